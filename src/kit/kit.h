@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "kit/colour_table.h"
+#include "kit/form_defaults.h"
+#include "kit/message_line.h"
+#include "kit/virtual_screen.h"
+#include "term/terminal.h"
+
+namespace kit {
+
+// The screen kit of one program run: the virtual screen, the colour table,
+// the cursor, the message line and the settings every form starts from.
+// Starting it leaves the terminal alone; take_over_screen() enters
+// full-screen mode, and close() (or destruction) gives the terminal back.
+class Kit {
+ public:
+  explicit Kit(term::Terminal& terminal);
+  ~Kit();
+  Kit(const Kit&) = delete;
+  Kit& operator=(const Kit&) = delete;
+
+  term::Terminal& terminal() { return terminal_; }
+  VirtualScreen& screen() { return screen_; }
+  ColourTable& colours() { return colours_; }
+  MessageLine& message_line() { return *message_line_; }
+  FormDefaults& form_defaults() { return form_defaults_; }
+
+  // Enters full-screen mode, remembers the cursor and hides it.
+  void take_over_screen();
+  void clear_screen() { screen_.clear(); }
+
+  void hide_cursor() { cursor_.shape = term::CursorShape::hidden; }
+  void place_cursor(int row, int col, term::CursorShape shape);
+  void set_cursor_position(int row, int col);
+  void restore_cursor() { cursor_ = remembered_cursor_; }
+  const term::CursorState& cursor() const { return cursor_; }
+
+  // Shows the screen as it stands, then waits for a key.
+  term::Key read_key();
+  // Holds the frequency to 40..20000 Hz.
+  void beep(int hundredths, int hz);
+
+  // Shows the final screen and leaves full-screen mode.
+  void close();
+
+ private:
+  term::Terminal& terminal_;
+  VirtualScreen screen_;
+  ColourTable colours_;
+  FormDefaults form_defaults_;
+  std::unique_ptr<MessageLine> message_line_;
+  term::CursorState cursor_{};
+  term::CursorState remembered_cursor_{};
+  bool full_screen_ = false;
+};
+
+}  // namespace kit

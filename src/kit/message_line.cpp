@@ -1,0 +1,33 @@
+#include "kit/message_line.h"
+
+#include "kit/kit.h"
+#include "kit/window.h"
+
+namespace kit {
+
+MessageLine::MessageLine(Kit& kit) : kit_(kit) {}
+
+MessageLine::~MessageLine() {
+  if (window_) window_->hide();
+}
+
+void MessageLine::place(Rect rect) {
+  rect_ = rect;
+  if (window_) window_->move(rect);
+}
+
+void MessageLine::show(std::string_view text, int colour) {
+  // The window takes the colour of what it says, so its blank rest matches.
+  if (window_) window_->hide();
+  window_ = std::make_unique<Window>(kit_, rect_, colour);
+  window_->show();
+  window_->write(0, 0, text, colour);
+}
+
+void MessageLine::hide() {
+  if (window_) window_->hide();
+}
+
+bool MessageLine::shown() const { return window_ && window_->shown(); }
+
+}  // namespace kit

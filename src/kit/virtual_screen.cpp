@@ -1,0 +1,80 @@
+#include "kit/virtual_screen.h"
+
+#include <algorithm>
+
+namespace kit {
+namespace {
+
+bool on_screen_cell(int row, int col) {
+  return row >= 0 && row < term::screen_rows && col >= 0 && col < term::screen_cols;
+}
+
+// Both shadow bands: two columns right of the window from one row below its
+// top down to one row below its bottom, and one row below it from two
+// columns right of its left edge to two columns right of its right edge.
+void cast_shadow(term::ScreenImage& image, const Rect& r, std::uint8_t attr) {
+  auto recolour = [&](int row, int col) {
+    if (on_screen_cell(row, col)) image[row][col].attr = attr;
+  };
+  for (int row = r.row + 1; row <= r.bottom() + 1; ++row) {
+    recolour(row, r.right() + 1);
+    recolour(row, r.right() + 2);
+  }
+  for (int col = r.col + 2; col <= r.right(); ++col) recolour(r.bottom() + 1, col);
+}
+
+}  // namespace
+
+Layer::Layer(Rect rect) : rect_(rect), cells_(static_cast<std::size_t>(std::max(0, rect.rows * rect.cols))) {}
+
+void Layer::put(int row, int col, term::Cell cell) {
+  if (row < 0 || row >= rect_.rows || col < 0 || col >= rect_.cols) return;
+  cells_[static_cast<std::size_t>(row * rect_.cols + col)] = cell;
+}
+
+term::Cell Layer::get(int row, int col) const {
+  if (row < 0 || row >= rect_.rows || col < 0 || col >= rect_.cols) return {};
+  return cells_[static_cast<std::size_t>(row * rect_.cols + col)];
+}
+
+VirtualScreen::VirtualScreen() { compose(); }
+
+void VirtualScreen::raise(const std::shared_ptr<Layer>& layer, bool shadow, std::uint8_t shadow_attr) {
+  remove(*layer);
+  layer->on_screen_ = true;
+  layer->shadow_ = shadow;
+  layer->shadow_attr_ = shadow_attr;
+  stack_.push_back(layer);
+}
+
+void VirtualScreen::remove(Layer& layer) {
+  if (!layer.on_screen_) return;
+  layer.on_screen_ = false;
+  std::erase_if(stack_, [&](const auto& entry) { return entry.get() == &layer; });
+}
+
+void VirtualScreen::clear() {
+  for (auto& layer : stack_) layer->on_screen_ = false;
+  stack_.clear();
+}
+
+const term::ScreenImage& VirtualScreen::image() {
+  compose();
+  return image_;
+}
+
+void VirtualScreen::compose() {
+  for (auto& row : image_) row.fill(term::Cell{});
+  for (const auto& layer : stack_) {
+    const Rect& r = layer->rect_;
+    if (layer->shadow_) cast_shadow(image_, r, layer->shadow_attr_);
+    const int first_row = std::max(r.row, 0), last_row = std::min(r.bottom(), term::screen_rows - 1);
+    const int first_col = std::max(r.col, 0), last_col = std::min(r.right(), term::screen_cols - 1);
+    for (int row = first_row; row <= last_row; ++row) {
+      const term::Cell* source = &layer->cells_[static_cast<std::size_t>((row - r.row) * r.cols + (first_col - r.col))];
+      std::copy(source, source + (last_col - first_col + 1), &image_[row][first_col]);
+    }
+  }
+}
+
+}  // namespace kit

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+
+namespace term {
+
+// A key as the program sees it: codes 1 to 255 are code page 437 characters
+// (Enter 13, Tab 9, Backspace 8, Ctrl-Y 25 and Escape 27 among them, as on
+// the PC); function and cursor keys have codes of their own above 255.
+class Key {
+ public:
+  constexpr Key() = default;
+  constexpr explicit Key(int code) : code_(code) {}
+
+  static constexpr Key character(std::uint8_t code) { return Key(code); }
+
+  constexpr int code() const { return code_; }
+  constexpr bool is_character() const { return code_ >= 1 && code_ <= 255; }
+  constexpr std::uint8_t character() const { return is_character() ? static_cast<std::uint8_t>(code_) : 0; }
+
+  friend constexpr bool operator==(Key, Key) = default;
+
+ private:
+  int code_ = 0;
+};
+
+namespace keys {
+
+inline constexpr Key backspace{8};
+inline constexpr Key tab{9};
+inline constexpr Key enter{13};
+inline constexpr Key ctrl_y{25};
+inline constexpr Key escape{27};
+
+inline constexpr Key shift_tab{0x100};
+inline constexpr Key ins{0x101};
+inline constexpr Key del{0x102};
+inline constexpr Key home{0x103};
+inline constexpr Key end{0x104};
+inline constexpr Key ctrl_home{0x105};
+inline constexpr Key ctrl_end{0x106};
+inline constexpr Key pg_up{0x107};
+inline constexpr Key pg_dn{0x108};
+inline constexpr Key up{0x109};
+inline constexpr Key down{0x10A};
+inline constexpr Key left{0x10B};
+inline constexpr Key right{0x10C};
+
+// F1..F10 and Shift-F1..Shift-F10.
+constexpr Key f(int n) { return Key(0x110 + n); }
+constexpr Key shift_f(int n) { return Key(0x120 + n); }
+
+inline constexpr Key f2 = f(2);
+inline constexpr Key f6 = f(6);
+inline constexpr Key f7 = f(7);
+inline constexpr Key f8 = f(8);
+inline constexpr Key f10 = f(10);
+inline constexpr Key shift_f3 = shift_f(3);
+inline constexpr Key shift_f7 = shift_f(7);
+inline constexpr Key shift_f8 = shift_f(8);
+
+// A key the terminal read but the program has no use for, such as a typed
+// character without a code page 437 form: every picture refuses it.
+inline constexpr Key unknown{0x1FF};
+
+}  // namespace keys
+}  // namespace term

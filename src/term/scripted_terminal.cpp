@@ -1,0 +1,49 @@
+#include "term/scripted_terminal.h"
+
+#include "platform/cp437.h"
+
+namespace term {
+
+void ScriptedTerminal::type(Key key) { script_.emplace_back(key); }
+
+void ScriptedTerminal::type(std::initializer_list<Key> keys) {
+  for (Key key : keys) type(key);
+}
+
+void ScriptedTerminal::type_text(std::string_view cp437_text) {
+  for (char c : cp437_text) type(Key::character(static_cast<std::uint8_t>(c)));
+}
+
+void ScriptedTerminal::probe(Probe check) { script_.emplace_back(std::move(check)); }
+
+void ScriptedTerminal::present(const ScreenImage& image, const CursorState& cursor) {
+  image_ = image;
+  cursor_ = cursor;
+}
+
+Key ScriptedTerminal::read_key() {
+  ++waits_;
+  while (!script_.empty()) {
+    auto step = std::move(script_.front());
+    script_.pop_front();
+    if (auto* key = std::get_if<Key>(&step)) return *key;
+    std::get<Probe>(step)(*this);
+  }
+  throw ScriptExhausted("the program waited for a key after the script ran out; screen:\n" + dump());
+}
+
+std::string ScriptedTerminal::text(int row, int col, int count) const {
+  std::string cp437;
+  for (int c = col; c < col + count && c < screen_cols; ++c) cp437 += static_cast<char>(image_[row][c].ch);
+  return platform::cp437_to_utf8(cp437);
+}
+
+std::string ScriptedTerminal::row_text(int row) const { return text(row, 0, screen_cols); }
+
+std::string ScriptedTerminal::dump() const {
+  std::string out;
+  for (int row = 0; row < screen_rows; ++row) out += row_text(row) + "\n";
+  return out;
+}
+
+}  // namespace term

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "term/key.h"
+#include "term/screen_image.h"
+
+namespace term {
+
+// All the kit needs of a terminal. The kit draws into its own screen image
+// and hands it over whole; a terminal only shows it, reads keys and sounds.
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  // Whether the display shows colours; the colour table stores monochrome
+  // attributes when it does not.
+  virtual bool has_colour() const = 0;
+
+  // The terminal is the user's normal screen until the program takes it over,
+  // and is given back as it was.
+  virtual void begin_full_screen() = 0;
+  virtual void end_full_screen() = 0;
+
+  virtual void present(const ScreenImage& image, const CursorState& cursor) = 0;
+
+  // Blocks until a key arrives.
+  virtual Key read_key() = 0;
+
+  virtual void sound(int hundredths, int hz) = 0;
+};
+
+}  // namespace term
