@@ -1,0 +1,41 @@
+#include "kit/colour_table.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StartCase {
+  int colour;
+  std::uint8_t colour_attr;
+  std::uint8_t mono_attr;
+};
+
+class ColourTableStart : public testing::TestWithParam<StartCase> {};
+
+TEST_P(ColourTableStart, HoldsTheValueForTheDisplayKind) {
+  EXPECT_EQ(kit::ColourTable(true).attr(GetParam().colour), GetParam().colour_attr);
+  EXPECT_EQ(kit::ColourTable(false).attr(GetParam().colour), GetParam().mono_attr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ColourTableStart,
+                         testing::Values(StartCase{1, 0x03, 0x07}, StartCase{2, 0x30, 0x70}, StartCase{7, 0x1F, 0x70},
+                                         StartCase{8, 0x70, 0x07}, StartCase{12, 0x70, 0x0F},
+                                         StartCase{14, 0x39, 0x70}, StartCase{15, 0x20, 0x0F},
+                                         StartCase{16, 0x70, 0x70}, StartCase{22, 0x70, 0x70},
+                                         StartCase{41, 0x08, 0x07}));
+
+TEST(ColourTable, SettingStoresTheFormThatFitsTheDisplay) {
+  kit::ColourTable colour(true), mono(false);
+  for (auto* table : {&colour, &mono}) table->set(6, 0x70, 15, 4);
+  EXPECT_EQ(colour.attr(6), 0x4F);
+  EXPECT_EQ(mono.attr(6), 0x70);
+}
+
+TEST(ColourTable, EveryEntryExists) {
+  kit::ColourTable table(true);
+  table.set(43, 0x00, 14, 1);
+  EXPECT_EQ(table.attr(43), 0x1E);
+  EXPECT_EQ(table.attr(0), 0x07);
+}
+
+}  // namespace
