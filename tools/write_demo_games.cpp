@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fixtures/fixtures.h"
+#include "platform/cp437.h"
 
 namespace {
 
@@ -65,8 +66,9 @@ const std::vector<std::string> nicknames = {"Red", "Owl", "Nails", "Ferret", "Qu
 fixtures::CharacterFixture demo_character(Noise& noise, int number) {
   fixtures::CharacterFixture character;
   for (auto& byte : character.raw) byte = static_cast<std::uint8_t>(1 + noise.next(255));
-  character.name = first_names[static_cast<std::size_t>(number) % first_names.size()] + " " +
-                   family_names[static_cast<std::size_t>(noise.next(static_cast<int>(family_names.size())))];
+  // The game keeps its texts in code page 437.
+  character.name = platform::utf8_to_cp437(first_names[static_cast<std::size_t>(number) % first_names.size()] + " " +
+                   family_names[static_cast<std::size_t>(noise.next(static_cast<int>(family_names.size())))]);
   character.nickname = nicknames[static_cast<std::size_t>(noise.next(static_cast<int>(nicknames.size())))];
   character.age = 17 + noise.next(40);
   for (int k = 0; k < 7; ++k) {
