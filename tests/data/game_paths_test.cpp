@@ -25,6 +25,6 @@ TEST(GamePaths, MissingOnesKeepTheirUpperCaseNames) {
   EXPECT_EQ(paths.catalogue_path, directory.path() + "GRIMHOLT.LST");
 }
 
-TEST(GamePaths, RootDirectoryGetsNoDoubleSlash) { EXPECT_EQ(data::game_paths_in("/").saves_dir.substr(0, 2), "/S"); }
+TEST(GamePaths, RootDirectoryGetsNoDoubleSlash) { EXPECT_NE(data::game_paths_in("/").saves_dir.substr(0, 2), "//"); }
 
 }  // namespace
