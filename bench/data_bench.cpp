@@ -12,8 +12,10 @@ namespace {
 const fixtures::TempDir& hundred_saved_games() {
   static const fixtures::TempDir directory;
   static const bool written = [] {
-    fixtures::SavedGameFixture game{.game_name = "Benchmark Pilgrims", .save_note = "Written for timing",
-                                    .save_date = {1, 2, 1412, 9}, .party_slots = {0, 1, 2, 3, 4},
+    fixtures::SavedGameFixture game{.game_name = "Benchmark Pilgrims",
+                                    .save_note = "Written for timing",
+                                    .save_date = {1, 2, 1412, 9},
+                                    .party_slots = {0, 1, 2, 3, 4},
                                     .characters = std::vector<fixtures::CharacterFixture>(5)};
     const fixtures::Bytes bytes = fixtures::saved_game_bytes(game);
     for (int i = 0; i < 100; ++i) {

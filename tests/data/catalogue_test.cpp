@@ -86,7 +86,7 @@ TEST(Catalogue, KeepsTheFirst136SaintsAnd66FormulaeWithWarningsInOrder) {
   EXPECT_EQ(text_of(reading.catalogue->formula_names[0]), "Formula 0" + std::string(22, ' '));
   EXPECT_EQ(text_of(reading.catalogue->formula_names[65]), "Formula 65" + std::string(21, ' '));
   EXPECT_EQ(reading.warnings, (std::vector<std::string>{"200 saints found, only first 136 will be available.",
-                                                       "70 formula found, only first 66 will be available."}));
+                                                        "70 formula found, only first 66 will be available."}));
 }
 
 TEST(Catalogue, ExactlyAtTheLimitsGivesNoWarning) {
@@ -127,16 +127,16 @@ DamageCase damaged(const char* damage, auto change) {
   return {damage, fixture};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedCatalogue,
-    testing::Values(damaged("empty file", [](auto& f) { f.cut_to = 0; }),
-                    damaged("counts cut", [](auto& f) { f.cut_to = 2; }),
-                    damaged("item entry cut", [](auto& f) { f.cut_to = 3 + 45; }),
-                    damaged("saint name cut", [](auto& f) { f.cut_to = 3 + 46 + 4; }),
-                    damaged("counted item missing", [](auto& f) { f.item_count = 2; }),
-                    damaged("counted saint text missing", [](auto& f) { f.saint_count = 2; }),
-                    damaged("counted formula missing", [](auto& f) { f.formula_count = 2; }),
-                    damaged("last NUL missing", [](auto& f) { f.cut_to = fixtures::catalogue_bytes(f).size() - 1; })));
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedCatalogue,
+                         testing::Values(damaged("empty file", [](auto& f) { f.cut_to = 0; }),
+                                         damaged("counts cut", [](auto& f) { f.cut_to = 2; }),
+                                         damaged("item entry cut", [](auto& f) { f.cut_to = 3 + 45; }),
+                                         damaged("saint name cut", [](auto& f) { f.cut_to = 3 + 46 + 4; }),
+                                         damaged("counted item missing", [](auto& f) { f.item_count = 2; }),
+                                         damaged("counted saint text missing", [](auto& f) { f.saint_count = 2; }),
+                                         damaged("counted formula missing", [](auto& f) { f.formula_count = 2; }),
+                                         damaged("last NUL missing",
+                                                 [](auto& f) { f.cut_to = fixtures::catalogue_bytes(f).size() - 1; })));
 
 TEST(Catalogue, MissingFileGivesTheOpenErrorForItsName) {
   const fixtures::TempDir directory;

@@ -16,9 +16,10 @@ using data::RecordBytes;
 
 data::Catalogue small_catalogue() {
   auto reading = data::parse_catalogue(
-      fixtures::catalogue_bytes({.items = {{"Rope", 1, 2, 30}, {"", 0, 0, 0}, {"Lantern", 3, 4, 50}, {"Salt", 0, 1, 20}},
-                                 .saints = {"St. Hesk", "St. Doria"},
-                                 .formulae = {"Salve"}}),
+      fixtures::catalogue_bytes(
+          {.items = {{"Rope", 1, 2, 30}, {"", 0, 0, 0}, {"Lantern", 3, 4, 50}, {"Salt", 0, 1, 20}},
+           .saints = {"St. Hesk", "St. Doria"},
+           .formulae = {"Salve"}}),
       "GRIMHOLT.LST");
   return std::move(*reading.catalogue);
 }
@@ -48,8 +49,12 @@ std::string bytes_at(const RecordBytes& record, std::size_t offset, std::size_t 
 }
 
 TEST(DecodeCharacter, FillsEveryBufferFromTheRecord) {
-  fixtures::CharacterFixture character{.name = "Wendel", .nickname = "Owl", .age = 33, .saints = {0, 9, 135},
-                                       .formulae = {0, 4, 65}, .equipment = {{2, 3, 40, 5, 4}, {0, 1, 99, 255, 2}}};
+  fixtures::CharacterFixture character{.name = "Wendel",
+                                       .nickname = "Owl",
+                                       .age = 33,
+                                       .saints = {0, 9, 135},
+                                       .formulae = {0, 4, 65},
+                                       .equipment = {{2, 3, 40, 5, 4}, {0, 1, 99, 255, 2}}};
   for (int k = 0; k < 33; ++k) character.scores[static_cast<std::size_t>(k)] = 200 + k;
   EditBuffers buffers;
   buffers.open_equipment = buffers.open_saints = buffers.open_formulae = 1;
@@ -130,14 +135,14 @@ TEST_P(NameEncoding, TrailingBlanksBecomeNul) {
   EXPECT_EQ(bytes_at(encoded(buffers), 37, 25), GetParam().expected_bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NameEncoding,
-    testing::Values(NameCase{"ABCDEFGHIJKLMNOPQRSTUVWX", "ABCDEFGHIJKLMNOPQRSTUVWX" + std::string(1, '\0')},
-                    NameCase{"Oda                     ", "Oda" + std::string(22, '\0')},
-                    NameCase{"Hedwig", "Hedwig" + std::string(19, '\0')},
-                    NameCase{"                        ", std::string(25, '\0')},
-                    NameCase{"Two  Words  ", "Two  Words" + std::string(15, '\0')},
-                    NameCase{"Tab\t ", "Tab\t" + std::string(21, '\0')}));
+INSTANTIATE_TEST_SUITE_P(Cases, NameEncoding,
+                         testing::Values(NameCase{"ABCDEFGHIJKLMNOPQRSTUVWX",
+                                                  "ABCDEFGHIJKLMNOPQRSTUVWX" + std::string(1, '\0')},
+                                         NameCase{"Oda                     ", "Oda" + std::string(22, '\0')},
+                                         NameCase{"Hedwig", "Hedwig" + std::string(19, '\0')},
+                                         NameCase{"                        ", std::string(25, '\0')},
+                                         NameCase{"Two  Words  ", "Two  Words" + std::string(15, '\0')},
+                                         NameCase{"Tab\t ", "Tab\t" + std::string(21, '\0')}));
 
 TEST(EncodeCharacter, NicknameGetsTheSameTreatment) {
   EditBuffers buffers = decoded(RecordBytes{});
@@ -179,8 +184,9 @@ TEST(EncodeCharacter, BlankRowThreeOfFivePacksToFourEntries) {
 
   EXPECT_EQ(record[126], 4);
   EXPECT_EQ(buffers.edit_equipment_count, 4);
-  const std::string expected_entries = std::string("\x00\x00\x00\x0A\x14\x1E", 6) + std::string("\x02\x00\x01\x0B\x15\x1F", 6) +
-                                       std::string("\x02\x00\x03\x0D\x17\x21", 6) + std::string("\x00\x00\x04\x0E\x18\x22", 6);
+  const std::string expected_entries =
+      std::string("\x00\x00\x00\x0A\x14\x1E", 6) + std::string("\x02\x00\x01\x0B\x15\x1F", 6) +
+      std::string("\x02\x00\x03\x0D\x17\x21", 6) + std::string("\x00\x00\x04\x0E\x18\x22", 6);
   EXPECT_EQ(bytes_at(record, 170, 24), expected_entries);
   EXPECT_EQ(bytes_at(record, 194, 360), std::string(360, '\0'));
   // The grid keeps its gap until the record is read again.

@@ -14,8 +14,8 @@ const data::Catalogue catalogue =
 fixtures::SavedGameFixture game_with(int characters) {
   fixtures::SavedGameFixture game{.game_name = "Pilgrims", .party_slots = {0}};
   for (int i = 0; i < characters; ++i) {
-    fixtures::CharacterFixture character{.name = "Character " + std::to_string(i), .age = 20 + i,
-                                         .equipment = {{0, 1, 2, 3, 4}}};
+    fixtures::CharacterFixture character{
+        .name = "Character " + std::to_string(i), .age = 20 + i, .equipment = {{0, 1, 2, 3, 4}}};
     for (auto& byte : character.raw) byte = static_cast<std::uint8_t>(i + 1);
     game.characters.push_back(character);
   }

@@ -45,15 +45,26 @@ TEST_P(GameListRow, IsBuiltToSixtyEightCharacters) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameListRow,
     testing::Values(
-        RowCase{"short texts, month plus one", "Pilgrims", "At the mill", {3, 4, 1412, 17},
+        RowCase{"short texts, month plus one",
+                "Pilgrims",
+                "At the mill",
+                {3, 4, 1412, 17},
                 padded("GHSAVE01.SAV Pilgrims At the mill 3/5/1412 17")},
-        RowCase{"21-character name without NUL", "Twenty-one characters", "", {1, 0, 2, 3},
+        RowCase{"21-character name without NUL",
+                "Twenty-one characters",
+                "",
+                {1, 0, 2, 3},
                 padded("GHSAVE01.SAV Twenty-one characters  1/1/2 3")},
-        RowCase{"note shows 23 characters", "G", "A note much longer than twenty-three", {1, 11, 1, 1},
+        RowCase{"note shows 23 characters",
+                "G",
+                "A note much longer than twenty-three",
+                {1, 11, 1, 1},
                 padded("GHSAVE01.SAV G A note much longer than 1/12/1 1")},
-        RowCase{"negative values are signed", "G", "N", {-1, -1, -32768, 0},
-                padded("GHSAVE01.SAV G N -1/0/-32768 0")},
-        RowCase{"long row is cut", "Twenty-one characters", "Twenty-three characters", {-32768, 32767, -32768, -32768},
+        RowCase{"negative values are signed", "G", "N", {-1, -1, -32768, 0}, padded("GHSAVE01.SAV G N -1/0/-32768 0")},
+        RowCase{"long row is cut",
+                "Twenty-one characters",
+                "Twenty-three characters",
+                {-32768, 32767, -32768, -32768},
                 "GHSAVE01.SAV Twenty-one characters Twenty-three characters -32768/32"}));
 
 TEST(GameListRow, NameStopsAtItsNul) {
@@ -67,8 +78,8 @@ TEST(GameListRow, UnreadableFileSaysSo) {
 }
 
 fixtures::Bytes game_named(const std::string& name) {
-  return fixtures::saved_game_bytes({.game_name = name, .save_note = "note", .save_date = {1, 2, 3, 4},
-                                     .party_slots = {0}, .characters = {{}}});
+  return fixtures::saved_game_bytes(
+      {.game_name = name, .save_note = "note", .save_date = {1, 2, 3, 4}, .party_slots = {0}, .characters = {{}}});
 }
 
 std::vector<std::string> rows_of(const data::GameList& list) {
@@ -113,7 +124,10 @@ TEST(ScanSavedGames, StopsAtOneHundredAndSaysMoreWereFound) {
     for (int i = 0; i < files; ++i) {
       // Two characters in ascending order keep the names within 12.
       const std::string digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-      directory.write("GHSAVE" + std::string{digits[static_cast<std::size_t>(i / 36)], digits[static_cast<std::size_t>(i % 36)]} + ".SAV", game);
+      directory.write(
+          "GHSAVE" + std::string{digits[static_cast<std::size_t>(i / 36)], digits[static_cast<std::size_t>(i % 36)]} +
+              ".SAV",
+          game);
     }
     const data::GameList list = data::scan_saved_games(directory.path());
     EXPECT_EQ(list.game_count, 100);

@@ -12,7 +12,8 @@ namespace {
 using fixtures::SavedGameFixture;
 
 SavedGameFixture game_of(int characters, std::vector<int> party_slots) {
-  return {.game_name = "Pilgrims", .party_slots = std::move(party_slots),
+  return {.game_name = "Pilgrims",
+          .party_slots = std::move(party_slots),
           .characters = std::vector<fixtures::CharacterFixture>(static_cast<std::size_t>(characters))};
 }
 
@@ -93,14 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "GHSAVE01.SAV is damaged - it is too short for a saved game."},
         RefusalCase{"no character even with a party", "GHSAVE01.SAV",
                     changed(sound, [](auto& g) { g.character_count = 0; }), "No characters found for this game"},
-        RefusalCase{"party larger than its list", "GHSAVE01.SAV",
-                    changed(sound, [](auto& g) { g.party_size = 6; }),
+        RefusalCase{"party larger than its list", "GHSAVE01.SAV", changed(sound, [](auto& g) { g.party_size = 6; }),
                     "GHSAVE01.SAV is damaged - its party has 6 members, room for 5."},
         RefusalCase{"member in a slot without record", "GHSAVE01.SAV",
-                    changed(sound, [](auto& g) { g.party_slots = {0, 3}; }),
+                    changed(sound,
+                            [](auto& g) {
+                              g.party_slots = {0, 3};
+                            }),
                     "GHSAVE01.SAV is damaged - party member 2 is in slot 3 of 3."},
-        RefusalCase{"records missing", "GHSAVE01.SAV",
-                    changed(sound, [](auto& g) { g.cut_to = 393 + 2 * 554 + 553; }),
+        RefusalCase{"records missing", "GHSAVE01.SAV", changed(sound, [](auto& g) { g.cut_to = 393 + 2 * 554 + 553; }),
                     "GHSAVE01.SAV is damaged - it holds 2 of its 3 characters."}));
 
 TEST(ReadPartyList, AcceptsAFileEndingWithItsLastRecord) {

@@ -13,11 +13,11 @@ namespace {
 class DirectoryTest : public testing::Test {
  protected:
   void SetUp() override {
-    directory_ = (std::filesystem::temp_directory_path() /
-                  ("grimholt-dir-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name()))
-                     .string() +
-                 "/";
+    directory_ =
+        (std::filesystem::temp_directory_path() / ("grimholt-dir-" + std::to_string(::getpid()) + "-" +
+                                                   testing::UnitTest::GetInstance()->current_test_info()->name()))
+            .string() +
+        "/";
     std::filesystem::create_directories(directory_);
   }
   void TearDown() override { std::filesystem::remove_all(directory_); }
@@ -39,9 +39,9 @@ TEST_F(DirectoryTest, MatchesWithoutRegardToCaseInNameOrder) {
   for (const char* name : {"GHSAVE02.SAV", "ghsave01.sav", "GhSave10.Sav", "GHSAVE.SAV", "OTHER.SAV", "GHSAVE03.BAK"}) {
     touch(name);
   }
-  EXPECT_EQ(listed("GHSAVE*.SAV"), (std::vector<std::string>{"GHSAVE.SAV=GHSAVE.SAV", "GHSAVE01.SAV=ghsave01.sav",
-                                                             "GHSAVE02.SAV=GHSAVE02.SAV",
-                                                             "GHSAVE10.SAV=GhSave10.Sav"}));
+  EXPECT_EQ(listed("GHSAVE*.SAV"),
+            (std::vector<std::string>{"GHSAVE.SAV=GHSAVE.SAV", "GHSAVE01.SAV=ghsave01.sav", "GHSAVE02.SAV=GHSAVE02.SAV",
+                                      "GHSAVE10.SAV=GhSave10.Sav"}));
 }
 
 TEST_F(DirectoryTest, ListsOnlyVisibleRegularFilesWithShortNames) {
