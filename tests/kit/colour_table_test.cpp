@@ -8,6 +8,7 @@ struct StartCase {
   int colour;
   std::uint8_t colour_attr;
   std::uint8_t mono_attr;
+  friend void PrintTo(const StartCase& c, std::ostream* out) { *out << "colour " << c.colour; }
 };
 
 class ColourTableStart : public testing::TestWithParam<StartCase> {};

@@ -111,6 +111,7 @@ struct TitleCase {
   const char* title;
   int start;
   const char* shown;
+  friend void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.title; }
 };
 
 class WindowTitle : public WindowTest, public testing::WithParamInterface<TitleCase> {};

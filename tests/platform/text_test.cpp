@@ -11,6 +11,7 @@ namespace {
 struct TrimCase {
   const char* given;
   const char* expected;
+  friend void PrintTo(const TrimCase& c, std::ostream* out) { *out << '"' << c.given << '"'; }
 };
 
 class TrimTrailingBlanks : public testing::TestWithParam<TrimCase> {};
