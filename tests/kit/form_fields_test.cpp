@@ -248,6 +248,33 @@ TEST_F(FieldsTest, CurrentValuesWithoutStoring) {
   EXPECT_EQ(flag, 0);
 }
 
+TEST_F(FieldsTest, YesNoLettersAreThoseSetWhenTheFieldWasMade) {
+  std::uint8_t early = 1, late = 1;
+  Form form(kit, kFormRect, 1, Border::single);
+  form.add_field(1, 1, "", "!", kit::bind_yes_no(early));
+  kit.form_defaults().yes_letter = 'J';
+  form.add_field(2, 1, "", "!", kit::bind_yes_no(late));
+  terminal.probe([&](const auto&) {
+    EXPECT_EQ(text(4, 12, 1), "Y");
+    EXPECT_EQ(text(5, 12, 1), "J");
+  });
+  terminal.type({term::Key::character('n'), term::Key::character('j'), k::f10, term::Key::character('y')});
+  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(early, 0);
+  EXPECT_EQ(late, 1);
+}
+
+TEST_F(FieldsTest, ColoursAreReadFromTheTableWhenDrawn) {
+  std::int16_t a = 0, b = 0;
+  Form form(kit, kFormRect, 1, Border::single);
+  form.add_field(1, 1, "", "UU", kit::bind_number(a));
+  form.add_field(2, 1, "", "UU", kit::bind_number(b));
+  kit.colours().set(8, 0x07, 11, 1);
+  terminal.probe([&](const auto& t) { EXPECT_EQ(t.cell(5, 12).attr, 0x1B); });
+  terminal.type({k::escape, term::Key::character('y')});
+  form.show_run_take_down();
+}
+
 TEST_F(FieldsTest, BoundTextBufferMustHoldTheFieldAndNul) {
   char small[3] = {};
   Form form(kit, kFormRect, 1, Border::single);

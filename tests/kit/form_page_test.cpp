@@ -52,5 +52,14 @@ TEST_F(PageTest, WindowScrollsToKeepTheCurrentFieldVisible) {
   EXPECT_EQ(flags[0], 1);
 }
 
+TEST_F(FormFixture, FormWithoutFieldsStillAcceptsAndAbandons) {
+  kit::Form form(kit, {5, 24, 13, 29}, 7, kit::Border::double_line, kit::PageSize{2, 29});
+  terminal.type({term::Key::character('x'), k::down, k::f10, term::Key::character('y')});
+  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(beeps(10, 100), 2);
+  terminal.type({k::escape, term::Key::character('y')});
+  EXPECT_EQ(form.show_run_take_down(), kit::form_abandoned);
+}
+
 }  // namespace
 }  // namespace kit_test
