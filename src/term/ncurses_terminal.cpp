@@ -90,7 +90,8 @@ void NcursesTerminal::draw() {
   int lines = 0, cols = 0;
   getmaxyx(stdscr, lines, cols);
   const Placement placement = place_screen(lines, cols);
-  if (drawn_placement_ != placement) {
+  // The notice moves with every size; the screen only when its place does.
+  if (drawn_placement_ != placement || !placement.fits) {
     werase(stdscr);
     drawn_placement_ = placement;
   }

@@ -155,6 +155,7 @@ TEST(TerminalSize, SmallPaneShowsTheNoticeAndDropsKeysUntilLargeEnough) {
   // whichever of the two the program takes first.
   session.resize(75, 22);
   ASSERT_TRUE(session.wait_for_text("(now 75 x 22)")) << session.dump();
+  EXPECT_EQ(session.dump().find("70 x 20"), std::string::npos) << session.dump();
   session.resize(80, 25);
   ASSERT_TRUE(demo_ready(session)) << session.dump();
   EXPECT_EQ(cells(session.row(window_top), window_left, 1), "╔");
