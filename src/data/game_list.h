@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/saved_game.h"
+#include "kit/text_list.h"
+
+namespace data {
+
+inline constexpr int game_list_room = 100;
+inline constexpr int game_list_row_width = 77;
+inline constexpr int game_row_length = 68;
+inline constexpr std::string_view save_file_pattern = "GHSAVE*.SAV";
+inline constexpr std::string_view too_many_games_text = "More than 100 files found - only first 100 will listed\n";
+
+// One row per saved game found, made once at start-up.
+struct GameList {
+  kit::TextList game_list{game_list_room, game_list_row_width};
+  int game_count = 0;
+  // More files matched than the list has room for; the caller writes
+  // too_many_games_text to standard output.
+  bool more_files_found = false;
+};
+
+// A row of 68 characters: the listed file name padded to 13, the game name,
+// a blank, the start of the note, a blank and the date.
+std::string game_list_row(std::string_view listed_name, const SaveSummary& summary);
+
+// The row of a file that could not be read: it says so in place of the
+// game's name.
+std::string unreadable_game_row(std::string_view listed_name);
+
+// Lists the saved games of `saves_dir` (which ends in '/').
+GameList scan_saved_games(const std::string& saves_dir);
+
+}  // namespace data

@@ -1,0 +1,120 @@
+#include "data/saved_game.h"
+
+#include <cstdio>
+
+namespace data {
+namespace {
+
+using namespace save_layout;
+
+std::int16_t word_at(const std::uint8_t* bytes) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
+}
+
+std::array<std::uint8_t, 2> word_bytes(std::int16_t value) {
+  const auto bits = static_cast<std::uint16_t>(value);
+  return {static_cast<std::uint8_t>(bits & 0xFF), static_cast<std::uint8_t>(bits >> 8)};
+}
+
+std::optional<std::int16_t> read_word(platform::BinaryFile& file, std::uint64_t offset) {
+  std::array<std::uint8_t, 2> bytes{};
+  if (!file.read_whole_at(offset, bytes)) return std::nullopt;
+  return word_at(bytes.data());
+}
+
+bool write_word(platform::BinaryFile& file, std::uint64_t offset, std::int16_t value) {
+  return file.write_at(offset, word_bytes(value));
+}
+
+std::string damaged(std::string_view file_name, const char* fault_format, int a = 0, int b = 0, int c = 0) {
+  char fault[80];
+  std::snprintf(fault, sizeof fault, fault_format, a, b, c);
+  return std::string(file_name) + " is damaged - " + fault;
+}
+
+}  // namespace
+
+std::optional<PartyValues> read_party_values(platform::BinaryFile& file) {
+  std::array<std::uint8_t, 6> money{};
+  if (!file.read_whole_at(florins, money)) return std::nullopt;
+  const auto fame_value = read_word(file, fame);
+  const auto notes = read_word(file, bank_notes);
+  const auto stone = read_word(file, stone_quality);
+  if (!fame_value || !notes || !stone) return std::nullopt;
+  return PartyValues{word_at(&money[0]), word_at(&money[2]), word_at(&money[4]), *fame_value, *notes, *stone};
+}
+
+bool write_party_values(platform::BinaryFile& file, const PartyValues& values) {
+  std::array<std::uint8_t, 6> money{};
+  for (const auto& [index, value] : {std::pair{0, values.florins}, {2, values.groschens}, {4, values.pfennigs}}) {
+    const auto bytes = word_bytes(value);
+    money[index] = bytes[0];
+    money[index + 1] = bytes[1];
+  }
+  // Refused writes leave the file untouched, so a short file is checked
+  // before the first of the four writes.
+  if (file.size() < save_header_size) return false;
+  return file.write_at(florins, money) && write_word(file, fame, values.fame) &&
+         write_word(file, bank_notes, values.bank_notes) && write_word(file, stone_quality, values.stone_quality);
+}
+
+PartyListReading read_party_list(platform::BinaryFile& file, std::string_view file_name) {
+  std::array<std::uint8_t, save_header_size> header{};
+  if (!file.read_whole_at(0, header)) return {std::nullopt, damaged(file_name, "it is too short for a saved game.")};
+  PartyList party;
+  party.party_size = header[save_layout::party_size];
+  party.character_count = header[save_layout::character_count];
+  if (party.character_count < 1) return {std::nullopt, "No characters found for this game"};
+  if (party.party_size > party_list_room) {
+    return {std::nullopt, damaged(file_name, "its party has %d members, room for %d.", party.party_size,
+                                  party_list_room)};
+  }
+  for (int member = 0; member < party.party_size; ++member) {
+    // The first byte of each entry is not the slot's: only the second counts.
+    const int slot = header[party_list + party_entry_size * static_cast<std::size_t>(member) + 1];
+    if (slot >= party.character_count) {
+      return {std::nullopt, damaged(file_name, "party member %d is in slot %d of %d.", member + 1, slot,
+                                    party.character_count)};
+    }
+    party.party_slots.push_back(slot);
+  }
+  const std::uint64_t length = file.size();
+  if (length < length_for_records(party.character_count)) {
+    const auto whole_records = static_cast<int>((length - first_record) / record_size);
+    return {std::nullopt, damaged(file_name, "it holds %d of its %d characters.", whole_records,
+                                  party.character_count)};
+  }
+  return {std::move(party), std::nullopt};
+}
+
+std::optional<PartyBlock> read_party_block(platform::BinaryFile& file) {
+  PartyBlock block{};
+  if (!file.read_whole_at(party_block, block)) return std::nullopt;
+  return block;
+}
+
+bool write_party_block(platform::BinaryFile& file, const PartyBlock& block) {
+  return file.write_at(party_block, block);
+}
+
+std::optional<RecordBytes> read_record(platform::BinaryFile& file, int slot) {
+  RecordBytes record{};
+  if (slot < 0 || !file.read_whole_at(record_offset(slot), record)) return std::nullopt;
+  return record;
+}
+
+bool write_record(platform::BinaryFile& file, int slot, const RecordBytes& record) {
+  return slot >= 0 && file.write_at(record_offset(slot), record);
+}
+
+std::optional<SaveSummary> read_save_summary(platform::BinaryFile& file) {
+  std::array<std::uint8_t, save_date + 2 * save_date_values> head{};
+  if (!file.read_whole_at(0, head)) return std::nullopt;
+  SaveSummary summary;
+  for (std::size_t i = 0; i < game_name_size; ++i) summary.game_name[i] = static_cast<char>(head[game_name + i]);
+  for (std::size_t i = 0; i < save_note_size; ++i) summary.save_note[i] = static_cast<char>(head[save_note + i]);
+  for (std::size_t i = 0; i < save_date_values; ++i) summary.save_date[i] = word_at(&head[save_date + 2 * i]);
+  return summary;
+}
+
+}  // namespace data

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/save_layout.h"
+#include "platform/binary_file.h"
+
+// Field-by-field access to a saved game file, shared by every command that
+// reads or writes one.
+namespace data {
+
+// The six party fields of the save_header, as 16-bit values.
+struct PartyValues {
+  std::int16_t florins = 0;
+  std::int16_t groschens = 0;
+  std::int16_t pfennigs = 0;
+  std::int16_t fame = 0;
+  std::int16_t bank_notes = 0;
+  std::int16_t stone_quality = 0;
+  friend bool operator==(const PartyValues&, const PartyValues&) = default;
+};
+
+// Reads florins, groschens and pfennigs one after the other, then fame,
+// bank_notes and stone_quality; nothing when the file is too short.
+std::optional<PartyValues> read_party_values(platform::BinaryFile& file);
+// Writes them back in the same order and at the same offsets; false when a
+// write was refused or failed.
+bool write_party_values(platform::BinaryFile& file, const PartyValues& values);
+
+struct PartyList {
+  int party_size = 0;
+  int character_count = 0;
+  // The slot numbers of the party members, in party order.
+  std::vector<int> party_slots;
+  friend bool operator==(const PartyList&, const PartyList&) = default;
+};
+
+struct PartyListReading {
+  std::optional<PartyList> party;
+  // Set instead of `party`: a message naming the file and what is wrong.
+  std::optional<std::string> error;
+};
+
+// Reads party_size, the ignored byte, character_count and the party list,
+// and refuses a file that is not a whole saved game: too short for the
+// header, no character, a party larger than the list holds, a member in a
+// slot that holds no record, or records missing from the end.
+PartyListReading read_party_list(platform::BinaryFile& file, std::string_view file_name);
+
+using PartyBlock = std::array<std::uint8_t, save_layout::party_block_size>;
+std::optional<PartyBlock> read_party_block(platform::BinaryFile& file);
+bool write_party_block(platform::BinaryFile& file, const PartyBlock& block);
+
+using RecordBytes = std::array<std::uint8_t, save_layout::record_size>;
+// Nothing when the file does not hold the whole record of `slot`.
+std::optional<RecordBytes> read_record(platform::BinaryFile& file, int slot);
+// Refused when the record of `slot` does not lie wholly inside the file.
+bool write_record(platform::BinaryFile& file, int slot, const RecordBytes& record);
+
+// What the game list shows of a saved game.
+struct SaveSummary {
+  std::array<char, save_layout::game_name_size> game_name{};
+  std::array<char, save_layout::save_note_size> save_note{};
+  std::array<std::int16_t, save_layout::save_date_values> save_date{};
+};
+
+// Nothing when the file is too short to hold these fields.
+std::optional<SaveSummary> read_save_summary(platform::BinaryFile& file);
+
+}  // namespace data

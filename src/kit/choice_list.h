@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "kit/rect.h"
+
+namespace kit {
+
+class Kit;
+class TextList;
+
+// The window of a choice list for a field whose first position is at the
+// given screen row and column: below the field in the upper half of the
+// screen, above it otherwise, moved left when it would pass the right edge.
+Rect choice_list_place(const TextList& list, int field_row, int field_col, int field_width);
+
+// Runs the list over whatever is on the screen; the chosen row, cut or
+// blank-padded to the field's width, or nothing on Escape.
+std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int field_row, int field_col,
+                                           int field_width);
+
+}  // namespace kit

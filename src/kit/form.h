@@ -1,0 +1,196 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/edit_state.h"
+#include "kit/field.h"
+#include "kit/form_keys.h"
+#include "kit/form_options.h"
+#include "kit/grid.h"
+#include "kit/rect.h"
+#include "kit/window.h"
+
+namespace kit {
+
+class Kit;
+
+// Begin and end hooks: 1 lets the run go on (or its result stand), 0 ends
+// it with result 0.
+using FormHook = std::function<int(Form& form)>;
+
+// A page taller or wider than the form's window; the window shows the part
+// that holds the current field.
+struct PageSize {
+  int rows;
+  int cols;
+};
+
+// Field errors the kit reports on the message line after a key.
+enum class FieldError { none, not_yes_no, no_choices, rejected };
+
+// Column value meaning "the entry starts right after the label".
+inline constexpr int after_label = -1;
+
+// A data-entry form: a window holding fields, plain texts and at most a few
+// grids. Items (fields and grids, not texts) are numbered from 0 in the
+// order they are created. A form can be shown once and run many times; what
+// the user typed reaches the bound variables only when a run is accepted.
+class Form {
+ public:
+  Form(Kit& kit, Rect outer, int colour, Border border, std::optional<PageSize> page = std::nullopt);
+  ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  Kit& kit() { return kit_; }
+  // For the title, its colour and the drop shadow.
+  Window& window() { return *window_; }
+
+  // Rows and columns are those of the page (the text area without a page).
+  Field& add_field(int label_row, int label_col, std::string_view label, std::string_view picture, Binding binding,
+                   int entry_col = after_label);
+  void add_text(int row, int col, std::string_view text, int colour);
+  void add_centred_text(int row, std::string_view text, int colour);
+  // place: row and column in the page, visible rows and columns.
+  Grid& add_grid(Rect place, int colour, int max_rows);
+
+  int item_count() const { return static_cast<int>(items_.size()); }
+  // The field of item n; throws for a grid or an item that does not exist.
+  Field& field(int n);
+  Grid& grid(int n);
+
+  unsigned options() const { return options_; }
+  void set_option(unsigned option) { options_ |= option; }
+  void clear_option(unsigned option) { options_ &= ~option; }
+
+  void set_begin_hook(FormHook hook) { begin_hook_ = std::move(hook); }
+  void set_end_hook(FormHook hook) { end_hook_ = std::move(hook); }
+
+  // Loads every field from its variable and draws the form; nothing runs.
+  void show();
+  // Runs from the given item until accepted, abandoned or stopped by a hook;
+  // shows the form first if it is not shown.
+  int run(int start_item = 0);
+  void take_down();
+  int show_run_take_down();
+  bool shown() const { return window_->shown(); }
+
+  // Every field and cell loaded afresh from its variable and drawn; their
+  // changed flags clear.
+  void redraw_fields();
+
+  // The text field n shows now, stored or not.
+  std::string field_text(int n) const;
+  // 1 when field n holds the yes letter (either case), else 0.
+  int yes_no_value(int n) const;
+
+  // The field the cursor is in, or, while a hook runs, the field the hook is
+  // for; in a grid, the cell's column and row.
+  int current_item() const { return subject_.item; }
+  Field& current_field();
+  bool current_field_changed() const;
+  bool current_field_changed_since_entry() const;
+  int grid_row() const { return subject_.row; }
+
+  FieldError pending_field_error() const { return pending_error_; }
+  void set_pending_field_error(FieldError error) { pending_error_ = error; }
+  void clear_pending_field_error() { pending_error_ = FieldError::none; }
+
+ private:
+  friend class Grid;
+
+  // One place the cursor can be: a field, or a cell of a grid.
+  struct Spot {
+    int item = 0;
+    int row = 0;
+    int column = 0;
+    friend bool operator==(const Spot&, const Spot&) = default;
+  };
+  struct Text {
+    int row;
+    int col;  // -1 for centred
+    std::string text;
+    int colour;
+  };
+  struct Item {
+    std::unique_ptr<Field> field;
+    std::unique_ptr<Grid> grid;
+    EditState state;  // of a field
+  };
+  enum class Step { stay, moved, accept, abandon, stop };
+
+  // Geometry and drawing (form.cpp).
+  const Field& field_at(const Spot& spot) const;
+  EditState& state_at(const Spot& spot);
+  const EditState& state_at(const Spot& spot) const;
+  // Row and column of the spot's first position in the page.
+  int page_row(const Spot& spot) const;
+  int page_col(const Spot& spot) const;
+  void load_all();
+  void draw_all();
+  void draw_spot(const Spot& spot);
+  void draw_grid_row(Grid& grid, int item, int row);
+  void draw_page_text(int row, int col, std::string_view text, int colour);
+  int field_colour(const Spot& spot) const;
+  bool scroll_to(const Spot& spot);
+  void place_cursor();
+  void show_help();
+
+  // Moving between fields (form_navigation.cpp).
+  std::vector<Spot> enterable_spots() const;
+  std::optional<Spot> first_spot_of(int item, bool from_end) const;
+  std::optional<Spot> next_spot(const Spot& from) const;
+  std::optional<Spot> previous_spot(const Spot& from) const;
+  std::optional<Spot> nearest_vertical(const Spot& from, int direction) const;
+  std::optional<Spot> nearest_on_row(const Spot& from, int direction) const;
+  std::optional<Spot> grid_vertical(const Spot& from, int rows) const;
+  std::optional<Spot> grid_home_end(const Spot& from, bool home, int press) const;
+
+  // The run (form_run.cpp).
+  int run_loop();
+  Step handle_key(term::Key key);
+  Step handle_command(FieldCommand command);
+  void type_character(std::uint8_t ch);
+  Step move_to(const Spot& target, int pos);
+  Step forward(bool from_typing);
+  bool leave_checks();
+  bool check_spot(const Spot& spot);
+  int call_exit_hook();
+  void enter(const Spot& spot, int pos);
+  Step accept_command();
+  Step abandon_command();
+  bool ask(std::string_view question);
+  void store_changed();
+  void open_choice_list();
+  void report_pending_error();
+  int with_subject(const Spot& spot, const std::function<int()>& call);
+  const KeySet& key_set() const;
+
+  Kit& kit_;
+  std::unique_ptr<Window> window_;
+  int colour_;
+  std::optional<PageSize> page_;
+  int scroll_row_ = 0;
+  int scroll_col_ = 0;
+  unsigned options_;
+  FormHook begin_hook_;
+  FormHook end_hook_;
+  std::vector<Text> texts_;
+  std::vector<Item> items_;
+
+  bool running_ = false;
+  Spot cursor_{};
+  Spot subject_{};
+  int pos_ = 0;
+  bool insert_mode_ = false;
+  FieldError pending_error_ = FieldError::none;
+  std::optional<FieldCommand> last_command_;
+  int repeat_count_ = 0;
+};
+
+}  // namespace kit

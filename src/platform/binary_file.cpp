@@ -1,0 +1,84 @@
+#include "platform/binary_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/open_error.h"
+
+namespace platform {
+namespace {
+
+FileOpening refused(const std::string& path, int error_number) {
+  return {std::nullopt, open_error_text(path, error_number), error_number};
+}
+
+}  // namespace
+
+FileOpening BinaryFile::open(const std::string& path, FileMode mode) {
+  const int flags = (mode == FileMode::read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
+  const int descriptor = ::open(path.c_str(), flags);
+  if (descriptor < 0) return refused(path, errno);
+  BinaryFile file(descriptor);
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) return refused(path, errno);
+  if (!S_ISREG(status.st_mode)) return refused(path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+  // O_NONBLOCK only kept a FIFO from blocking the open; regular files are
+  // read and written normally.
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  return {std::move(file), {}, 0};
+}
+
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
+  if (this != &other) {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = std::exchange(other.descriptor_, -1);
+  }
+  return *this;
+}
+
+BinaryFile::~BinaryFile() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+std::size_t BinaryFile::read_at(std::uint64_t offset, std::span<std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::pread(descriptor_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+bool BinaryFile::read_whole_at(std::uint64_t offset, std::span<std::uint8_t> bytes) {
+  return read_at(offset, bytes) == bytes.size();
+}
+
+bool BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+  const std::uint64_t file_size = size();
+  if (offset > file_size || bytes.size() > file_size - offset) return false;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put =
+        ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+std::uint64_t BinaryFile::size() const {
+  struct stat status {};
+  if (::fstat(descriptor_, &status) != 0) return 0;
+  return static_cast<std::uint64_t>(status.st_size);
+}
+
+}  // namespace platform

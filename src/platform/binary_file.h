@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace platform {
+
+enum class FileMode {
+  read_only,   // "rb"
+  read_write,  // "r+b": the file must exist and is neither created nor truncated
+};
+
+struct FileOpening;
+
+// A regular file read and written at absolute offsets. A write never reaches
+// the end of the file, so a saved game is never extended; nothing here
+// truncates it. Closed by the destructor.
+class BinaryFile {
+ public:
+  // Refuses directories and other non-regular files, so that a name typed by
+  // the user cannot open something that is not a file.
+  static FileOpening open(const std::string& path, FileMode mode);
+
+  BinaryFile(BinaryFile&& other) noexcept;
+  BinaryFile& operator=(BinaryFile&& other) noexcept;
+  BinaryFile(const BinaryFile&) = delete;
+  BinaryFile& operator=(const BinaryFile&) = delete;
+  ~BinaryFile();
+
+  // The number of bytes that came back; fewer than asked for at the end of
+  // the file or on an error.
+  std::size_t read_at(std::uint64_t offset, std::span<std::uint8_t> bytes);
+  // Reads the whole span or reports false.
+  bool read_whole_at(std::uint64_t offset, std::span<std::uint8_t> bytes);
+
+  // Refused (false, nothing written) when the bytes would reach beyond the
+  // last byte of the file; false also when the system fails the write.
+  bool write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+
+  std::uint64_t size() const;
+
+ private:
+  explicit BinaryFile(int descriptor) : descriptor_(descriptor) {}
+  int descriptor_;
+};
+
+// Either an open file or why it could not be opened: the open_error_text
+// for the path and the error number, for a message that names the file
+// otherwise.
+struct FileOpening {
+  std::optional<BinaryFile> file;
+  std::string error_text;
+  int error_number = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#include "platform/directory.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace platform {
+namespace {
+
+constexpr std::size_t longest_listed_name = 12;
+
+struct DirCloser {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+std::vector<std::string> entry_names(const std::string& directory) {
+  std::vector<std::string> names;
+  const std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.c_str()));
+  if (!dir) return names;
+  while (const dirent* entry = ::readdir(dir.get())) names.emplace_back(entry->d_name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string joined(const std::string& directory, const std::string& name) {
+  if (!directory.empty() && directory.back() == '/') return directory + name;
+  return directory + "/" + name;
+}
+
+bool is_kind(const std::string& path, EntryKind kind) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return false;
+  return kind == EntryKind::regular_file ? S_ISREG(status.st_mode) : S_ISDIR(status.st_mode);
+}
+
+bool matches(std::string_view name, std::string_view pattern) {
+  if (pattern.empty()) return name.empty();
+  if (pattern.front() == '*') {
+    for (std::size_t skip = 0; skip <= name.size(); ++skip) {
+      if (matches(name.substr(skip), pattern.substr(1))) return true;
+    }
+    return false;
+  }
+  if (name.empty()) return false;
+  if (pattern.front() != '?' && pattern.front() != name.front()) return false;
+  return matches(name.substr(1), pattern.substr(1));
+}
+
+}  // namespace
+
+std::optional<std::string> current_directory() {
+  std::unique_ptr<char, decltype(&std::free)> path(::getcwd(nullptr, 0), &std::free);
+  if (!path) return std::nullopt;
+  return std::string(path.get());
+}
+
+std::string dos_upper_case(std::string_view name) {
+  std::string upper(name);
+  for (char& ch : upper) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
+  return upper;
+}
+
+std::vector<FoundFile> find_files(const std::string& directory, std::string_view pattern) {
+  const std::string upper_pattern = dos_upper_case(pattern);
+  std::vector<FoundFile> found;
+  for (const std::string& name : entry_names(directory)) {
+    if (name.empty() || name.front() == '.' || name.size() > longest_listed_name) continue;
+    std::string listed = dos_upper_case(name);
+    if (!matches(listed, upper_pattern)) continue;
+    if (!is_kind(joined(directory, name), EntryKind::regular_file)) continue;
+    found.push_back({std::move(listed), name});
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const FoundFile& a, const FoundFile& b) { return a.listed_name < b.listed_name; });
+  return found;
+}
+
+std::optional<std::string> find_entry_case_blind(const std::string& directory, std::string_view name,
+                                                 EntryKind kind) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+  const std::string wanted(name);
+  if (is_kind(joined(directory, wanted), kind)) return wanted;
+  const std::string upper_wanted = dos_upper_case(name);
+  for (const std::string& entry : entry_names(directory)) {
+    if (dos_upper_case(entry) == upper_wanted && is_kind(joined(directory, entry), kind)) return entry;
+  }
+  return std::nullopt;
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The working directory, or nothing when the system cannot give it.
+std::optional<std::string> current_directory();
+
+// A file found by a directory search: the name as the game's DOS disk would
+// list it (upper case) and the name it really has on this disk.
+struct FoundFile {
+  std::string listed_name;
+  std::string real_name;
+};
+
+// Regular files of `directory` whose names match `pattern` ('*' any run of
+// characters, '?' one character) without regard to case, in ascending order
+// of their listed names. Dot files count as hidden and names longer than 12
+// characters cannot be held in the program's name fields: neither is listed.
+std::vector<FoundFile> find_files(const std::string& directory, std::string_view pattern);
+
+enum class EntryKind { regular_file, directory };
+
+// The real spelling of the entry of `directory` named `name` without regard
+// to case: the exact spelling when it exists, else the first match in name
+// order; nothing when there is none of that kind.
+std::optional<std::string> find_entry_case_blind(const std::string& directory, std::string_view name, EntryKind kind);
+
+// `name` in upper case (ASCII letters only, as a DOS directory listing shows).
+std::string dos_upper_case(std::string_view name);
+
+}  // namespace platform
