@@ -67,7 +67,8 @@ TEST_F(Load, TheChoiceListOpensAtOnceAndTheChosenRowShows) {
   terminal.probe([](const term::ScriptedTerminal& t) {
     // The selection form and the list below its field.
     EXPECT_EQ(t.cell(9, 7).ch, 0xC9) << t.dump();
-    EXPECT_EQ(t.cell(13, 70).ch, 0xBC);
+    EXPECT_EQ(t.cell(9, 70).ch, 0xBB);
+    EXPECT_EQ(t.cell(10, 71).attr, 0x08);  // its shadow
     EXPECT_EQ(t.text(11, 9, 6), "Game: ");
     EXPECT_NE(t.dump().find(kSecondRow), std::string::npos);
     EXPECT_EQ(t.text(24, 0, 42), "Cursor keys scroll, <ENTER> selects and <E");
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"no_characters", "GHSAVE3.SAV", "No characters found for this game"},
                     Refusal{"party_too_large", "GHSAVE4.SAV", "GHSAVE4.SAV"},
                     Refusal{"too_short", "GHSAVE5.SAV", "GHSAVE5.SAV"},
-                    Refusal{"path_separator", "../GRIMHOLT.LST", "GRIMHOLT.LST"},
+                    Refusal{"path_separator", "../X.SAV", "../X.SAV"},
                     Refusal{"dot_dot", "..", ".."}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -78,7 +79,7 @@ TEST_F(Program, TitleScreenMenuAndStatusWindow) {
     // The status window and its shadow.
     EXPECT_EQ(t.cell(18, 2).ch, 0xDA);
     EXPECT_EQ(t.cell(20, 77).ch, 0xD9);
-    EXPECT_EQ(t.text(18, 32, 17), "Current Adventure");
+    EXPECT_EQ(t.text(18, 31, 17), "Current Adventure");
     EXPECT_EQ(t.text(19, 33, 13), "None Selected");
     EXPECT_EQ(t.cell(19, 33).attr, 0x1F);
     EXPECT_EQ(t.cell(21, 4), (term::Cell{176, 0x08}));
@@ -149,8 +150,10 @@ TEST_F(Program, NoCurrentDirectory) {
 }
 
 TEST_F(Program, MoreThanAHundredGamesAreCutWithAMessage) {
-  for (int i = 3; i <= 101; ++i) {
-    dir.write("SAVES/GHSAVE" + std::to_string(i) + ".SAV", fixtures::saved_game_bytes(game_named("G", 1)));
+  // 99 more, with names that fit the 8.3 form: GHSAVEA0.SAV to GHSAVEJ8.SAV.
+  for (int i = 0; i < 99; ++i) {
+    const std::string code{static_cast<char>('A' + i / 10), static_cast<char>('0' + i % 10)};
+    dir.write("SAVES/GHSAVE" + code + ".SAV", fixtures::saved_game_bytes(game_named("G", 1)));
   }
   terminal.type(letter('q'));
   EXPECT_EQ(run(), 0);
@@ -160,8 +163,8 @@ TEST_F(Program, MoreThanAHundredGamesAreCutWithAMessage) {
 TEST_F(Program, MissingCatalogueEndsWithItsMessage) {
   std::filesystem::remove(dir.path() + "GRIMHOLT.LST");
   terminal.probe([](const term::ScriptedTerminal& t) {
-    EXPECT_EQ(t.text(9, 20, 39), "GRIMHOLT.LST: No such file or directory") << t.dump();
-    EXPECT_EQ(t.cell(9, 20).attr, 0x4F);
+    EXPECT_EQ(t.text(9, 19, 39), "GRIMHOLT.LST: No such file or directory") << t.dump();
+    EXPECT_EQ(t.cell(9, 19).attr, 0x4F);
     // The banner is still up below the message box.
     EXPECT_EQ(t.text(12, 29, 20), "Reading GRIMHOLT.LST");
   });
