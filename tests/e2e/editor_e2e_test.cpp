@@ -31,7 +31,8 @@ fixtures::SavedGameFixture game(const std::string& name, int characters) {
 }
 
 // A game directory with the catalogue and two saved games; the editor runs
-// in it from a shell that first writes a line on the normal screen.
+// in it from a shell that first writes a line on the normal screen and
+// afterwards writes the editor's exit status (tmux does not always keep it).
 class Editor : public testing::Test {
  protected:
   Editor() {
@@ -48,10 +49,13 @@ class Editor : public testing::Test {
   TmuxOptions editor() const {
     TmuxOptions options;
     options.working_directory = dir.path();
-    options.command = {"sh", "-c", "printf 'the normal screen\\n'; exec \"$0\"", GRIMHOLT_EDITOR_BINARY};
+    options.command = {"sh", "-c", "printf 'the normal screen\\n'; \"$0\"; echo \"exit=$?\"", GRIMHOLT_EDITOR_BINARY};
     return options;
   }
 
+  static bool exited_with(const TmuxSession& session, int status) {
+    return session.wait_for_text("exit=" + std::to_string(status));
+  }
   static bool main_menu_up(const TmuxSession& session) { return session.wait_for_text("Current Adventure"); }
 
   fixtures::TempDir dir;
@@ -81,7 +85,7 @@ TEST_F(Editor, TitleMenuAndStatusWindowThenQuit) {
 
   session.send_keys({"Escape"});
   session.send_keys({"q"});
-  EXPECT_EQ(session.wait_for_exit(), 0) << session.dump();
+  EXPECT_TRUE(exited_with(session, 0)) << session.dump();
   EXPECT_FALSE(session.alternate_screen());
   EXPECT_NE(session.history().find("the normal screen"), std::string::npos);
 }
@@ -95,16 +99,16 @@ TEST_F(Editor, LoadingAGameShowsItsRow) {
   session.send_keys({"Enter"});
   ASSERT_TRUE(session.wait_for_text("Name of saved game file")) << session.dump();
   session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for_text("GHSAVE02.SAV  Three at Dunmere By the mill 3/5/1412 18")) << session.dump();
-  EXPECT_NE(session.row(19).find("GHSAVE02.SAV  Three at Dunmere"), std::string::npos) << session.dump();
+  ASSERT_TRUE(session.wait_for_text("GHSAVE02.SAV Three at Dunmere By the mill 3/5/1412 18")) << session.dump();
+  EXPECT_NE(session.row(19).find("GHSAVE02.SAV Three at Dunmere"), std::string::npos) << session.dump();
   session.send_keys({"q"});
-  EXPECT_EQ(session.wait_for_exit(), 0) << session.dump();
+  EXPECT_TRUE(exited_with(session, 0)) << session.dump();
 }
 
 TEST_F(Editor, WithoutSavedGamesItSaysSoAndLeavesTheScreenAlone) {
   std::filesystem::remove_all(dir.path() + "SAVES");
   TmuxSession session(editor());
-  EXPECT_EQ(session.wait_for_exit(), 1) << session.dump();
+  EXPECT_TRUE(exited_with(session, 1)) << session.dump();
   EXPECT_TRUE(session.wait_for_text("No save game files found in directory " + dir.path() + "SAVES/"))
       << session.dump();
   EXPECT_NE(session.history().find("the normal screen"), std::string::npos);
@@ -117,23 +121,35 @@ TEST_F(Editor, MissingCatalogueShowsItsMessageAndExitsOne) {
   ASSERT_TRUE(session.wait_for_text("GRIMHOLT.LST: No such file or directory")) << session.dump();
   EXPECT_NE(session.row(10).find("Press ESCape to Continue...."), std::string::npos) << session.dump();
   session.send_keys({"Escape"});
-  EXPECT_EQ(session.wait_for_exit(), 1) << session.dump();
+  EXPECT_TRUE(exited_with(session, 1)) << session.dump();
   EXPECT_FALSE(session.alternate_screen());
 }
 
-TEST_F(Editor, VersionAndBadArguments) {
-  TmuxOptions version = editor();
-  version.command = {GRIMHOLT_EDITOR_BINARY, "--version"};
-  TmuxSession shown(version);
-  EXPECT_EQ(shown.wait_for_exit(), 0);
-  EXPECT_TRUE(shown.wait_for_text("Grimholt Save Game Editor 1.1")) << shown.dump();
+struct ArgumentsCase {
+  const char* name;
+  const char* argument;
+  const char* expected_output;
+  int expected_status;
+};
 
-  TmuxOptions bad = editor();
-  bad.command = {GRIMHOLT_EDITOR_BINARY, "--frobnicate"};
-  TmuxSession refused(bad);
-  EXPECT_EQ(refused.wait_for_exit(), 2);
-  EXPECT_TRUE(refused.wait_for_text("Usage:")) << refused.dump();
+class EditorArguments : public Editor, public testing::WithParamInterface<ArgumentsCase> {};
+
+// The program ends at once; a shell around it writes its exit status.
+TEST_P(EditorArguments, PrintAndExit) {
+  TmuxOptions options = editor();
+  options.command = {"sh", "-c", "\"$0\" \"$1\"; echo \"exit=$?\"", GRIMHOLT_EDITOR_BINARY, GetParam().argument};
+  TmuxSession session(options);
+  const std::string status = "exit=" + std::to_string(GetParam().expected_status);
+  EXPECT_TRUE(session.wait_for_text(status)) << session.history();
+  EXPECT_NE(session.history().find(GetParam().expected_output), std::string::npos) << session.history();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditorArguments,
+    testing::Values(ArgumentsCase{"version", "--version", "Grimholt Save Game Editor 1.1", 0},
+                    ArgumentsCase{"help", "--help", "--version  show the version and exit", 0},
+                    ArgumentsCase{"bad", "--frobnicate", "--help     show this text and exit", 2}),
+    [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace e2e
