@@ -78,9 +78,21 @@ std::string trimmed(std::string text) {
 }  // namespace
 
 TmuxSession::TmuxSession(const TmuxOptions& options) : server_(unique_server_name()) {
-  std::vector<std::string> arguments = {"start-server", ";", "set-option", "-g", "remain-on-exit", "on", ";",
-                                        "new-session", "-d", "-s", target_, "-x", std::to_string(options.cols),
-                                        "-y", std::to_string(options.rows)};
+  std::vector<std::string> arguments = {"start-server",
+                                        ";",
+                                        "set-option",
+                                        "-g",
+                                        "remain-on-exit",
+                                        "on",
+                                        ";",
+                                        "new-session",
+                                        "-d",
+                                        "-s",
+                                        target_,
+                                        "-x",
+                                        std::to_string(options.cols),
+                                        "-y",
+                                        std::to_string(options.rows)};
   if (!options.working_directory.empty()) {
     arguments.push_back("-c");
     arguments.push_back(options.working_directory);
@@ -184,7 +196,8 @@ std::optional<int> TmuxSession::wait_for_exit(std::chrono::milliseconds timeout)
         // Just after the program ends, tmux may mark the pane dead before
         // it has either number: poll again.
         if (exit_status.empty() && (signal_number.empty() || signal_number == "0")) return false;
-        status = !signal_number.empty() && signal_number != "0" ? 128 + std::stoi(signal_number) : std::stoi(exit_status);
+        status =
+            !signal_number.empty() && signal_number != "0" ? 128 + std::stoi(signal_number) : std::stoi(exit_status);
         return true;
       },
       timeout);
