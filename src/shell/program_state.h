@@ -19,7 +19,8 @@ namespace shell {
 // it (or the parts they need) by reference.
 struct ProgramState {
   ProgramState(term::Terminal& terminal, data::GamePaths game_paths)
-      : paths(std::move(game_paths)), save_pattern(paths.saves_dir + std::string(data::save_file_pattern)),
+      : paths(std::move(game_paths)),
+        save_pattern(paths.saves_dir + std::string(data::save_file_pattern)),
         kit(terminal) {}
 
   data::GamePaths paths;
