@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/menu_geometry.h"
+#include "kit/rect.h"
+#include "kit/window.h"
+
+namespace kit {
+
+class Kit;
+class Menu;
+
+// What an action returns: 0 keeps its menu open; n > 0 closes up to n menu
+// levels but never the top-level menu; kCloseBelowTop closes every level
+// below the top-level menu; kCloseAll closes every level, ending the run.
+using MenuAction = std::function<int(Menu&)>;
+inline constexpr int kCloseBelowTop = -1;
+inline constexpr int kCloseAll = -2;
+
+// Colours read each time the items are drawn, so a change to the table shows
+// at the next redraw.
+inline constexpr int kMenuItemColour = 11;
+inline constexpr int kMenuCurrentItemColour = 12;
+inline constexpr int kMenuLetterColour = 14;
+inline constexpr int kMenuHelpColour = 7;
+
+// A vertical menu, a one-row bar or a pull-down. Its rectangle may use
+// kPullDown and kFitItems; both are worked out each time the menu opens.
+// The help_line of the current item goes to the kit's message line.
+class Menu {
+ public:
+  Menu(Kit& kit, Rect rect, int colour, Border border);
+  ~Menu();
+  Menu(const Menu&) = delete;
+  Menu& operator=(const Menu&) = delete;
+
+  // row and col are those of the menu's text area.
+  void add_item(int row, int col, std::string text, std::string help_line, MenuAction action);
+  // The item opens sub_menu through open_sub_menu; sub_menu must outlive
+  // every run of this menu.
+  void add_item(int row, int col, std::string text, std::string help_line, Menu& sub_menu);
+
+  void set_shadow(bool shadow) { shadow_ = shadow; }
+  // Cleared: Escape does nothing when this menu runs at the top level.
+  void set_escape_closes(bool closes) { escape_closes_ = closes; }
+
+  // Runs the menu as a top-level menu from the given item: shows it, reads
+  // keys until an action's result or Escape ends the run, takes it down.
+  // Gives kCloseAll when an action ended it, 0 when Escape did.
+  int run(int first_item = 0);
+
+  // The ready-made action of an item that has a sub-menu: runs the sub-menu
+  // below the item, from the item that was current when it last closed.
+  static int open_sub_menu(Menu& menu);
+
+  int current_item() const { return current_; }
+  int item_count() const { return static_cast<int>(items_.size()); }
+  // The rectangle of the last (or current) run.
+  const Rect& outer() const { return geometry_.outer; }
+
+ private:
+  struct Item {
+    int row;
+    int col;
+    std::string text;
+    std::string help_line;
+    MenuAction action;
+    Menu* sub_menu;
+  };
+  // Shared by every level of one top-level run: what the last action asked
+  // to close.
+  struct RunState {
+    int levels_to_close = 0;
+    bool close_below_top = false;
+    bool close_all = false;
+  };
+
+  void run_level(RunState& state, int depth, std::optional<OpenerPlace> opener);
+  void choose(int item);
+  void note_result(int result);
+  bool must_close();
+  void move_by(int step);
+  std::optional<int> next_with_letter(std::uint8_t letter) const;
+  void draw_items();
+  void show_help();
+  OpenerPlace place_of(int item) const;
+
+  Kit& kit_;
+  Rect requested_;
+  int colour_;
+  Border border_;
+  bool shadow_ = false;
+  bool escape_closes_ = true;
+  std::vector<Item> items_;
+  int current_ = 0;
+  MenuGeometry geometry_{};
+  std::unique_ptr<Window> window_;
+  RunState* run_state_ = nullptr;
+  int depth_ = 0;
+};
+
+}  // namespace kit
