@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "data/catalogue.h"
 #include "data/edit_buffers.h"
