@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -125,7 +126,8 @@ class Form {
   enum class Step { stay, moved, accept, abandon, stop };
 
   // Geometry and drawing (form.cpp).
-  const Field& field_at(const Spot& spot) const;
+  int item_of(const Grid& grid) const;
+  Field& field_at(const Spot& spot) const;
   EditState& state_at(const Spot& spot);
   const EditState& state_at(const Spot& spot) const;
   // Row and column of the spot's first position in the page.
@@ -142,8 +144,10 @@ class Form {
   void show_help();
 
   // Moving between fields (form_navigation.cpp).
-  std::vector<Spot> enterable_spots() const;
+  std::vector<Spot> all_spots() const;
   std::optional<Spot> first_spot_of(int item, bool from_end) const;
+  std::optional<Spot> first_spot() const;
+  std::optional<Spot> last_spot() const;
   std::optional<Spot> next_spot(const Spot& from) const;
   std::optional<Spot> previous_spot(const Spot& from) const;
   std::optional<Spot> nearest_vertical(const Spot& from, int direction) const;
@@ -155,8 +159,12 @@ class Form {
   int run_loop();
   Step handle_key(term::Key key);
   Step handle_command(FieldCommand command);
-  void type_character(std::uint8_t ch);
-  Step move_to(const Spot& target, int pos);
+  Step type_character(std::uint8_t ch);
+  Step edit(const std::function<void(std::string&)>& change);
+  Step page_grid(int direction);
+  Step home_end(bool home);
+  // grid_top: where the grid's view starts once the cursor is there.
+  Step move_to(const Spot& target, int pos, std::optional<int> grid_top = std::nullopt);
   Step forward(bool from_typing);
   bool leave_checks();
   bool check_spot(const Spot& spot);
@@ -166,8 +174,10 @@ class Form {
   Step abandon_command();
   bool ask(std::string_view question);
   void store_changed();
-  void open_choice_list();
+  void open_choice_list(bool on_request);
   void report_pending_error();
+  std::string error_text(FieldError error) const;
+  void end_of_run();
   int with_subject(const Spot& spot, const std::function<int()>& call);
   const KeySet& key_set() const;
 
@@ -184,6 +194,8 @@ class Form {
   std::vector<Item> items_;
 
   bool running_ = false;
+  bool has_spot_ = false;
+  bool error_on_line_ = false;
   Spot cursor_{};
   Spot subject_{};
   int pos_ = 0;

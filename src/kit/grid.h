@@ -29,6 +29,7 @@ class Grid {
   // col is the column's first position inside the grid.
   Field& add_column(int col, std::string_view picture, RowBinding binding);
   Field& column(int n) { return *columns_.at(static_cast<std::size_t>(n)); }
+  const Field& column(int n) const { return *columns_.at(static_cast<std::size_t>(n)); }
   int column_count() const { return static_cast<int>(columns_.size()); }
 
   int max_rows() const { return max_rows_; }

@@ -1,0 +1,80 @@
+#include "kit/choice_list.h"
+
+#include <algorithm>
+
+#include "kit/kit.h"
+#include "kit/text_list.h"
+#include "kit/window.h"
+
+namespace kit {
+namespace {
+
+constexpr std::string_view kChoiceHelp = "Cursor keys scroll, <ENTER> selects and <ESC> exits choice menu";
+
+std::string fitted(std::string text, int width) {
+  text.resize(static_cast<std::size_t>(std::max(0, width)), ' ');
+  return text;
+}
+
+}  // namespace
+
+// The list stops above the message line, which says how to use it.
+Rect choice_list_place(const TextList& list, int field_row, int field_col, int field_width) {
+  const int message_row = term::screen_rows - 1;
+  const int cols = std::min(std::max(list.row_width(), field_width) + 2, term::screen_cols);
+  const bool below = field_row < term::screen_rows / 2;
+  const int room = below ? message_row - (field_row + 1) : field_row;
+  const int rows = std::min(list.size() + 2, room);
+  const int row = below ? field_row + 1 : field_row - rows;
+  const int col = std::max(0, std::min(field_col, term::screen_cols - cols));
+  return {row, col, rows, cols};
+}
+
+std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int field_row, int field_col,
+                                           int field_width) {
+  const Rect place = choice_list_place(list, field_row, field_col, field_width);
+  Window window(kit, place, 15, Border::single);
+  window.show();
+  const term::CursorState cursor = kit.cursor();
+  kit.hide_cursor();
+  kit.message_line().show(kChoiceHelp, 7);
+  const int visible = std::max(1, place.rows - 2), inner = place.cols - 2, last = list.size() - 1;
+  int current = 0, top = 0;
+  std::optional<std::string> chosen;
+  for (bool open = true; open;) {
+    top = std::clamp(std::min(top, std::max(0, list.size() - visible)), std::max(0, current - visible + 1), current);
+    for (int r = 0; r < visible; ++r) {
+      const int row = top + r;
+      window.write(r, 0, fitted(list.row(row), inner), row == current ? 16 : 15);
+    }
+    const term::Key key = kit.read_key();
+    namespace k = term::keys;
+    if (key == k::up) {
+      current = std::max(0, current - 1);
+    } else if (key == k::down) {
+      current = std::min(last, current + 1);
+    } else if (key == k::pg_up) {
+      current = std::max(0, current - visible);
+      top -= visible;
+    } else if (key == k::pg_dn) {
+      current = std::min(last, current + visible);
+      top += visible;
+    } else if (key == k::home) {
+      current = 0;
+    } else if (key == k::end) {
+      current = last;
+    } else if (key == k::enter) {
+      chosen = fitted(list.row(current), field_width);
+      open = false;
+    } else if (key == k::escape) {
+      open = false;
+    } else {
+      kit.beep(10, 100);
+    }
+  }
+  window.hide();
+  kit.place_cursor(cursor.row, cursor.col, cursor.shape);
+  return chosen;
+}
+
+}  // namespace kit

@@ -1,0 +1,373 @@
+#include <algorithm>
+
+#include "kit/choice_list.h"
+#include "kit/form.h"
+#include "kit/kit.h"
+#include "kit/picture.h"
+#include "kit/text_list.h"
+
+namespace kit {
+namespace {
+
+constexpr std::string_view kExitQuestion = "Do you want to exit this form [y/n] ?";
+constexpr std::string_view kQuitQuestion = "Do you want to quit this form [y/n] ?";
+
+}  // namespace
+
+int Form::run(int start_item) {
+  if (!shown()) show();
+  running_ = true;
+  pending_error_ = FieldError::none;
+  last_command_.reset();
+  std::optional<Spot> start;
+  for (int i = 0; i < item_count() && !start; ++i) start = first_spot_of((start_item + i) % item_count(), false);
+  has_spot_ = start.has_value();
+  if (has_spot_) cursor_ = subject_ = *start;
+  const int result = run_loop();
+  end_of_run();
+  return result;
+}
+
+int Form::run_loop() {
+  int result = form_stopped_by_hook;
+  if (!begin_hook_ || begin_hook_(*this) != 0) {
+    if (has_spot_) enter(cursor_, 0);
+    for (;;) {
+      if (pending_error_ != FieldError::none) report_pending_error();
+      if (has_spot_) {
+        place_cursor();
+      } else {
+        kit_.hide_cursor();
+      }
+      const term::Key key = kit_.read_key();
+      if (error_on_line_) {
+        error_on_line_ = false;
+        show_help();
+      }
+      const Step step = handle_key(key);
+      if (step == Step::accept) result = form_accepted;
+      if (step == Step::abandon) result = form_abandoned;
+      if (step == Step::accept || step == Step::abandon || step == Step::stop) break;
+    }
+  }
+  if (end_hook_ && end_hook_(*this) == 0) result = form_stopped_by_hook;
+  return result;
+}
+
+void Form::end_of_run() {
+  running_ = false;
+  if (has_spot_) draw_spot(cursor_);
+  kit_.message_line().hide();
+  kit_.hide_cursor();
+}
+
+const KeySet& Form::key_set() const {
+  const FormDefaults& defaults = kit_.form_defaults();
+  return has_spot_ && items_.at(static_cast<std::size_t>(cursor_.item)).grid ? defaults.grid_keys
+                                                                               : defaults.field_keys;
+}
+
+Form::Step Form::handle_key(term::Key key) {
+  const std::optional<FieldCommand> command = key_set().command(key);
+  repeat_count_ = command && command == last_command_ ? repeat_count_ + 1 : 1;
+  last_command_ = command;
+  if (command && (has_spot_ || *command == FieldCommand::accept || *command == FieldCommand::abandon)) {
+    return handle_command(*command);
+  }
+  if (!command && has_spot_ && key.is_character()) return type_character(key.character());
+  kit_.beep(10, 100);
+  return Step::stay;
+}
+
+Form::Step Form::handle_command(FieldCommand command) {
+  if (command == FieldCommand::accept) return accept_command();
+  if (command == FieldCommand::abandon) return abandon_command();
+  const Field& field = field_at(cursor_);
+  const bool in_grid = items_.at(static_cast<std::size_t>(cursor_.item)).grid != nullptr;
+  switch (command) {
+    case FieldCommand::accept:
+    case FieldCommand::abandon: break;
+    case FieldCommand::next_field: return forward(false);
+    case FieldCommand::previous_field: {
+      std::optional<Spot> target = previous_spot(cursor_);
+      if (!target && (options_ & form_option::wrap)) target = last_spot();
+      return target ? move_to(*target, 0) : Step::stay;
+    }
+    case FieldCommand::up:
+    case FieldCommand::down: {
+      const int direction = command == FieldCommand::up ? -1 : 1;
+      std::optional<Spot> target;
+      if (in_grid) {
+        target = grid_vertical(cursor_, direction);
+      } else if (options_ & form_option::move_by_position) {
+        target = nearest_vertical(cursor_, direction);
+      } else {
+        target = direction < 0 ? previous_spot(cursor_) : next_spot(cursor_);
+      }
+      return target ? move_to(*target, in_grid ? pos_ : 0) : Step::stay;
+    }
+    case FieldCommand::page_up:
+    case FieldCommand::page_down:
+      if (in_grid) return page_grid(command == FieldCommand::page_up ? -1 : 1);
+      kit_.beep(10, 100);
+      return Step::stay;
+    case FieldCommand::left:
+      if (pos_ > 0) {
+        --pos_;
+      } else if (options_ & form_option::cross_field_edges) {
+        if (auto target = nearest_on_row(cursor_, -1)) return move_to(*target, field_at(*target).width() - 1);
+      }
+      return Step::stay;
+    case FieldCommand::right:
+      if (pos_ < field.width() - 1) {
+        ++pos_;
+      } else if (options_ & form_option::cross_field_edges) {
+        if (auto target = nearest_on_row(cursor_, 1)) return move_to(*target, 0);
+      }
+      return Step::stay;
+    case FieldCommand::home: return home_end(true);
+    case FieldCommand::end: return home_end(false);
+    case FieldCommand::first_field: {
+      const std::optional<Spot> target = first_spot();
+      return target && *target != cursor_ ? move_to(*target, 0) : Step::stay;
+    }
+    case FieldCommand::last_field: {
+      const std::optional<Spot> target = last_spot();
+      return target && *target != cursor_ ? move_to(*target, 0) : Step::stay;
+    }
+    case FieldCommand::toggle_insert: insert_mode_ = !insert_mode_; return Step::stay;
+    case FieldCommand::delete_char: return edit([&](std::string& text) { delete_at(text, pos_); });
+    case FieldCommand::backspace:
+      if (pos_ == 0) return Step::stay;
+      --pos_;
+      return edit([&](std::string& text) { delete_at(text, pos_); });
+    case FieldCommand::blank_to_end: return edit([&](std::string& text) { blank_from(text, pos_); });
+    case FieldCommand::blank_field:
+      pos_ = 0;
+      return edit([&](std::string& text) { blank_from(text, 0); });
+    case FieldCommand::restore:
+      state_at(cursor_).load(field.load(cursor_.row));
+      draw_spot(cursor_);
+      return Step::stay;
+    case FieldCommand::choice_list: open_choice_list(true); return Step::stay;
+    case FieldCommand::beep: kit_.beep(10, 100); return Step::stay;
+  }
+  return Step::stay;
+}
+
+Form::Step Form::edit(const std::function<void(std::string&)>& change) {
+  EditState& state = state_at(cursor_);
+  change(state.text);
+  state.mark_changed();
+  draw_spot(cursor_);
+  return Step::stay;
+}
+
+Form::Step Form::type_character(std::uint8_t ch) {
+  const Field& field = field_at(cursor_);
+  const std::optional<std::uint8_t> accepted = picture_accepts(field.picture()[static_cast<std::size_t>(pos_)], ch);
+  if (!accepted) {
+    kit_.beep(10, 100);
+    return Step::stay;
+  }
+  edit([&](std::string& text) { type_at(text, pos_, *accepted, insert_mode_); });
+  if (pos_ < field.width() - 1) {
+    ++pos_;
+    return Step::stay;
+  }
+  return (options_ & form_option::auto_skip) ? forward(true) : Step::stay;
+}
+
+// Typing a field full never accepts the form by itself: the user still
+// presses Enter (or F10) on the last field.
+Form::Step Form::forward(bool from_typing) {
+  std::optional<Spot> target = next_spot(cursor_);
+  if (!target) {
+    if (options_ & form_option::accept_after_last_field) return from_typing ? Step::stay : accept_command();
+    if (options_ & form_option::wrap) target = first_spot();
+  }
+  return target ? move_to(*target, 0) : Step::stay;
+}
+
+Form::Step Form::page_grid(int direction) {
+  const Grid& grid = *items_.at(static_cast<std::size_t>(cursor_.item)).grid;
+  const std::optional<Spot> target = grid_vertical(cursor_, direction * grid.visible_rows());
+  if (!target) return Step::stay;
+  const int top = std::clamp(grid.top_row() + direction * grid.visible_rows(), 0,
+                             std::max(0, grid.max_rows() - grid.visible_rows()));
+  return move_to(*target, pos_, top);
+}
+
+Form::Step Form::home_end(bool home) {
+  const int last = field_at(cursor_).width() - 1;
+  const bool in_grid = items_.at(static_cast<std::size_t>(cursor_.item)).grid != nullptr;
+  if (!in_grid || repeat_count_ == 1) {
+    pos_ = home ? 0 : last;
+    return Step::stay;
+  }
+  const std::optional<Spot> target = grid_home_end(cursor_, home, std::min(repeat_count_, 4));
+  if (!target) return Step::stay;
+  return move_to(*target, home ? 0 : field_at(*target).width() - 1);
+}
+
+Form::Step Form::move_to(const Spot& target, int pos, std::optional<int> grid_top) {
+  if (!leave_checks()) return Step::stay;
+  if (call_exit_hook() == 0) return Step::stop;
+  if (grid_top) items_.at(static_cast<std::size_t>(target.item)).grid->top_row_ = *grid_top;
+  enter(target, pos);
+  return Step::moved;
+}
+
+bool Form::leave_checks() { return check_spot(cursor_); }
+
+// The data type's check, then the validation hook. A hook that rejects can
+// clear the error it was about to get, having told the user itself.
+bool Form::check_spot(const Spot& spot) {
+  const Field& field = field_at(spot);
+  EditState& state = state_at(spot);
+  if (!field.type_check(state.text)) {
+    pending_error_ = FieldError::not_yes_no;
+    return false;
+  }
+  if (field.validation_hook()) {
+    pending_error_ = FieldError::rejected;
+    const std::string text = state.text;
+    if (with_subject(spot, [&] { return field.validation_hook()(text, field.picture(), *this); }) == 0) {
+      return false;
+    }
+    pending_error_ = FieldError::none;
+  }
+  state_at(spot).checked = true;
+  return true;
+}
+
+int Form::call_exit_hook() {
+  const Field& field = field_at(cursor_);
+  if (!field.exit_hook()) return 1;
+  return with_subject(cursor_, [&] { return field.exit_hook()(*this); });
+}
+
+int Form::with_subject(const Spot& spot, const std::function<int()>& call) {
+  const Spot saved = subject_;
+  subject_ = spot;
+  const int result = call();
+  subject_ = saved;
+  return result;
+}
+
+void Form::enter(const Spot& spot, int pos) {
+  const Spot old = cursor_;
+  cursor_ = subject_ = spot;
+  if (Grid* grid = items_.at(static_cast<std::size_t>(spot.item)).grid.get()) {
+    grid->current_row_ = spot.row;
+    grid->current_column_ = spot.column;
+  }
+  pos_ = std::clamp(pos, 0, field_at(spot).width() - 1);
+  state_at(spot).changed_since_entry = false;
+  if (scroll_to(spot)) {
+    draw_all();
+  } else {
+    draw_spot(old);
+    draw_spot(spot);
+  }
+  show_help();
+  const Field& field = field_at(spot);
+  if (field.choice_list() && field.choice_list_opening() == ChoiceListOpening::when_field_entered) {
+    open_choice_list(false);
+  }
+}
+
+Form::Step Form::accept_command() {
+  if (has_spot_) {
+    if (!leave_checks()) return Step::stay;
+    if (call_exit_hook() == 0) return Step::stop;
+  }
+  for (const Spot& spot : all_spots()) {
+    if (state_at(spot).checked) continue;
+    if (!check_spot(spot)) {
+      const FieldError error = pending_error_;
+      enter(spot, 0);
+      pending_error_ = error;
+      return Step::stay;
+    }
+  }
+  if ((options_ & form_option::confirm_exit) && !ask(kExitQuestion)) {
+    if (has_spot_) show_help();
+    return Step::stay;
+  }
+  store_changed();
+  return Step::accept;
+}
+
+Form::Step Form::abandon_command() {
+  if (has_spot_ && call_exit_hook() == 0) return Step::stop;
+  if ((options_ & form_option::confirm_quit) && !ask(kQuitQuestion)) {
+    if (has_spot_) show_help();
+    return Step::stay;
+  }
+  return Step::abandon;
+}
+
+bool Form::ask(std::string_view question) {
+  kit_.message_line().show(question, 7);
+  for (;;) {
+    const term::Key key = kit_.read_key();
+    const std::uint8_t ch = key.character();
+    if (ch == 'y' || ch == 'Y') return true;
+    if (ch == 'n' || ch == 'N') return false;
+    kit_.beep(10, 100);
+  }
+}
+
+void Form::store_changed() {
+  for (const Spot& spot : all_spots()) {
+    EditState& state = state_at(spot);
+    if (!state.changed) continue;
+    field_at(spot).store(spot.row, state.text);
+    state.changed = false;
+  }
+}
+
+void Form::open_choice_list(bool on_request) {
+  const Field& field = field_at(cursor_);
+  const TextList* list = field.choice_list();
+  if (!list || list->size() == 0) {
+    if (on_request) pending_error_ = FieldError::no_choices;
+    return;
+  }
+  const Rect area = window_->text_area();
+  const std::optional<std::string> chosen =
+      run_choice_list(kit_, *list, area.row + page_row(cursor_) - scroll_row_,
+                      area.col + page_col(cursor_) - scroll_col_, field.width());
+  if (chosen) {
+    EditState& state = state_at(cursor_);
+    state.text = *chosen;
+    state.mark_changed();
+    pos_ = 0;
+    draw_spot(cursor_);
+  }
+  show_help();
+}
+
+std::string Form::error_text(FieldError error) const {
+  switch (error) {
+    case FieldError::not_yes_no: {
+      const Field::Letters letters = field_at(cursor_).letters();
+      return std::string("Entry must be ") + letters.yes + "/" + letters.no;
+    }
+    case FieldError::no_choices: return "No choices available";
+    case FieldError::rejected: return "Invalid entry";
+    case FieldError::none: break;
+  }
+  return {};
+}
+
+void Form::report_pending_error() {
+  kit_.message_line().show(error_text(pending_error_), 6);
+  kit_.beep(30, 500);
+  pos_ = 0;
+  pending_error_ = FieldError::none;
+  error_on_line_ = true;
+}
+
+}  // namespace kit
