@@ -47,7 +47,9 @@ class CursorHidden {
 
 void message_box(kit::Kit& kit, std::string_view text) {
   beep(kit, 10, 100);
-  const std::string_view shown = text.substr(0, kMessageCut);
+  std::string_view shown = text.substr(0, kMessageCut);
+  // open_error_text ends in a line feed, which has no place inside a box.
+  if (!shown.empty() && shown.back() == '\n') shown.remove_suffix(1);
   const int width = std::clamp(static_cast<int>(text.size()) + 4, 32, 80);
   const int col = std::max(0, (79 - width) / 2);
   CursorHidden cursor(kit);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "data/saved_game.h"
+
+namespace data {
+
+inline constexpr int selected_file_width = 12;
+inline constexpr std::string_view no_game_display_line = "None Selected";
+
+using SelectedFileText = std::array<char, selected_file_width + 1>;
+
+// Twelve blanks and a NUL: the "Game: " field before anything is chosen.
+constexpr SelectedFileText blank_selected_file() {
+  SelectedFileText text{};
+  for (int i = 0; i < selected_file_width; ++i) text[static_cast<std::size_t>(i)] = ' ';
+  return text;
+}
+
+// The saved game the commands work on. Starts empty: nothing loaded.
+struct CurrentGame {
+  bool game_loaded = false;
+  // The text of the "Game: " field, trailing blanks removed once accepted.
+  SelectedFileText selected_file = blank_selected_file();
+  std::string game_path;
+  // The game_list row of the current game, trailing blanks removed.
+  std::string display_line{no_game_display_line};
+  PartyList party;
+};
+
+}  // namespace data

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "kit/menu.h"
+
+namespace shell {
+
+struct ProgramState;
+
+// The main menu at row 9, column 35 and the Edit menu hanging below its
+// "Edit  " item. The Edit menu is built first, as the main menu refers to it.
+struct ProgramMenus {
+  explicit ProgramMenus(kit::Kit& kit);
+  kit::Menu edit_menu;
+  kit::Menu main_menu;
+};
+
+// Builds both menus: the Edit menu, then the message line's place, then the
+// main menu.
+void build_menus(ProgramMenus& menus, ProgramState& state);
+
+}  // namespace shell

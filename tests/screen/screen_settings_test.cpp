@@ -1,0 +1,68 @@
+#include "screen/screen_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/form_options.h"
+#include "kit/kit.h"
+#include "screen/menu_colours.h"
+#include "term/scripted_terminal.h"
+
+namespace {
+
+namespace keys = term::keys;
+using kit::FieldCommand;
+
+struct ColourCase {
+  int colour;
+  std::uint8_t colour_attr;
+  std::uint8_t mono_attr;
+};
+
+TEST(ApplyScreenSettings, ColourTable) {
+  const ColourCase cases[] = {{10, 0x78, 0x07}, {41, 0x08, 0x07}, {1, 0x78, 0x07},
+                              {8, 0x70, 0x07},  {9, 0x07, 0x07},  {6, 0x4F, 0x70}};
+  for (bool colour_display : {true, false}) {
+    term::ScriptedTerminal terminal(colour_display);
+    kit::Kit kit(terminal);
+    EXPECT_EQ(kit.colours().attr(1), colour_display ? 0x03 : 0x07);
+    screen::apply_screen_settings(kit);
+    for (const auto& c : cases) {
+      EXPECT_EQ(kit.colours().attr(c.colour), colour_display ? c.colour_attr : c.mono_attr)
+          << "colour " << c.colour << (colour_display ? " on colour" : " on monochrome");
+    }
+  }
+}
+
+TEST(ApplyScreenSettings, KeysOptionsAndLetters) {
+  term::ScriptedTerminal terminal;
+  kit::Kit kit(terminal);
+  screen::apply_screen_settings(kit);
+  const kit::FormDefaults& defaults = kit.form_defaults();
+  for (const kit::KeySet* set : {&defaults.field_keys, &defaults.grid_keys}) {
+    EXPECT_EQ(set->command(keys::f10), FieldCommand::accept);
+    EXPECT_EQ(set->command(keys::end), FieldCommand::end);
+    EXPECT_EQ(set->command(keys::f2), FieldCommand::choice_list);
+    EXPECT_EQ(set->command(keys::escape), FieldCommand::abandon);
+  }
+  EXPECT_EQ(defaults.options, kit::standard_form_options);
+  EXPECT_TRUE(defaults.keep_trailing_blanks);
+  EXPECT_EQ(defaults.yes_letter, 'Y');
+  EXPECT_EQ(defaults.no_letter, 'N');
+}
+
+TEST(MenuColours, BarAndStandard) {
+  for (bool colour_display : {true, false}) {
+    term::ScriptedTerminal terminal(colour_display);
+    kit::Kit kit(terminal);
+    screen::bar_menu_colours(kit.colours());
+    EXPECT_EQ(kit.colours().attr(11), colour_display ? 0x71 : 0x07);
+    EXPECT_EQ(kit.colours().attr(12), colour_display ? 0x30 : 0x70);
+    EXPECT_EQ(kit.colours().attr(14), colour_display ? 0x7B : 0x0F);
+    screen::standard_menu_colours(kit.colours());
+    EXPECT_EQ(kit.colours().attr(11), colour_display ? 0x30 : 0x70);
+    EXPECT_EQ(kit.colours().attr(12), colour_display ? 0x70 : 0x07);
+    EXPECT_EQ(kit.colours().attr(14), colour_display ? 0x39 : 0x70);
+  }
+}
+
+}  // namespace
