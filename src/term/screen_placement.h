@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace term {
+
+// Where the 25 x 80 screen goes on a terminal of the given size: centred
+// when the terminal is larger; not at all when it is smaller.
+struct Placement {
+  bool fits = false;
+  int top = 0;
+  int left = 0;
+  friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+Placement place_screen(int lines, int cols);
+
+// Shown instead of the screen while the terminal is too small: as few lines
+// as fit its width, broken between phrases (a phrase wider than the terminal
+// is left to wrap where it must).
+std::vector<std::string> size_notice(int lines, int cols);
+
+}  // namespace term

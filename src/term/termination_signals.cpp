@@ -1,0 +1,50 @@
+#include "term/termination_signals.h"
+
+#include <atomic>
+#include <string>
+
+namespace term {
+namespace {
+
+// The one thing a signal handler may safely do here is store a number; it is
+// file-local because a handler cannot reach any object. 0 means none caught.
+std::atomic<int> caught_signal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the handler needs a lock-free flag");
+
+extern "C" void note_signal(int signal_number) {
+  int none = 0;
+  caught_signal.compare_exchange_strong(none, signal_number);
+}
+
+void install(int signal_number, struct sigaction& previous) {
+  struct sigaction action {};
+  action.sa_handler = note_signal;
+  sigemptyset(&action.sa_mask);
+  // No SA_RESTART: a read waiting for a key returns early and the loop looks.
+  action.sa_flags = 0;
+  sigaction(signal_number, &action, &previous);
+}
+
+}  // namespace
+
+TerminationRequested::TerminationRequested(int signal_number)
+    : std::runtime_error("ended by signal " + std::to_string(signal_number)), signal_number_(signal_number) {}
+
+TerminationSignals::TerminationSignals() {
+  caught_signal.store(0);
+  install(SIGTERM, previous_term_);
+  install(SIGHUP, previous_hangup_);
+}
+
+TerminationSignals::~TerminationSignals() {
+  sigaction(SIGTERM, &previous_term_, nullptr);
+  sigaction(SIGHUP, &previous_hangup_, nullptr);
+}
+
+std::optional<int> TerminationSignals::pending() const {
+  const int signal_number = caught_signal.load();
+  if (signal_number == 0) return std::nullopt;
+  return signal_number;
+}
+
+}  // namespace term

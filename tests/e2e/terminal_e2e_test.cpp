@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <string>
+
+#include "e2e/styled_screen.h"
+#include "e2e/tmux_session.h"
+
+namespace e2e {
+namespace {
+
+// What kit-demo draws: a shaded backdrop and a double-line window at rows 7
+// to 16, columns 18 to 61, whose shadow falls on columns 62 and 63 and on row 17.
+constexpr int window_top = 7, window_left = 18, window_right = 61, window_bottom = 16;
+constexpr int echo_row = window_top + 1 + 5;
+const std::string kShade = "░";
+
+// The demo runs from a shell that writes a line on the normal screen before
+// and its exit status after, then waits for Enter: tmux would hide the
+// cursor of a pane whose program has ended.
+TmuxOptions demo(const std::string& term, int cols = 80, int rows = 25) {
+  TmuxOptions options;
+  options.term = term;
+  options.cols = cols;
+  options.rows = rows;
+  options.command = {"sh", "-c", "printf 'the normal screen\\n'; \"$0\"; printf 'exit status %d\\n' \"$?\"; read line",
+                     GRIMHOLT_KIT_DEMO_BINARY};
+  return options;
+}
+
+// The normal screen as the demo found it, with the shell's report below.
+void expect_terminal_given_back(const TmuxSession& session, int exit_status) {
+  ASSERT_TRUE(session.wait_for_text("exit status " + std::to_string(exit_status))) << session.dump();
+  EXPECT_FALSE(session.alternate_screen());
+  EXPECT_TRUE(session.cursor_visible());
+  EXPECT_EQ(session.row(0).rfind("the normal screen", 0), 0u) << session.dump();
+  EXPECT_EQ(session.dump().find("Kit Demo"), std::string::npos) << session.dump();
+}
+
+// Cuts count cells from a UTF-8 screen line.
+std::string cells(const std::string& line, int col, int count) {
+  StyledScreen screen(line);
+  std::string out;
+  for (int c = col; c < col + count; ++c) out += screen.cell(0, c).glyph;
+  return out;
+}
+
+bool demo_ready(const TmuxSession& session) { return session.wait_for_text("Press keys; q quits."); }
+
+struct DisplayCase {
+  const char* term;
+  CellLook window;
+  CellLook shadow;
+  CellLook backdrop;
+};
+
+class DemoWindow : public testing::TestWithParam<DisplayCase> {};
+
+TEST_P(DemoWindow, ShowsGlyphsAndColoursAtTheirCells) {
+  TmuxSession session(demo(GetParam().term));
+  ASSERT_TRUE(demo_ready(session)) << session.dump();
+  const auto screen = session.screen();
+  ASSERT_EQ(screen.size(), 25u) << session.dump();
+
+  EXPECT_EQ(cells(screen[0], 0, 3), kShade + kShade + kShade);
+  EXPECT_EQ(cells(screen[window_top], window_left, 1), "╔");
+  EXPECT_EQ(cells(screen[window_top], window_right, 1), "╗");
+  EXPECT_EQ(cells(screen[window_bottom], window_left, 1), "╚");
+  EXPECT_EQ(cells(screen[window_bottom], window_right, 1), "╝");
+  EXPECT_EQ(cells(screen[window_top], 35, 10), " Kit Demo ");
+  EXPECT_EQ(cells(screen[window_top + 2], window_left + 3, 27), "Grüße aus Köln, café, señor");
+  EXPECT_EQ(cells(screen[window_top + 3], window_left + 3, 16), "┌─┬─┐ ╔═╦═╗ ░▒▓█");
+  // The shadow keeps the characters below it.
+  EXPECT_EQ(cells(screen[window_top + 1], window_right + 1, 2), kShade + kShade);
+  EXPECT_EQ(cells(screen[window_bottom + 1], window_left + 2, 3), kShade + kShade + kShade);
+
+  const StyledScreen styled(session.styled_capture());
+  const auto look = [&](int row, int col) { return styled.cell(row, col).look; };
+  EXPECT_EQ(look(window_top + 2, 30), GetParam().window) << describe(look(window_top + 2, 30));
+  EXPECT_EQ(look(window_top, window_left), GetParam().window) << describe(look(window_top, window_left));
+  EXPECT_EQ(look(window_top + 1, window_right + 2), GetParam().shadow) << describe(look(window_top + 1, 63));
+  EXPECT_EQ(look(window_bottom + 1, window_left + 2), GetParam().shadow) << describe(look(window_bottom + 1, 20));
+  EXPECT_EQ(look(0, 0), GetParam().backdrop) << describe(look(0, 0));
+  EXPECT_EQ(look(window_top, window_right + 1), GetParam().backdrop) << describe(look(window_top, 62));
+  EXPECT_EQ(look(window_bottom + 1, window_left + 1), GetParam().backdrop) << describe(look(window_bottom + 1, 19));
+}
+
+constexpr int dflt = CellLook::default_colour;
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, DemoWindow,
+    testing::Values(
+        // White on blue, dark grey on black, cyan on black.
+        DisplayCase{"tmux-256color", {.foreground = 15, .background = 4}, {.foreground = 8, .background = 0},
+                    {.foreground = 6, .background = 0}},
+        // Eight colours: the bright foregrounds in bold.
+        DisplayCase{"screen", {.foreground = 7, .background = 4, .bold = true},
+                    {.foreground = 0, .background = 0, .bold = true}, {.foreground = 6, .background = 0}},
+        // No colours: reverse for the window, normal for shadow and backdrop.
+        DisplayCase{"vt100", {.foreground = dflt, .background = dflt, .reverse = true}, {}, {}}),
+    [](const auto& info) {
+      std::string name = info.param.term;
+      std::erase(name, '-');
+      return name;
+    });
+
+struct KeyCase {
+  const char* tmux_key;  // a tmux key name, or literal text when literal is set
+  bool literal;
+  const char* echo;
+};
+
+class KeyDecoding : public testing::TestWithParam<const char*> {};
+
+TEST_P(KeyDecoding, EchoesTheCodeOfEveryKey) {
+  const KeyCase cases[] = {
+      {"C-Home", false, "0x105"}, {"C-End", false, "0x106"},  {"S-F3", false, "0x123"},  {"S-F10", false, "0x12A"},
+      {"F1", false, "0x111"},     {"F10", false, "0x11A"},    {"Escape", false, "0x01B"}, {"Enter", false, "0x00D"},
+      {"Tab", false, "0x009"},    {"BTab", false, "0x100"},   {"BSpace", false, "0x008"}, {"C-y", false, "0x019"},
+      {"IC", false, "0x101"},     {"DC", false, "0x102"},     {"Home", false, "0x103"},   {"End", false, "0x104"},
+      {"PPage", false, "0x107"},  {"NPage", false, "0x108"},  {"Up", false, "0x109"},     {"Left", false, "0x10B"},
+      {"é", true, "0x082"},       {"Ω", true, "0x0EA"},       {"€", true, "0x1FF"},       {"A", true, "0x041"},
+  };
+  TmuxSession session(demo(GetParam()));
+  ASSERT_TRUE(demo_ready(session)) << session.dump();
+  int count = 0;
+  for (const KeyCase& key : cases) {
+    if (key.literal) {
+      session.send_text(key.tmux_key);
+    } else {
+      session.send_keys({key.tmux_key});
+    }
+    const std::string expected = "#" + std::to_string(++count) + " key " + key.echo;
+    EXPECT_TRUE(session.wait_for_text(expected)) << key.tmux_key << " under " << GetParam() << ":\n"
+                                                 << session.row(echo_row);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values("tmux-256color", "screen", "vt100"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
+TEST(TerminalSize, SmallPaneShowsTheNoticeAndDropsKeysUntilLargeEnough) {
+  TmuxSession session(demo("tmux-256color", 70, 20));
+  ASSERT_TRUE(session.wait_for_text("needs a terminal of at least 80 x 25")) << session.dump();
+  ASSERT_TRUE(session.wait_for_text("(now 70 x 20)")) << session.dump();
+  session.send_keys({"q"});
+  // Growing but still too small: the notice follows, and the q is dropped
+  // whichever of the two the program takes first.
+  session.resize(75, 22);
+  ASSERT_TRUE(session.wait_for_text("(now 75 x 22)")) << session.dump();
+  session.resize(80, 25);
+  ASSERT_TRUE(demo_ready(session)) << session.dump();
+  EXPECT_EQ(cells(session.row(window_top), window_left, 1), "╔");
+  EXPECT_EQ(session.format("#{pane_dead}"), "0");
+}
+
+TEST(TerminalSize, LargerPaneShowsTheScreenCentred) {
+  TmuxSession session(demo("tmux-256color", 100, 31));
+  ASSERT_TRUE(demo_ready(session)) << session.dump();
+  EXPECT_EQ(cells(session.row(3 + window_top), 10 + window_left, 1), "╔");
+  EXPECT_EQ(cells(session.row(3), 10, 1), kShade);
+  EXPECT_EQ(cells(session.row(2), 10, 1), " ");
+  EXPECT_EQ(cells(session.row(3), 9, 1), " ");
+}
+
+TEST(TerminalGivenBack, AfterQTheNormalScreenReturnsWithExitStatusZero) {
+  TmuxSession session(demo("tmux-256color"));
+  ASSERT_TRUE(demo_ready(session)) << session.dump();
+  EXPECT_TRUE(session.alternate_screen());
+  EXPECT_FALSE(session.cursor_visible());
+  session.send_keys({"q"});
+  expect_terminal_given_back(session, 0);
+}
+
+class TerminationSignal : public testing::TestWithParam<int> {};
+
+TEST_P(TerminationSignal, RestoresTheTerminalAndEnds) {
+  TmuxSession session(demo("tmux-256color"));
+  ASSERT_TRUE(demo_ready(session)) << session.dump();
+  const auto demo_pid = session.child_pid();
+  ASSERT_TRUE(demo_pid.has_value());
+  ASSERT_EQ(kill(*demo_pid, GetParam()), 0);
+  expect_terminal_given_back(session, 128 + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, testing::Values(SIGTERM, SIGHUP),
+                         [](const auto& info) { return info.param == SIGTERM ? "sigterm" : "sighup"; });
+
+}  // namespace
+}  // namespace e2e

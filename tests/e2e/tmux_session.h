@@ -1,0 +1,85 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+struct TmuxOptions {
+  // The program and its arguments, run without a shell.
+  std::vector<std::string> command;
+  std::string term = "tmux-256color";
+  // Empty: the test's own working directory.
+  std::string working_directory;
+  std::vector<std::pair<std::string, std::string>> environment;
+  int cols = 80;
+  int rows = 25;
+};
+
+struct CursorPosition {
+  int row = 0;
+  int col = 0;
+  friend bool operator==(const CursorPosition&, const CursorPosition&) = default;
+};
+
+// One program in a pane of a tmux server of its own, with no user
+// configuration; the server is killed when the session goes. The pane stays
+// after the program ends, so that its last screen and exit status can be read.
+class TmuxSession {
+ public:
+  explicit TmuxSession(const TmuxOptions& options);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // Keys by tmux name: "Enter", "C-Home", "S-F3", "F10", "Escape", "q".
+  void send_keys(std::initializer_list<std::string_view> names);
+  // Literal text, UTF-8.
+  void send_text(std::string_view text);
+
+  // The visible screen, one line per row, trailing blanks kept.
+  std::vector<std::string> screen() const;
+  std::string row(int row) const;
+  // The visible screen with tmux's colour escapes (capture-pane -e).
+  std::string styled_capture() const;
+  // The scrolled-off history and the visible screen.
+  std::string history() const;
+
+  CursorPosition cursor() const;
+  bool cursor_visible() const;
+  bool alternate_screen() const;
+  int pane_pid() const;
+  // The program a wrapper shell in the pane runs: the pane process's child.
+  std::optional<int> child_pid() const;
+  // A tmux format such as "#{pane_width}" for the pane.
+  std::string format(std::string_view tmux_format) const;
+
+  void resize(int cols, int rows);
+
+  // Polls every 20 ms; false once the timeout has passed.
+  bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5s) const;
+  bool wait_for_text(std::string_view text, std::chrono::milliseconds timeout = 5s) const;
+  // The exit status of the pane's program once it has ended; nothing when
+  // it still runs after the timeout. A program killed by a signal gives
+  // 128 + the signal.
+  std::optional<int> wait_for_exit(std::chrono::milliseconds timeout = 5s) const;
+
+  // The whole screen, for failure messages.
+  std::string dump() const;
+
+ private:
+  std::string tmux(std::vector<std::string> arguments) const;
+
+  std::string server_;
+  std::string target_ = "grimholt";
+};
+
+}  // namespace e2e
