@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fixtures/fixtures.h"
+#include "platform/cp437.h"
 
 namespace {
 
@@ -26,47 +27,71 @@ class Noise {
 };
 
 const std::vector<fixtures::ItemType> demo_items = {
-    {"Ashwood Staff", 3, 4, 40},    {"Bramble Dagger", 1, 1, 35},  {"Copper Lantern", 0, 2, 50},
-    {"Dunmere Sword", 2, 5, 60},    {"Elm Shortbow", 4, 3, 45},    {"Fenwick Arrows", 4, 1, 30},
-    {"Gilded Helm", 5, 6, 55},      {"Hearth Bread", 0, 1, 20},    {"Iron Buckler", 5, 7, 50},
-    {"Juniper Oil", 6, 1, 25},      {"Kestrel Cloak", 7, 2, 45},   {"Linen Bandage", 6, 1, 30},
-    {"Moorstone Mace", 2, 8, 55},   {"Nettle Tincture", 6, 1, 40}, {"Oaken Shield", 5, 9, 45},
-    {"Pewter Flask", 0, 1, 35},     {"Quill and Ink", 0, 1, 50},   {"Rowan Spear", 2, 6, 50},
-    {"Salt Pork", 0, 2, 20},        {"Tallow Candles", 0, 1, 25},  {"Umber Boots", 7, 3, 40},
-    {"Vellum Scroll", 0, 1, 60},    {"Wolfhide Jerkin", 7, 5, 45}, {"Yarrow Poultice", 6, 1, 35},
-    {"Brass Compass", 0, 1, 70},    {"Chain Hauberk", 7, 12, 60},  {"Flint and Steel", 0, 1, 40},
-    {"Hemp Rope", 0, 3, 30},        {"Pilgrim Badge", 8, 1, 65},   {"Riverglass Vial", 6, 1, 55},
+    {"Ashwood Staff", 3, 4, 40},    {"Bramble Dagger", 1, 1, 35},    {"Copper Lantern", 0, 2, 50},
+    {"Dunmere Sword", 2, 5, 60},    {"Elm Shortbow", 4, 3, 45},      {"Fenwick Arrows", 4, 1, 30},
+    {"Gilded Helm", 5, 6, 55},      {"Hearth Bread", 0, 1, 20},      {"Iron Buckler", 5, 7, 50},
+    {"Juniper Oil", 6, 1, 25},      {"Kestrel Cloak", 7, 2, 45},     {"Linen Bandage", 6, 1, 30},
+    {"Moorstone Mace", 2, 8, 55},   {"Nettle Tincture", 6, 1, 40},   {"Oaken Shield", 5, 9, 45},
+    {"Pewter Flask", 0, 1, 35},     {"Quill and Ink", 0, 1, 50},     {"Rowan Spear", 2, 6, 50},
+    {"Salt Pork", 0, 2, 20},        {"Tallow Candles", 0, 1, 25},    {"Umber Boots", 7, 3, 40},
+    {"Vellum Scroll", 0, 1, 60},    {"Wolfhide Jerkin", 7, 5, 45},   {"Yarrow Poultice", 6, 1, 35},
+    {"Brass Compass", 0, 1, 70},    {"Chain Hauberk", 7, 12, 60},    {"Flint and Steel", 0, 1, 40},
+    {"Hemp Rope", 0, 3, 30},        {"Pilgrim Badge", 8, 1, 65},     {"Riverglass Vial", 6, 1, 55},
     {"Stonecutter Pick", 2, 7, 45}, {"Thornwood Crossbow", 4, 8, 50}};
 
-const std::vector<std::string> demo_saints = {
-    "St. Aldric the Ferryman", "St. Brannoc",       "St. Cenwyn of the Marsh", "St. Doria",
-    "St. Ebbert",              "St. Fiora",         "St. Gundmar the Mute",    "St. Hesk",
-    "St. Idonea",              "St. Jorund",        "St. Kethra",              "St. Lowin of Ashby",
-    "St. Maelis",              "St. Norbet",        "St. Osric the Lame",      "St. Petrunel",
-    "St. Quenby",              "St. Rodwen",        "St. Sibbald",             "St. Tamsin",
-    "St. Ulfrith",             "St. Verena",        "St. Wystan of the Fells", "St. Yselda",
-    "St. Zoran",               "St. Amabel",        "St. Bertolf",             "St. Cunegild",
-    "St. Dunstray",            "St. Elowen"};
+const std::vector<std::string> demo_saints = {"St. Aldric the Ferryman",
+                                              "St. Brannoc",
+                                              "St. Cenwyn of the Marsh",
+                                              "St. Doria",
+                                              "St. Ebbert",
+                                              "St. Fiora",
+                                              "St. Gundmar the Mute",
+                                              "St. Hesk",
+                                              "St. Idonea",
+                                              "St. Jorund",
+                                              "St. Kethra",
+                                              "St. Lowin of Ashby",
+                                              "St. Maelis",
+                                              "St. Norbet",
+                                              "St. Osric the Lame",
+                                              "St. Petrunel",
+                                              "St. Quenby",
+                                              "St. Rodwen",
+                                              "St. Sibbald",
+                                              "St. Tamsin",
+                                              "St. Ulfrith",
+                                              "St. Verena",
+                                              "St. Wystan of the Fells",
+                                              "St. Yselda",
+                                              "St. Zoran",
+                                              "St. Amabel",
+                                              "St. Bertolf",
+                                              "St. Cunegild",
+                                              "St. Dunstray",
+                                              "St. Elowen"};
 
-const std::vector<std::string> demo_formulae = {
-    "Draught of Quiet Sleep",          "Salve of Mending",      "Tincture of Clear Sight",
-    "Powder of Sudden Smoke",          "Elixir of the Long March", "Oil of Keen Edges",
-    "Philtre of Warm Blood",           "Water of Still Minds",  "Ash of Binding",
-    "Essence of Night Eyes",           "Balm of Blistered Feet", "Spirit of Bright Flame",
-    "Vapour of Heavy Limbs",           "Cordial of Courage",    "Dust of Finding",
-    "Resin of the Unbroken Wall and Gate"};
+const std::vector<std::string> demo_formulae = {"Draught of Quiet Sleep",   "Salve of Mending",
+                                                "Tincture of Clear Sight",  "Powder of Sudden Smoke",
+                                                "Elixir of the Long March", "Oil of Keen Edges",
+                                                "Philtre of Warm Blood",    "Water of Still Minds",
+                                                "Ash of Binding",           "Essence of Night Eyes",
+                                                "Balm of Blistered Feet",   "Spirit of Bright Flame",
+                                                "Vapour of Heavy Limbs",    "Cordial of Courage",
+                                                "Dust of Finding",          "Resin of the Unbroken Wall and Gate"};
 
-const std::vector<std::string> first_names = {"Wendel", "Agnes", "Ruprecht", "Marga", "Tilmann", "Oda",
-                                              "Konrad", "Hedwig", "Gerlach", "Ysolde", "Anselm", "Brunhild"};
-const std::vector<std::string> family_names = {"Haselbach", "von Dornfeld", "Eisenhart", "Mooswald",
-                                               "Krähenfels", "Lindqvist", "Tannberg", "Auwald"};
+const std::vector<std::string> first_names = {"Wendel", "Agnes",  "Ruprecht", "Marga",  "Tilmann", "Oda",
+                                              "Konrad", "Hedwig", "Gerlach",  "Ysolde", "Anselm",  "Brunhild"};
+const std::vector<std::string> family_names = {"Haselbach",  "von Dornfeld", "Eisenhart", "Mooswald",
+                                               "Krähenfels", "Lindqvist",    "Tannberg",  "Auwald"};
 const std::vector<std::string> nicknames = {"Red", "Owl", "Nails", "Ferret", "Quill", "Hob", "Mossy", "Pike"};
 
 fixtures::CharacterFixture demo_character(Noise& noise, int number) {
   fixtures::CharacterFixture character;
   for (auto& byte : character.raw) byte = static_cast<std::uint8_t>(1 + noise.next(255));
-  character.name = first_names[static_cast<std::size_t>(number) % first_names.size()] + " " +
-                   family_names[static_cast<std::size_t>(noise.next(static_cast<int>(family_names.size())))];
+  // The game keeps its texts in code page 437.
+  character.name = platform::utf8_to_cp437(
+      first_names[static_cast<std::size_t>(number) % first_names.size()] + " " +
+      family_names[static_cast<std::size_t>(noise.next(static_cast<int>(family_names.size())))]);
   character.nickname = nicknames[static_cast<std::size_t>(noise.next(static_cast<int>(nicknames.size())))];
   character.age = 17 + noise.next(40);
   for (int k = 0; k < 7; ++k) {
@@ -123,8 +148,9 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path directory = argv[1];
     std::filesystem::create_directories(directory / "SAVES");
-    fixtures::write_file((directory / "GRIMHOLT.LST").string(),
-                         fixtures::catalogue_bytes({.items = demo_items, .saints = demo_saints, .formulae = demo_formulae}));
+    fixtures::write_file(
+        (directory / "GRIMHOLT.LST").string(),
+        fixtures::catalogue_bytes({.items = demo_items, .saints = demo_saints, .formulae = demo_formulae}));
 
     const std::vector<DemoGame> games = {
         {"GHSAVE01.SAV", "The Lone Pilgrim", "Left Ashby at dawn, heading for the fells", 2, {0}},

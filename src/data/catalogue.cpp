@@ -113,8 +113,8 @@ CatalogueReading parse_catalogue(std::span<const std::uint8_t> bytes, std::strin
     const auto name = input.take_text();
     if (!name) return damaged(file_name);
     if (catalogue.formula_count < formula_room) {
-      put_padded(catalogue.formula_names[static_cast<std::size_t>(catalogue.formula_count)], *name,
-                 formula_name_cut, formula_name_width);
+      put_padded(catalogue.formula_names[static_cast<std::size_t>(catalogue.formula_count)], *name, formula_name_cut,
+                 formula_name_width);
       ++catalogue.formula_count;
     }
   }

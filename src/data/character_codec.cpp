@@ -24,8 +24,7 @@ std::size_t text_length(const std::array<char, Size>& text, std::size_t limit) {
 template <std::size_t Size>
 void blank_pad(std::array<char, Size>& text, std::size_t width) {
   const std::size_t length = text_length(text, width);
-  std::fill(text.begin() + static_cast<std::ptrdiff_t>(length), text.begin() + static_cast<std::ptrdiff_t>(width),
-            ' ');
+  std::fill(text.begin() + static_cast<std::ptrdiff_t>(length), text.begin() + static_cast<std::ptrdiff_t>(width), ' ');
   std::fill(text.begin() + static_cast<std::ptrdiff_t>(width), text.end(), '\0');
 }
 
@@ -118,10 +117,10 @@ void decode_character(std::span<const std::uint8_t, save_layout::record_size> re
     row.row_quality = entry[item_quality];
     row.row_quantity = entry[item_quantity];
     row.row_wt = entry[item_wt];
-    set_padded(row.row_name,
-               names_an_item(catalogue, item_code) ? catalogue.item_name_list.row(item_code)
-                                                   : unknown_item_name(item_code),
-               item_name_width);
+    set_padded(
+        row.row_name,
+        names_an_item(catalogue, item_code) ? catalogue.item_name_list.row(item_code) : unknown_item_name(item_code),
+        item_name_width);
   }
 }
 

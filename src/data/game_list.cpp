@@ -39,8 +39,8 @@ std::string game_list_row(std::string_view listed_name, const SaveSummary& summa
   row.push_back(' ');
   char date[32];
   // The game stores the second value one less than it shows it.
-  std::snprintf(date, sizeof date, "%d/%d/%d %d", summary.save_date[0], summary.save_date[1] + 1,
-                summary.save_date[2], summary.save_date[3]);
+  std::snprintf(date, sizeof date, "%d/%d/%d %d", summary.save_date[0], summary.save_date[1] + 1, summary.save_date[2],
+                summary.save_date[3]);
   row.append(date);
   return to_row_length(std::move(row));
 }
@@ -58,7 +58,8 @@ GameList scan_saved_games(const std::string& saves_dir) {
     }
     auto opening = platform::BinaryFile::open(saves_dir + found.real_name, platform::FileMode::read_only);
     const auto summary = opening.file ? read_save_summary(*opening.file) : std::nullopt;
-    list.game_list.append(summary ? game_list_row(found.listed_name, *summary) : unreadable_game_row(found.listed_name));
+    list.game_list.append(summary ? game_list_row(found.listed_name, *summary)
+                                  : unreadable_game_row(found.listed_name));
     ++list.game_count;
   }
   return list;

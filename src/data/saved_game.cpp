@@ -66,23 +66,23 @@ PartyListReading read_party_list(platform::BinaryFile& file, std::string_view fi
   party.character_count = header[save_layout::character_count];
   if (party.character_count < 1) return {std::nullopt, "No characters found for this game"};
   if (party.party_size > party_list_room) {
-    return {std::nullopt, damaged(file_name, "its party has %d members, room for %d.", party.party_size,
-                                  party_list_room)};
+    return {std::nullopt,
+            damaged(file_name, "its party has %d members, room for %d.", party.party_size, party_list_room)};
   }
   for (int member = 0; member < party.party_size; ++member) {
     // The first byte of each entry is not the slot's: only the second counts.
     const int slot = header[party_list + party_entry_size * static_cast<std::size_t>(member) + 1];
     if (slot >= party.character_count) {
-      return {std::nullopt, damaged(file_name, "party member %d is in slot %d of %d.", member + 1, slot,
-                                    party.character_count)};
+      return {std::nullopt,
+              damaged(file_name, "party member %d is in slot %d of %d.", member + 1, slot, party.character_count)};
     }
     party.party_slots.push_back(slot);
   }
   const std::uint64_t length = file.size();
   if (length < length_for_records(party.character_count)) {
     const auto whole_records = static_cast<int>((length - first_record) / record_size);
-    return {std::nullopt, damaged(file_name, "it holds %d of its %d characters.", whole_records,
-                                  party.character_count)};
+    return {std::nullopt,
+            damaged(file_name, "it holds %d of its %d characters.", whole_records, party.character_count)};
   }
   return {std::move(party), std::nullopt};
 }

@@ -81,8 +81,7 @@ std::vector<FoundFile> find_files(const std::string& directory, std::string_view
   return found;
 }
 
-std::optional<std::string> find_entry_case_blind(const std::string& directory, std::string_view name,
-                                                 EntryKind kind) {
+std::optional<std::string> find_entry_case_blind(const std::string& directory, std::string_view name, EntryKind kind) {
   if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
   const std::string wanted(name);
   if (is_kind(joined(directory, wanted), kind)) return wanted;

@@ -1,0 +1,96 @@
+#include "data/character_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "fixtures/fixtures.h"
+
+namespace {
+
+const data::Catalogue catalogue =
+    *data::parse_catalogue(fixtures::catalogue_bytes({.items = {{"Rope", 1, 2, 30}}}), "GRIMHOLT.LST").catalogue;
+
+fixtures::SavedGameFixture game_with(int characters) {
+  fixtures::SavedGameFixture game{.game_name = "Pilgrims", .party_slots = {0}};
+  for (int i = 0; i < characters; ++i) {
+    fixtures::CharacterFixture character{
+        .name = "Character " + std::to_string(i), .age = 20 + i, .equipment = {{0, 1, 2, 3, 4}}};
+    for (auto& byte : character.raw) byte = static_cast<std::uint8_t>(i + 1);
+    game.characters.push_back(character);
+  }
+  for (auto& byte : game.raw_header) byte = 0x5A;
+  return game;
+}
+
+class CharacterFile : public testing::Test {
+ protected:
+  platform::BinaryFile open(const fixtures::Bytes& bytes) {
+    path_ = directory_.write("GHSAVE01.SAV", bytes);
+    return std::move(*platform::BinaryFile::open(path_, platform::FileMode::read_write).file);
+  }
+  fixtures::Bytes contents() const { return fixtures::read_file(path_); }
+
+  fixtures::TempDir directory_;
+  std::string path_;
+};
+
+TEST_F(CharacterFile, WritesOneRecordInPlaceAtItsSlot) {
+  const fixtures::Bytes before = fixtures::saved_game_bytes(game_with(61));
+  platform::BinaryFile file = open(before);
+  data::EditBuffers buffers;
+  ASSERT_TRUE(data::read_character(file, 60, catalogue, buffers));
+  EXPECT_STREQ(buffers.edit_name.data(), "Character 60            ");
+  EXPECT_EQ(buffers.record_slot, 60);
+  buffers.edit_age = 99;
+  EXPECT_EQ(data::write_character(file, 60, buffers), 1);
+
+  fixtures::Bytes expected = before;
+  const std::size_t record = 393 + 554 * 60;  // beyond offset 32767
+  expected[record + 18] = 99;
+  // The old bytes beyond the one equipment entry are cleared.
+  std::fill(expected.begin() + static_cast<std::ptrdiff_t>(record + 176),
+            expected.begin() + static_cast<std::ptrdiff_t>(record + 554), 0);
+  EXPECT_EQ(contents(), expected);
+}
+
+TEST_F(CharacterFile, RecordBeyondTheEndIsNotDecodedAndBuffersStay) {
+  fixtures::SavedGameFixture game = game_with(3);
+  game.cut_to = 393 + 554 * 2 + 100;
+  platform::BinaryFile file = open(fixtures::saved_game_bytes(game));
+  data::EditBuffers buffers;
+  ASSERT_TRUE(data::read_character(file, 1, catalogue, buffers));
+  const data::EditBuffers kept = buffers;
+
+  for (const int slot : {2, 3, 300}) {
+    EXPECT_FALSE(data::read_character(file, slot, catalogue, buffers)) << slot;
+    EXPECT_EQ(buffers.record_buffer, kept.record_buffer);
+    EXPECT_EQ(std::memcmp(buffers.edit_name.data(), kept.edit_name.data(), kept.edit_name.size()), 0);
+    EXPECT_EQ(buffers.edit_age, kept.edit_age);
+    EXPECT_EQ(buffers.record_slot, 1);
+  }
+}
+
+TEST_F(CharacterFile, RecordIsWrittenOnlyToTheSlotItWasReadWholeFrom) {
+  fixtures::SavedGameFixture game = game_with(3);
+  game.cut_to = 393 + 554 * 2 + 100;
+  const fixtures::Bytes before = fixtures::saved_game_bytes(game);
+  platform::BinaryFile file = open(before);
+  data::EditBuffers buffers;
+  EXPECT_EQ(data::write_character(file, 0, buffers), 0);  // nothing read yet
+
+  ASSERT_TRUE(data::read_character(file, 1, catalogue, buffers));
+  EXPECT_FALSE(data::read_character(file, 2, catalogue, buffers));
+  buffers.edit_age = 1;
+  EXPECT_EQ(data::write_character(file, 2, buffers), 0);  // the short slot
+  EXPECT_EQ(data::write_character(file, 0, buffers), 0);  // another slot
+  EXPECT_EQ(buffers.edit_age, 1);
+  EXPECT_EQ(buffers.record_buffer[18], 21);  // not encoded either
+  EXPECT_EQ(contents(), before);
+}
+
+TEST(RecordUnreadableText, NamesTheFileAndSlot) {
+  EXPECT_EQ(data::record_unreadable_text("GHSAVE01.SAV", 7), "GHSAVE01.SAV holds no whole character record in slot 7.");
+}
+
+}  // namespace

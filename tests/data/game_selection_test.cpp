@@ -1,0 +1,118 @@
+#include "data/game_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "fixtures/fixtures.h"
+
+namespace {
+
+using fixtures::SavedGameFixture;
+
+SavedGameFixture game_of(int characters, std::vector<int> party_slots) {
+  return {.game_name = "Pilgrims",
+          .party_slots = std::move(party_slots),
+          .characters = std::vector<fixtures::CharacterFixture>(static_cast<std::size_t>(characters))};
+}
+
+TEST(SelectSavedGame, ReadsThePartyListTakingTheSecondByteOfEachEntry) {
+  const fixtures::TempDir saves;
+  SavedGameFixture game = game_of(4, {3, 0, 2});
+  game.party_entry_first_byte = 7;
+  saves.write("GHSAVE01.SAV", fixtures::saved_game_bytes(game));
+
+  const data::GameSelection selection = data::select_saved_game(saves.path(), "GHSAVE01.SAV");
+  ASSERT_TRUE(selection.game) << selection.error.value_or("");
+  EXPECT_EQ(selection.game->selected_file, "GHSAVE01.SAV");
+  EXPECT_EQ(selection.game->game_path, saves.path() + "GHSAVE01.SAV");
+  EXPECT_EQ(selection.game->party, (data::PartyList{3, 4, {3, 0, 2}}));
+}
+
+TEST(SelectSavedGame, OpensAnUpperCaseNameUnderItsRealSpelling) {
+  const fixtures::TempDir saves;
+  saves.write("ghsave04.sav", fixtures::saved_game_bytes(game_of(1, {0})));
+  const data::GameSelection selection = data::select_saved_game(saves.path(), "GHSAVE04.SAV  ");
+  ASSERT_TRUE(selection.game) << selection.error.value_or("");
+  EXPECT_EQ(selection.game->selected_file, "GHSAVE04.SAV");
+  EXPECT_EQ(selection.game->game_path, saves.path() + "ghsave04.sav");
+}
+
+TEST(SelectSavedGame, EmptyPartyIsAccepted) {
+  const fixtures::TempDir saves;
+  saves.write("GHSAVE01.SAV", fixtures::saved_game_bytes(game_of(2, {})));
+  const data::GameSelection selection = data::select_saved_game(saves.path(), "GHSAVE01.SAV");
+  ASSERT_TRUE(selection.game);
+  EXPECT_EQ(selection.game->party, (data::PartyList{0, 2, {}}));
+}
+
+struct RefusalCase {
+  const char* what;
+  std::string typed_name;
+  SavedGameFixture game;
+  std::string expected_error;  // "<path>" stands for the saves directory
+  friend void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class RefusedSelection : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedSelection, SaysWhyAndSelectsNothing) {
+  const fixtures::TempDir directory;
+  const std::string saves = directory.make_directory("SAVES");
+  directory.write("GHSAVE09.SAV", fixtures::saved_game_bytes(game_of(1, {0})));  // outside the saves directory
+  directory.make_directory("SAVES/GHSAVE08.SAV");
+  fixtures::write_file(saves + "GHSAVE01.SAV", fixtures::saved_game_bytes(GetParam().game));
+
+  const data::GameSelection selection = data::select_saved_game(saves, GetParam().typed_name);
+  EXPECT_FALSE(selection.game);
+  std::string expected = GetParam().expected_error;
+  if (const auto at = expected.find("<path>"); at != std::string::npos) expected.replace(at, 6, saves);
+  EXPECT_EQ(selection.error, expected);
+  EXPECT_LT(selection.error.value_or("").size(), 76u + saves.size());
+}
+
+SavedGameFixture changed(SavedGameFixture game, auto change) {
+  change(game);
+  return game;
+}
+
+const SavedGameFixture sound = game_of(3, {0, 2});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedSelection,
+    testing::Values(
+        RefusalCase{"path outside the saves directory", "../GHSAVE09.SAV", sound,
+                    "\"../GHSAVE09.SAV\" is not the name of a file in the saves directory."},
+        RefusalCase{"dot dot", "..", sound, "\"..\" is not the name of a file in the saves directory."},
+        RefusalCase{"dot", ".", sound, "\".\" is not the name of a file in the saves directory."},
+        RefusalCase{"backslash", "..\\X.SAV", sound, "\"..\\X.SAV\" is not the name of a file in the saves directory."},
+        RefusalCase{"blank name", "            ", sound, "No file name given."},
+        RefusalCase{"missing file", "GHSAVE02.SAV", sound, "<path>GHSAVE02.SAV: No such file or directory\n"},
+        RefusalCase{"directory", "GHSAVE08.SAV", sound, "<path>GHSAVE08.SAV: Is a directory\n"},
+        RefusalCase{"too short for the header", "GHSAVE01.SAV", changed(sound, [](auto& g) { g.cut_to = 392; }),
+                    "GHSAVE01.SAV is damaged - it is too short for a saved game."},
+        RefusalCase{"no character even with a party", "GHSAVE01.SAV",
+                    changed(sound, [](auto& g) { g.character_count = 0; }), "No characters found for this game"},
+        RefusalCase{"party larger than its list", "GHSAVE01.SAV", changed(sound, [](auto& g) { g.party_size = 6; }),
+                    "GHSAVE01.SAV is damaged - its party has 6 members, room for 5."},
+        RefusalCase{"member in a slot without record", "GHSAVE01.SAV",
+                    changed(sound,
+                            [](auto& g) {
+                              g.party_slots = {0, 3};
+                            }),
+                    "GHSAVE01.SAV is damaged - party member 2 is in slot 3 of 3."},
+        RefusalCase{"records missing", "GHSAVE01.SAV", changed(sound, [](auto& g) { g.cut_to = 393 + 2 * 554 + 553; }),
+                    "GHSAVE01.SAV is damaged - it holds 2 of its 3 characters."}));
+
+TEST(ReadPartyList, AcceptsAFileEndingWithItsLastRecord) {
+  const fixtures::TempDir saves;
+  const std::string path = saves.write("GHSAVE01.SAV", fixtures::saved_game_bytes(game_of(60, {59})));
+  auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
+  ASSERT_TRUE(opening.file);
+  const data::PartyListReading reading = data::read_party_list(*opening.file, "GHSAVE01.SAV");
+  ASSERT_TRUE(reading.party) << reading.error.value_or("");
+  EXPECT_EQ(reading.party->party_slots, std::vector<int>{59});
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "platform/binary_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/open_error.h"
+
+namespace {
+
+class BinaryFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ =
+        std::filesystem::temp_directory_path() / ("grimholt-file-" + std::to_string(::getpid()) + "-" +
+                                                  testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(directory_);
+  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
+
+  std::string file_with(const std::vector<std::uint8_t>& bytes) {
+    const std::string path = (directory_ / "GHSAVE01.SAV").string();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+
+  static std::vector<std::uint8_t> contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  std::filesystem::path directory_;
+};
+
+const std::vector<std::uint8_t> ten_bytes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+TEST_F(BinaryFileTest, ReadsAtAnOffsetAndReportsShortReads) {
+  auto opening = platform::BinaryFile::open(file_with(ten_bytes), platform::FileMode::read_only);
+  ASSERT_TRUE(opening.file);
+  std::array<std::uint8_t, 4> bytes{};
+  EXPECT_EQ(opening.file->read_at(3, bytes), 4u);
+  EXPECT_EQ(bytes, (std::array<std::uint8_t, 4>{3, 4, 5, 6}));
+  EXPECT_EQ(opening.file->read_at(8, bytes), 2u);
+  EXPECT_FALSE(opening.file->read_whole_at(8, bytes));
+  EXPECT_EQ(opening.file->read_at(20, bytes), 0u);
+  EXPECT_EQ(opening.file->size(), 10u);
+}
+
+struct WriteCase {
+  std::uint64_t offset;
+  std::size_t length;
+  bool written;
+  friend void PrintTo(const WriteCase& c, std::ostream* out) {
+    *out << c.length << " bytes at " << c.offset << (c.written ? " written" : " refused");
+  }
+};
+
+class BinaryFileWrites : public BinaryFileTest, public testing::WithParamInterface<WriteCase> {};
+
+TEST_P(BinaryFileWrites, NeverReachBeyondTheEnd) {
+  const std::string path = file_with(ten_bytes);
+  {
+    auto opening = platform::BinaryFile::open(path, platform::FileMode::read_write);
+    ASSERT_TRUE(opening.file);
+    const std::vector<std::uint8_t> ones(GetParam().length, 0xEE);
+    EXPECT_EQ(opening.file->write_at(GetParam().offset, ones), GetParam().written);
+  }
+  std::vector<std::uint8_t> expected = ten_bytes;
+  if (GetParam().written) {
+    std::fill_n(expected.begin() + static_cast<std::ptrdiff_t>(GetParam().offset), GetParam().length, 0xEE);
+  }
+  EXPECT_EQ(contents(path), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BinaryFileWrites,
+                         testing::Values(WriteCase{0, 10, true}, WriteCase{6, 4, true}, WriteCase{6, 5, false},
+                                         WriteCase{10, 1, false}, WriteCase{11, 1, false},
+                                         WriteCase{~std::uint64_t{0}, 2, false}));
+
+TEST_F(BinaryFileTest, ReadOnlyFileRefusesWrites) {
+  const std::string path = file_with(ten_bytes);
+  auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
+  ASSERT_TRUE(opening.file);
+  EXPECT_FALSE(opening.file->write_at(0, std::array<std::uint8_t, 1>{0xEE}));
+  EXPECT_EQ(contents(path), ten_bytes);
+}
+
+TEST_F(BinaryFileTest, OpeningForUpdateNeitherCreatesNorTruncates) {
+  const std::string missing = (directory_ / "GHSAVE09.SAV").string();
+  const auto opening = platform::BinaryFile::open(missing, platform::FileMode::read_write);
+  EXPECT_FALSE(opening.file);
+  EXPECT_EQ(opening.error_number, ENOENT);
+  EXPECT_EQ(opening.error_text, missing + ": No such file or directory\n");
+  EXPECT_FALSE(std::filesystem::exists(missing));
+
+  const std::string path = file_with(ten_bytes);
+  { EXPECT_TRUE(platform::BinaryFile::open(path, platform::FileMode::read_write).file); }
+  EXPECT_EQ(contents(path), ten_bytes);
+}
+
+TEST_F(BinaryFileTest, DirectoryIsNotOpened) {
+  const auto opening = platform::BinaryFile::open(directory_.string(), platform::FileMode::read_only);
+  EXPECT_FALSE(opening.file);
+  EXPECT_EQ(opening.error_text, directory_.string() + ": " + std::strerror(EISDIR) + "\n");
+}
+
+TEST_F(BinaryFileTest, MovedFileStaysUsable) {
+  auto opening = platform::BinaryFile::open(file_with(ten_bytes), platform::FileMode::read_only);
+  ASSERT_TRUE(opening.file);
+  platform::BinaryFile moved = std::move(*opening.file);
+  opening.file.reset();
+  std::array<std::uint8_t, 1> byte{};
+  EXPECT_EQ(moved.read_at(9, byte), 1u);
+  EXPECT_EQ(byte[0], 9);
+}
+
+TEST(OpenErrorText, NameColonErrorAndLineFeed) {
+  EXPECT_EQ(platform::open_error_text("GRIMHOLT.LST", ENOENT), "GRIMHOLT.LST: No such file or directory\n");
+  EXPECT_EQ(platform::open_error_text("", EACCES), std::string(std::strerror(EACCES)) + "\n");
+  errno = ENOENT;
+  EXPECT_EQ(platform::open_error_text("X"), "X: No such file or directory\n");
+}
+
+}  // namespace

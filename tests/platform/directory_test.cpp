@@ -1,0 +1,90 @@
+#include "platform/directory.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DirectoryTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ =
+        (std::filesystem::temp_directory_path() / ("grimholt-dir-" + std::to_string(::getpid()) + "-" +
+                                                   testing::UnitTest::GetInstance()->current_test_info()->name()))
+            .string() +
+        "/";
+    std::filesystem::create_directories(directory_);
+  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
+
+  void touch(const std::string& name) { std::ofstream(directory_ + name) << "x"; }
+
+  std::vector<std::string> listed(std::string_view pattern) {
+    std::vector<std::string> names;
+    for (const auto& found : platform::find_files(directory_, pattern)) {
+      names.push_back(found.listed_name + "=" + found.real_name);
+    }
+    return names;
+  }
+
+  std::string directory_;
+};
+
+TEST_F(DirectoryTest, MatchesWithoutRegardToCaseInNameOrder) {
+  for (const char* name : {"GHSAVE02.SAV", "ghsave01.sav", "GhSave10.Sav", "GHSAVE.SAV", "OTHER.SAV", "GHSAVE03.BAK"}) {
+    touch(name);
+  }
+  EXPECT_EQ(listed("GHSAVE*.SAV"),
+            (std::vector<std::string>{"GHSAVE.SAV=GHSAVE.SAV", "GHSAVE01.SAV=ghsave01.sav", "GHSAVE02.SAV=GHSAVE02.SAV",
+                                      "GHSAVE10.SAV=GhSave10.Sav"}));
+}
+
+TEST_F(DirectoryTest, ListsOnlyVisibleRegularFilesWithShortNames) {
+  touch("GHSAVE01.SAV");
+  touch(".GHSAVE02.SAV");
+  touch("GHSAVE003.SAV");  // 13 characters
+  std::filesystem::create_directory(directory_ + "GHSAVE04.SAV");
+  std::filesystem::create_symlink(directory_ + "GHSAVE01.SAV", directory_ + "GHSAVE05.SAV");
+  std::filesystem::create_symlink(directory_ + "GHSAVE04.SAV", directory_ + "GHSAVE06.SAV");
+  EXPECT_EQ(listed("*.SAV"), (std::vector<std::string>{"GHSAVE01.SAV=GHSAVE01.SAV", "GHSAVE05.SAV=GHSAVE05.SAV"}));
+}
+
+TEST_F(DirectoryTest, QuestionMarkStandsForOneCharacter) {
+  touch("A1.SAV");
+  touch("A12.SAV");
+  EXPECT_EQ(listed("A?.SAV"), (std::vector<std::string>{"A1.SAV=A1.SAV"}));
+}
+
+TEST_F(DirectoryTest, MissingDirectoryListsNothing) {
+  EXPECT_TRUE(platform::find_files(directory_ + "SAVES/", "*").empty());
+}
+
+TEST_F(DirectoryTest, FindsEntryUnderItsRealSpelling) {
+  std::filesystem::create_directory(directory_ + "saves");
+  touch("Grimholt.lst");
+  using platform::EntryKind;
+  EXPECT_EQ(platform::find_entry_case_blind(directory_, "SAVES", EntryKind::directory), "saves");
+  EXPECT_EQ(platform::find_entry_case_blind(directory_, "SAVES", EntryKind::regular_file), std::nullopt);
+  EXPECT_EQ(platform::find_entry_case_blind(directory_, "GRIMHOLT.LST", EntryKind::regular_file), "Grimholt.lst");
+  EXPECT_EQ(platform::find_entry_case_blind(directory_, "MISSING", EntryKind::regular_file), std::nullopt);
+  EXPECT_EQ(platform::find_entry_case_blind(directory_, "", EntryKind::directory), std::nullopt);
+  EXPECT_EQ(platform::find_entry_case_blind(directory_, "SAVES/../SAVES", EntryKind::directory), std::nullopt);
+}
+
+TEST_F(DirectoryTest, ExactSpellingWinsOverOtherCases) {
+  touch("ghsave01.sav");
+  touch("GHSAVE01.SAV");
+  EXPECT_EQ(platform::find_entry_case_blind(directory_, "GHSAVE01.SAV", platform::EntryKind::regular_file),
+            "GHSAVE01.SAV");
+}
+
+TEST(CurrentDirectory, IsTheProcessWorkingDirectory) {
+  EXPECT_EQ(platform::current_directory(), std::filesystem::current_path().string());
+}
+
+}  // namespace
