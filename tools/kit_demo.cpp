@@ -14,7 +14,9 @@ constexpr int window_colour = 7;
 constexpr std::uint8_t shade = 176;
 
 // Code page 437: "Grüße aus Köln, café, señor" and a row of box lines.
-constexpr char kAccentedText[] = "Gr\x81\xE1" "e aus K\x94ln, caf\x82, se\xA4or";
+constexpr char kAccentedText[] =
+    "Gr\x81\xE1"
+    "e aus K\x94ln, caf\x82, se\xA4or";
 constexpr char kBoxText[] = "\xDA\xC4\xC2\xC4\xBF \xC9\xCD\xCB\xCD\xBB \xB0\xB1\xB2\xDB";
 
 // Numbered, so that the same key twice shows twice.

@@ -54,8 +54,7 @@ CellStyle map_attribute(std::uint8_t attr, const DisplayCaps& caps) {
   const int foreground = attr & 0x0F, background = attr >> 4;
   switch (caps.kind) {
     case DisplayKind::colours16: return {.pair = pair_of(foreground, background, caps)};
-    case DisplayKind::colours8:
-      return {.pair = pair_of(foreground & 7, background & 7, caps), .bold = foreground >= 8};
+    case DisplayKind::colours8: return {.pair = pair_of(foreground & 7, background & 7, caps), .bold = foreground >= 8};
     case DisplayKind::monochrome: return monochrome_style(attr);
   }
   return {};

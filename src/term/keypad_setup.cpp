@@ -1,8 +1,8 @@
 #include "term/keypad_setup.h"
 
-#include <cstdlib>
-
 #include <curses.h>
+
+#include <cstdlib>
 
 namespace term {
 namespace {
@@ -14,17 +14,17 @@ struct RawSequence {
 
 // Bound only where the terminfo entry has nothing for the sequence already.
 const RawSequence kCommonSequences[] = {
-    {"\033[1;2P", KEY_F(13)},   {"\033[1;2Q", KEY_F(14)},   {"\033[1;2R", KEY_F(15)},   {"\033[1;2S", KEY_F(16)},
-    {"\033[15;2~", KEY_F(17)},  {"\033[17;2~", KEY_F(18)},  {"\033[18;2~", KEY_F(19)},  {"\033[19;2~", KEY_F(20)},
-    {"\033[20;2~", KEY_F(21)},  {"\033[21;2~", KEY_F(22)},  {"\033OP", KEY_F(1)},       {"\033OQ", KEY_F(2)},
-    {"\033OR", KEY_F(3)},       {"\033OS", KEY_F(4)},       {"\033[11~", KEY_F(1)},     {"\033[12~", KEY_F(2)},
-    {"\033[13~", KEY_F(3)},     {"\033[14~", KEY_F(4)},     {"\033[15~", KEY_F(5)},     {"\033[17~", KEY_F(6)},
-    {"\033[18~", KEY_F(7)},     {"\033[19~", KEY_F(8)},     {"\033[20~", KEY_F(9)},     {"\033[21~", KEY_F(10)},
-    {"\033[1~", KEY_HOME},      {"\033[H", KEY_HOME},       {"\033OH", KEY_HOME},       {"\033[7~", KEY_HOME},
-    {"\033[4~", KEY_END},       {"\033[F", KEY_END},        {"\033OF", KEY_END},        {"\033[8~", KEY_END},
-    {"\033[2~", KEY_IC},        {"\033[3~", KEY_DC},        {"\033[5~", KEY_PPAGE},     {"\033[6~", KEY_NPAGE},
-    {"\033[Z", KEY_BTAB},       {"\033[A", KEY_UP},         {"\033[B", KEY_DOWN},       {"\033[C", KEY_RIGHT},
-    {"\033[D", KEY_LEFT},       {"\033OA", KEY_UP},         {"\033OB", KEY_DOWN},       {"\033OC", KEY_RIGHT},
+    {"\033[1;2P", KEY_F(13)},  {"\033[1;2Q", KEY_F(14)},  {"\033[1;2R", KEY_F(15)},  {"\033[1;2S", KEY_F(16)},
+    {"\033[15;2~", KEY_F(17)}, {"\033[17;2~", KEY_F(18)}, {"\033[18;2~", KEY_F(19)}, {"\033[19;2~", KEY_F(20)},
+    {"\033[20;2~", KEY_F(21)}, {"\033[21;2~", KEY_F(22)}, {"\033OP", KEY_F(1)},      {"\033OQ", KEY_F(2)},
+    {"\033OR", KEY_F(3)},      {"\033OS", KEY_F(4)},      {"\033[11~", KEY_F(1)},    {"\033[12~", KEY_F(2)},
+    {"\033[13~", KEY_F(3)},    {"\033[14~", KEY_F(4)},    {"\033[15~", KEY_F(5)},    {"\033[17~", KEY_F(6)},
+    {"\033[18~", KEY_F(7)},    {"\033[19~", KEY_F(8)},    {"\033[20~", KEY_F(9)},    {"\033[21~", KEY_F(10)},
+    {"\033[1~", KEY_HOME},     {"\033[H", KEY_HOME},      {"\033OH", KEY_HOME},      {"\033[7~", KEY_HOME},
+    {"\033[4~", KEY_END},      {"\033[F", KEY_END},       {"\033OF", KEY_END},       {"\033[8~", KEY_END},
+    {"\033[2~", KEY_IC},       {"\033[3~", KEY_DC},       {"\033[5~", KEY_PPAGE},    {"\033[6~", KEY_NPAGE},
+    {"\033[Z", KEY_BTAB},      {"\033[A", KEY_UP},        {"\033[B", KEY_DOWN},      {"\033[C", KEY_RIGHT},
+    {"\033[D", KEY_LEFT},      {"\033OA", KEY_UP},        {"\033OB", KEY_DOWN},      {"\033OC", KEY_RIGHT},
     {"\033OD", KEY_LEFT},
 };
 

@@ -1,5 +1,7 @@
 #include "term/ncurses_terminal.h"
 
+#include <curses.h>
+
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
@@ -7,8 +9,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <curses.h>
 
 #include "platform/cp437.h"
 #include "term/keypad_setup.h"
@@ -90,7 +90,8 @@ void NcursesTerminal::draw() {
   int lines = 0, cols = 0;
   getmaxyx(stdscr, lines, cols);
   const Placement placement = place_screen(lines, cols);
-  if (drawn_placement_ != placement) {
+  // The notice moves with every size; the screen only when its place does.
+  if (drawn_placement_ != placement || !placement.fits) {
     werase(stdscr);
     drawn_placement_ = placement;
   }
@@ -166,3 +167,11 @@ void NcursesTerminal::sound(int, int) {
 }
 
 }  // namespace term
+
+#if defined(__SANITIZE_ADDRESS__)
+// ncurses keeps a tree (tsearch) of formatted capabilities for the life of
+// the process and frees it only in exit_curses(), which would end the
+// program; the leak checker is told not to report it. The quick unwinder
+// stops in tsearch, so the library's name is not on the stack to match.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libncursesw.so\nleak:tsearch\n"; }
+#endif

@@ -21,19 +21,32 @@ std::vector<int> sgr_parameters(std::string_view text) {
 void apply_sgr(const std::vector<int>& parameters, CellLook& look) {
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     const int p = parameters[i];
-    if (p == 0) look = {};
-    else if (p == 1) look.bold = true;
-    else if (p == 4) look.underline = true;
-    else if (p == 7) look.reverse = true;
-    else if (p == 22) look.bold = false;
-    else if (p == 24) look.underline = false;
-    else if (p == 27) look.reverse = false;
-    else if (p >= 30 && p <= 37) look.foreground = p - 30;
-    else if (p >= 40 && p <= 47) look.background = p - 40;
-    else if (p >= 90 && p <= 97) look.foreground = p - 90 + 8;
-    else if (p >= 100 && p <= 107) look.background = p - 100 + 8;
-    else if (p == 39) look.foreground = CellLook::default_colour;
-    else if (p == 49) look.background = CellLook::default_colour;
+    if (p == 0)
+      look = {};
+    else if (p == 1)
+      look.bold = true;
+    else if (p == 4)
+      look.underline = true;
+    else if (p == 7)
+      look.reverse = true;
+    else if (p == 22)
+      look.bold = false;
+    else if (p == 24)
+      look.underline = false;
+    else if (p == 27)
+      look.reverse = false;
+    else if (p >= 30 && p <= 37)
+      look.foreground = p - 30;
+    else if (p >= 40 && p <= 47)
+      look.background = p - 40;
+    else if (p >= 90 && p <= 97)
+      look.foreground = p - 90 + 8;
+    else if (p >= 100 && p <= 107)
+      look.background = p - 100 + 8;
+    else if (p == 39)
+      look.foreground = CellLook::default_colour;
+    else if (p == 49)
+      look.background = CellLook::default_colour;
     else if ((p == 38 || p == 48) && i + 2 < parameters.size() && parameters[i + 1] == 5) {
       (p == 38 ? look.foreground : look.background) = parameters[i + 2];
       i += 2;
@@ -61,8 +74,8 @@ StyledScreen::StyledScreen(std::string_view capture) {
       rows_.emplace_back();
       ++pos;
     } else if (c == '\033' && pos + 1 < capture.size() && capture[pos + 1] == '[') {
-      const std::size_t final = capture.find_first_of("@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~",
-                                                      pos + 2);
+      const std::size_t final =
+          capture.find_first_of("@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~", pos + 2);
       if (final == std::string_view::npos) break;
       if (capture[final] == 'm') apply_sgr(sgr_parameters(capture.substr(pos + 2, final - pos - 2)), look);
       pos = final + 1;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <string>
@@ -88,22 +87,25 @@ TEST_P(DemoWindow, ShowsGlyphsAndColoursAtTheirCells) {
 
 constexpr int dflt = CellLook::default_colour;
 
-INSTANTIATE_TEST_SUITE_P(
-    Terminals, DemoWindow,
-    testing::Values(
-        // White on blue, dark grey on black, cyan on black.
-        DisplayCase{"tmux-256color", {.foreground = 15, .background = 4}, {.foreground = 8, .background = 0},
-                    {.foreground = 6, .background = 0}},
-        // Eight colours: the bright foregrounds in bold.
-        DisplayCase{"screen", {.foreground = 7, .background = 4, .bold = true},
-                    {.foreground = 0, .background = 0, .bold = true}, {.foreground = 6, .background = 0}},
-        // No colours: reverse for the window, normal for shadow and backdrop.
-        DisplayCase{"vt100", {.foreground = dflt, .background = dflt, .reverse = true}, {}, {}}),
-    [](const auto& info) {
-      std::string name = info.param.term;
-      std::erase(name, '-');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Terminals, DemoWindow,
+                         testing::Values(
+                             // White on blue, dark grey on black, cyan on black.
+                             DisplayCase{"tmux-256color",
+                                         {.foreground = 15, .background = 4},
+                                         {.foreground = 8, .background = 0},
+                                         {.foreground = 6, .background = 0}},
+                             // Eight colours: the bright foregrounds in bold.
+                             DisplayCase{"screen",
+                                         {.foreground = 7, .background = 4, .bold = true},
+                                         {.foreground = 0, .background = 0, .bold = true},
+                                         {.foreground = 6, .background = 0}},
+                             // No colours: reverse for the window, normal for shadow and backdrop.
+                             DisplayCase{"vt100", {.foreground = dflt, .background = dflt, .reverse = true}, {}, {}}),
+                         [](const auto& info) {
+                           std::string name = info.param.term;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 struct KeyCase {
   const char* tmux_key;  // a tmux key name, or literal text when literal is set
@@ -115,12 +117,12 @@ class KeyDecoding : public testing::TestWithParam<const char*> {};
 
 TEST_P(KeyDecoding, EchoesTheCodeOfEveryKey) {
   const KeyCase cases[] = {
-      {"C-Home", false, "0x105"}, {"C-End", false, "0x106"},  {"S-F3", false, "0x123"},  {"S-F10", false, "0x12A"},
-      {"F1", false, "0x111"},     {"F10", false, "0x11A"},    {"Escape", false, "0x01B"}, {"Enter", false, "0x00D"},
-      {"Tab", false, "0x009"},    {"BTab", false, "0x100"},   {"BSpace", false, "0x008"}, {"C-y", false, "0x019"},
-      {"IC", false, "0x101"},     {"DC", false, "0x102"},     {"Home", false, "0x103"},   {"End", false, "0x104"},
-      {"PPage", false, "0x107"},  {"NPage", false, "0x108"},  {"Up", false, "0x109"},     {"Left", false, "0x10B"},
-      {"é", true, "0x082"},       {"Ω", true, "0x0EA"},       {"€", true, "0x1FF"},       {"A", true, "0x041"},
+      {"C-Home", false, "0x105"}, {"C-End", false, "0x106"}, {"S-F3", false, "0x123"},   {"S-F10", false, "0x12A"},
+      {"F1", false, "0x111"},     {"F10", false, "0x11A"},   {"Escape", false, "0x01B"}, {"Enter", false, "0x00D"},
+      {"Tab", false, "0x009"},    {"BTab", false, "0x100"},  {"BSpace", false, "0x008"}, {"C-y", false, "0x019"},
+      {"IC", false, "0x101"},     {"DC", false, "0x102"},    {"Home", false, "0x103"},   {"End", false, "0x104"},
+      {"PPage", false, "0x107"},  {"NPage", false, "0x108"}, {"Up", false, "0x109"},     {"Left", false, "0x10B"},
+      {"é", true, "0x082"},       {"Ω", true, "0x0EA"},      {"€", true, "0x1FF"},       {"A", true, "0x041"},
   };
   TmuxSession session(demo(GetParam()));
   ASSERT_TRUE(demo_ready(session)) << session.dump();
@@ -153,6 +155,7 @@ TEST(TerminalSize, SmallPaneShowsTheNoticeAndDropsKeysUntilLargeEnough) {
   // whichever of the two the program takes first.
   session.resize(75, 22);
   ASSERT_TRUE(session.wait_for_text("(now 75 x 22)")) << session.dump();
+  EXPECT_EQ(session.dump().find("70 x 20"), std::string::npos) << session.dump();
   session.resize(80, 25);
   ASSERT_TRUE(demo_ready(session)) << session.dump();
   EXPECT_EQ(cells(session.row(window_top), window_left, 1), "╔");

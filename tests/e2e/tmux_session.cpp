@@ -78,9 +78,21 @@ std::string trimmed(std::string text) {
 }  // namespace
 
 TmuxSession::TmuxSession(const TmuxOptions& options) : server_(unique_server_name()) {
-  std::vector<std::string> arguments = {"start-server", ";", "set-option", "-g", "remain-on-exit", "on", ";",
-                                        "new-session", "-d", "-s", target_, "-x", std::to_string(options.cols),
-                                        "-y", std::to_string(options.rows)};
+  std::vector<std::string> arguments = {"start-server",
+                                        ";",
+                                        "set-option",
+                                        "-g",
+                                        "remain-on-exit",
+                                        "on",
+                                        ";",
+                                        "new-session",
+                                        "-d",
+                                        "-s",
+                                        target_,
+                                        "-x",
+                                        std::to_string(options.cols),
+                                        "-y",
+                                        std::to_string(options.rows)};
   if (!options.working_directory.empty()) {
     arguments.push_back("-c");
     arguments.push_back(options.working_directory);
@@ -181,7 +193,8 @@ std::optional<int> TmuxSession::wait_for_exit(std::chrono::milliseconds timeout)
         if (values.substr(0, first) != "1" || second == std::string::npos) return false;
         const std::string exit_status = values.substr(first + 1, second - first - 1);
         const std::string signal_number = values.substr(second + 1);
-        status = !signal_number.empty() && signal_number != "0" ? 128 + std::stoi(signal_number) : std::stoi(exit_status);
+        status =
+            !signal_number.empty() && signal_number != "0" ? 128 + std::stoi(signal_number) : std::stoi(exit_status);
         return true;
       },
       timeout);

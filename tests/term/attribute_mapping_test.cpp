@@ -29,21 +29,20 @@ TEST_P(ClassifyDisplay, FromTerminfoNumbers) {
   EXPECT_EQ(caps.light_grey_on_black_in_pair_zero, c.expected.light_grey_on_black_in_pair_zero);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClassifyDisplay,
-    testing::Values(ClassifyCase{256, 65536, true, kSixteen},           // tmux-256color, xterm-256color
-                    ClassifyCase{16, 256, true, kSixteenIn256Pairs},    // xterm-16color
-                    ClassifyCase{8, 64, true, kEight},                  // screen, xterm, linux
-                    ClassifyCase{8, 32767, true, {DisplayKind::colours8, false}},
-                    ClassifyCase{16, 64, true, kEight},                 // too few pairs for sixteen
-                    ClassifyCase{-1, -1, false, kMono},                 // vt100
-                    ClassifyCase{8, 64, false, kMono},                  // numbers but no way to set them
-                    ClassifyCase{2, 4, true, kMono}));
+INSTANTIATE_TEST_SUITE_P(Cases, ClassifyDisplay,
+                         testing::Values(ClassifyCase{256, 65536, true, kSixteen},  // tmux-256color, xterm-256color
+                                         ClassifyCase{16, 256, true, kSixteenIn256Pairs},  // xterm-16color
+                                         ClassifyCase{8, 64, true, kEight},                // screen, xterm, linux
+                                         ClassifyCase{8, 32767, true, {DisplayKind::colours8, false}},
+                                         ClassifyCase{16, 64, true, kEight},  // too few pairs for sixteen
+                                         ClassifyCase{-1, -1, false, kMono},  // vt100
+                                         ClassifyCase{8, 64, false, kMono},   // numbers but no way to set them
+                                         ClassifyCase{2, 4, true, kMono}));
 
 TEST(CursesColour, SwapsBlueAndRedCyanAndBrownAndKeepsBrightness) {
-  const int expected[16] = {COLOR_BLACK,     COLOR_BLUE,        COLOR_GREEN,     COLOR_CYAN,
-                            COLOR_RED,       COLOR_MAGENTA,     COLOR_YELLOW,    COLOR_WHITE,
-                            COLOR_BLACK + 8, COLOR_BLUE + 8,    COLOR_GREEN + 8, COLOR_CYAN + 8,
+  const int expected[16] = {COLOR_BLACK,     COLOR_BLUE,        COLOR_GREEN,      COLOR_CYAN,
+                            COLOR_RED,       COLOR_MAGENTA,     COLOR_YELLOW,     COLOR_WHITE,
+                            COLOR_BLACK + 8, COLOR_BLUE + 8,    COLOR_GREEN + 8,  COLOR_CYAN + 8,
                             COLOR_RED + 8,   COLOR_MAGENTA + 8, COLOR_YELLOW + 8, COLOR_WHITE + 8};
   for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(curses_colour(pc), expected[pc]) << "PC colour " << pc;
 }

@@ -17,8 +17,9 @@ TEST(PlaceScreen, CentresOnLargerTerminalsAndRefusesSmallerOnes) {
 TEST(SizeNotice, OneLineWhenItFitsElseBrokenBetweenPhrases) {
   EXPECT_EQ(size_notice(20, 79),
             (std::vector<std::string>{"Grimholt Save Game Editor needs a terminal of at least 80 x 25 (now 79 x 20)"}));
-  EXPECT_EQ(size_notice(20, 70), (std::vector<std::string>{"Grimholt Save Game Editor needs a terminal of at least 80 x 25",
-                                                           "(now 70 x 20)"}));
+  EXPECT_EQ(
+      size_notice(20, 70),
+      (std::vector<std::string>{"Grimholt Save Game Editor needs a terminal of at least 80 x 25", "(now 70 x 20)"}));
   EXPECT_EQ(size_notice(10, 40), (std::vector<std::string>{"Grimholt Save Game Editor needs a terminal",
                                                            "of at least 80 x 25 (now 40 x 10)"}));
 }
