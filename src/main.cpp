@@ -1,1 +1,33 @@
-int main() { return 0; }
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "platform/directory.h"
+#include "shell/command_line.h"
+#include "shell/program.h"
+#include "term/ncurses_terminal.h"
+#include "term/termination_signals.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const std::string_view program_name = argc > 0 ? argv[0] : "grimholt-editor";
+  switch (shell::parse_command_line(arguments)) {
+    case shell::CommandLineRequest::show_help:
+      shell::print_usage(std::cout, program_name);
+      return 0;
+    case shell::CommandLineRequest::show_version:
+      std::cout << shell::kVersionText;
+      return 0;
+    case shell::CommandLineRequest::bad_usage:
+      shell::print_usage(std::cerr, program_name);
+      return shell::kExitUsage;
+    case shell::CommandLineRequest::run_editor:
+      break;
+  }
+  try {
+    term::NcursesTerminal terminal;
+    return shell::run_program(terminal, platform::current_directory(), std::cout);
+  } catch (const term::TerminationRequested& stop) {
+    return 128 + stop.signal_number();
+  }
+}

@@ -193,6 +193,9 @@ std::optional<int> TmuxSession::wait_for_exit(std::chrono::milliseconds timeout)
         if (values.substr(0, first) != "1" || second == std::string::npos) return false;
         const std::string exit_status = values.substr(first + 1, second - first - 1);
         const std::string signal_number = values.substr(second + 1);
+        // Just after the program ends, tmux may mark the pane dead before
+        // it has either number: poll again.
+        if (exit_status.empty() && (signal_number.empty() || signal_number == "0")) return false;
         status =
             !signal_number.empty() && signal_number != "0" ? 128 + std::stoi(signal_number) : std::stoi(exit_status);
         return true;

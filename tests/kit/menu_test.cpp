@@ -265,3 +265,30 @@ TEST_F(MenuRun, TakenDownWhenTheRunEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PullDown, MovedUpWhenItDoesNotFitBelow) {
+  term::ScriptedTerminal terminal;
+  kit::Kit kit(terminal);
+  kit::Menu top(kit, {19, 60, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line);
+  kit::Menu below(kit, {kit::kPullDown, kit::kPullDown, kit::kFitItems, kit::kFitItems}, 2,
+                  kit::Border::double_line);
+  for (int row = 0; row < 3; ++row) below.add_item(row, 0, "Alpha", "", [](kit::Menu&) { return 0; });
+  top.add_item(0, 0, "Open", "", below);
+  top.set_escape_closes(true);
+
+  // "Open" stands at row 20, columns 62-65: five rows from row 21 would pass
+  // the bottom, so the menu ends on row 24 and starts right after the text.
+  terminal.type(term::keys::enter);
+  terminal.probe([](const term::ScriptedTerminal& t) {
+    EXPECT_EQ(t.cell(20, 66).ch, 0xC9) << t.dump();
+    EXPECT_EQ(t.cell(24, 74).ch, 0xBC);
+    EXPECT_EQ(t.text(21, 68, 5), "Alpha");
+  });
+  terminal.type({term::keys::escape, term::keys::escape});
+  EXPECT_EQ(top.run(), 0);
+  EXPECT_EQ(below.outer(), (kit::Rect{20, 66, 5, 9}));
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2e/styled_screen.h"
+#include "e2e/tmux_session.h"
+#include "fixtures/fixtures.h"
+
+namespace e2e {
+namespace {
+
+const std::string kShade = "░";
+
+// Cuts count cells out of a UTF-8 screen line.
+std::string cells(const std::string& line, int col, int count) {
+  StyledScreen screen(line);
+  std::string out;
+  for (int c = col; c < col + count; ++c) out += screen.cell(0, c).glyph;
+  return out;
+}
+
+fixtures::SavedGameFixture game(const std::string& name, int characters) {
+  fixtures::SavedGameFixture saved;
+  saved.game_name = name;
+  saved.save_note = "By the mill";
+  saved.save_date = {3, 4, 1412, 18};
+  saved.characters.resize(static_cast<std::size_t>(characters));
+  saved.party_slots = {0};
+  return saved;
+}
+
+// A game directory with the catalogue and two saved games; the editor runs
+// in it from a shell that first writes a line on the normal screen and
+// afterwards writes the editor's exit status (tmux does not always keep it).
+class Editor : public testing::Test {
+ protected:
+  Editor() {
+    dir.make_directory("SAVES");
+    dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(game("The Lone Pilgrim", 2)));
+    dir.write("SAVES/GHSAVE02.SAV", fixtures::saved_game_bytes(game("Three at Dunmere", 3)));
+    fixtures::CatalogueFixture catalogue;
+    catalogue.items = {{"Ashwood Staff"}};
+    catalogue.saints = {"Saint Ulm"};
+    catalogue.formulae = {"Kindling"};
+    dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
+  }
+
+  TmuxOptions editor() const {
+    TmuxOptions options;
+    options.working_directory = dir.path();
+    options.command = {"sh", "-c", "printf 'the normal screen\\n'; \"$0\"; echo \"exit=$?\"", GRIMHOLT_EDITOR_BINARY};
+    return options;
+  }
+
+  static bool exited_with(const TmuxSession& session, int status) {
+    return session.wait_for_text("exit=" + std::to_string(status));
+  }
+  static bool main_menu_up(const TmuxSession& session) { return session.wait_for_text("Current Adventure"); }
+
+  fixtures::TempDir dir;
+};
+
+TEST_F(Editor, TitleMenuAndStatusWindowThenQuit) {
+  TmuxSession session(editor());
+  ASSERT_TRUE(main_menu_up(session)) << session.dump();
+  ASSERT_TRUE(session.wait_for_text("None Selected")) << session.dump();
+  const auto screen = session.screen();
+  ASSERT_EQ(screen.size(), 25u);
+  EXPECT_EQ(cells(screen[1], 20, 39), "Grimholt  Save Game Editor  Version 1.1");
+  EXPECT_EQ(cells(screen[1], 0, 1), "│");
+  EXPECT_EQ(cells(screen[5], 0, 3), kShade + kShade + kShade);
+  EXPECT_EQ(cells(screen[9], 35, 10), "╔════════╗");
+  EXPECT_EQ(cells(screen[10], 35, 10), "║ Load   ║");
+  EXPECT_EQ(cells(screen[14], 35, 10), "║ Quit   ║");
+  EXPECT_EQ(cells(screen[19], 33, 13), "None Selected");
+  EXPECT_EQ(cells(screen[24], 0, 23), "Load a saved game file.");
+  EXPECT_TRUE(session.alternate_screen());
+
+  const StyledScreen styled(session.styled_capture());
+  // Title box white on blue, the menu black on cyan, the backdrop cyan on black.
+  EXPECT_EQ(styled.cell(1, 25).look.background, 4) << describe(styled.cell(1, 25).look);
+  EXPECT_EQ(styled.cell(11, 38).look.background, 6) << describe(styled.cell(11, 38).look);
+  EXPECT_EQ(styled.cell(5, 0).look.foreground, 6) << describe(styled.cell(5, 0).look);
+
+  session.send_keys({"Escape"});
+  session.send_keys({"q"});
+  EXPECT_TRUE(exited_with(session, 0)) << session.dump();
+  EXPECT_FALSE(session.alternate_screen());
+  EXPECT_NE(session.history().find("the normal screen"), std::string::npos);
+}
+
+TEST_F(Editor, LoadingAGameShowsItsRow) {
+  TmuxSession session(editor());
+  ASSERT_TRUE(main_menu_up(session)) << session.dump();
+  session.send_keys({"l"});
+  ASSERT_TRUE(session.wait_for_text("Cursor keys scroll")) << session.dump();
+  session.send_keys({"Down"});
+  session.send_keys({"Enter"});
+  ASSERT_TRUE(session.wait_for_text("Name of saved game file")) << session.dump();
+  session.send_keys({"Enter"});
+  ASSERT_TRUE(session.wait_for_text("GHSAVE02.SAV Three at Dunmere By the mill 3/5/1412 18")) << session.dump();
+  EXPECT_NE(session.row(19).find("GHSAVE02.SAV Three at Dunmere"), std::string::npos) << session.dump();
+  session.send_keys({"q"});
+  EXPECT_TRUE(exited_with(session, 0)) << session.dump();
+}
+
+TEST_F(Editor, WithoutSavedGamesItSaysSoAndLeavesTheScreenAlone) {
+  std::filesystem::remove_all(dir.path() + "SAVES");
+  TmuxSession session(editor());
+  EXPECT_TRUE(exited_with(session, 1)) << session.dump();
+  EXPECT_TRUE(session.wait_for_text("No save game files found in directory " + dir.path() + "SAVES/"))
+      << session.dump();
+  EXPECT_NE(session.history().find("the normal screen"), std::string::npos);
+  EXPECT_FALSE(session.alternate_screen());
+}
+
+TEST_F(Editor, MissingCatalogueShowsItsMessageAndExitsOne) {
+  std::filesystem::remove(dir.path() + "GRIMHOLT.LST");
+  TmuxSession session(editor());
+  ASSERT_TRUE(session.wait_for_text("GRIMHOLT.LST: No such file or directory")) << session.dump();
+  EXPECT_NE(session.row(10).find("Press ESCape to Continue...."), std::string::npos) << session.dump();
+  session.send_keys({"Escape"});
+  EXPECT_TRUE(exited_with(session, 1)) << session.dump();
+  EXPECT_FALSE(session.alternate_screen());
+}
+
+struct ArgumentsCase {
+  const char* name;
+  const char* argument;
+  const char* expected_output;
+  int expected_status;
+};
+
+class EditorArguments : public Editor, public testing::WithParamInterface<ArgumentsCase> {};
+
+// The program ends at once; a shell around it writes its exit status.
+TEST_P(EditorArguments, PrintAndExit) {
+  TmuxOptions options = editor();
+  options.command = {"sh", "-c", "\"$0\" \"$1\"; echo \"exit=$?\"", GRIMHOLT_EDITOR_BINARY, GetParam().argument};
+  TmuxSession session(options);
+  const std::string status = "exit=" + std::to_string(GetParam().expected_status);
+  EXPECT_TRUE(session.wait_for_text(status)) << session.history();
+  EXPECT_NE(session.history().find(GetParam().expected_output), std::string::npos) << session.history();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditorArguments,
+    testing::Values(ArgumentsCase{"version", "--version", "Grimholt Save Game Editor 1.1", 0},
+                    ArgumentsCase{"help", "--help", "--version  show the version and exit", 0},
+                    ArgumentsCase{"bad", "--frobnicate", "--help     show this text and exit", 2}),
+    [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace e2e

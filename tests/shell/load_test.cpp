@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "fixtures/fixtures.h"
+#include "shell/program.h"
+#include "term/scripted_terminal.h"
+
+namespace {
+
+using term::Key;
+namespace keys = term::keys;
+
+Key letter(char c) { return Key::character(static_cast<std::uint8_t>(c)); }
+
+fixtures::SavedGameFixture game_named(const std::string& name, int characters) {
+  fixtures::SavedGameFixture game;
+  game.game_name = name;
+  game.save_note = "At the ford";
+  game.save_date = {12, 2, 1402, 9};
+  game.characters.resize(static_cast<std::size_t>(characters));
+  for (int i = 0; i < characters && i < 5; ++i) game.party_slots.push_back(i);
+  return game;
+}
+
+// The status window's text row, trailing blanks dropped.
+std::string status_text(const term::ScriptedTerminal& t) {
+  std::string text = t.text(19, 3, 74);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+constexpr const char* kFirstRow = "GHSAVE1.SAV  Hollow Crown At the ford 12/3/1402 9";
+constexpr const char* kSecondRow = "GHSAVE2.SAV  Second Road At the ford 12/3/1402 9";
+
+class Load : public testing::Test {
+ protected:
+  Load() {
+    dir.make_directory("SAVES");
+    dir.write("SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(game_named("Hollow Crown", 2)));
+    dir.write("SAVES/GHSAVE2.SAV", fixtures::saved_game_bytes(game_named("Second Road", 3)));
+    fixtures::CatalogueFixture catalogue;
+    catalogue.items = {{"Sword"}};
+    dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
+  }
+
+  void expect_status(std::string expected) {
+    terminal.probe([expected](const term::ScriptedTerminal& t) { EXPECT_EQ(status_text(t), expected) << t.dump(); });
+  }
+  void expect_message(std::string expected) {
+    terminal.probe([expected](const term::ScriptedTerminal& t) {
+      EXPECT_NE(t.row_text(9).find(expected), std::string::npos) << t.dump();
+      EXPECT_NE(t.row_text(10).find("Press ESCape to Continue...."), std::string::npos);
+    });
+  }
+  int run() { return shell::run_program(terminal, dir.path(), out); }
+
+  fixtures::TempDir dir;
+  term::ScriptedTerminal terminal;
+  std::ostringstream out;
+};
+
+TEST_F(Load, TheChoiceListOpensAtOnceAndTheChosenRowShows) {
+  terminal.type(letter('l'));
+  terminal.probe([](const term::ScriptedTerminal& t) {
+    // The selection form and the list below its field.
+    EXPECT_EQ(t.cell(9, 7).ch, 0xC9) << t.dump();
+    EXPECT_EQ(t.cell(9, 70).ch, 0xBB);
+    EXPECT_EQ(t.cell(10, 71).attr, 0x08);  // its shadow
+    EXPECT_EQ(t.text(11, 9, 6), "Game: ");
+    EXPECT_NE(t.dump().find(kSecondRow), std::string::npos);
+    EXPECT_EQ(t.text(24, 0, 42), "Cursor keys scroll, <ENTER> selects and <E");
+  });
+  terminal.type({keys::down, keys::enter});
+  terminal.probe([](const term::ScriptedTerminal& t) {
+    EXPECT_EQ(t.text(11, 15, 12), "GHSAVE2.SAV ") << t.dump();
+    EXPECT_EQ(t.text(24, 0, 30), "Name of saved game file to use");
+  });
+  terminal.type(keys::enter);
+  expect_status(kSecondRow);
+  terminal.type(letter('q'));
+  EXPECT_EQ(run(), 0);
+}
+
+TEST_F(Load, ATypedLowerCaseNameLoads) {
+  terminal.type({letter('l'), keys::escape});
+  terminal.type_text("ghsave1.sav");
+  terminal.type(keys::enter);
+  expect_status(kFirstRow);
+  terminal.type(letter('q'));
+  EXPECT_EQ(run(), 0);
+}
+
+TEST_F(Load, EscapeLeavesTheStatusAsItWas) {
+  terminal.type({letter('l'), keys::escape, keys::escape});
+  expect_status("None Selected");
+  terminal.type(letter('q'));
+  EXPECT_EQ(run(), 0);
+}
+
+struct Refusal {
+  const char* name;
+  const char* typed;
+  const char* message_part;
+};
+
+class LoadRefusals : public Load, public testing::WithParamInterface<Refusal> {};
+
+// Each refusal is shown, and the game loaded before stays current.
+TEST_P(LoadRefusals, KeepThePreviousGame) {
+  fixtures::SavedGameFixture empty = game_named("Empty", 0);
+  empty.party_size = 2;
+  dir.write("SAVES/GHSAVE3.SAV", fixtures::saved_game_bytes(empty));
+  fixtures::SavedGameFixture crowded = game_named("Crowded", 7);
+  crowded.party_slots = {0, 1, 2, 3, 4, 5};
+  dir.write("SAVES/GHSAVE4.SAV", fixtures::saved_game_bytes(crowded));
+  fixtures::SavedGameFixture short_file = game_named("Short", 3);
+  short_file.cut_to = 600;
+  dir.write("SAVES/GHSAVE5.SAV", fixtures::saved_game_bytes(short_file));
+
+  terminal.type({letter('l'), keys::enter, keys::enter});
+  expect_status(kFirstRow);
+  terminal.type({letter('l'), keys::escape});
+  terminal.type_text(GetParam().typed);
+  terminal.type(keys::enter);
+  expect_message(GetParam().message_part);
+  terminal.type(keys::escape);
+  expect_status(kFirstRow);
+  // The next selection starts from the current game's name.
+  terminal.type({letter('l'), keys::escape});
+  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 15, 12), "GHSAVE1.SAV "); });
+  terminal.type({keys::escape, letter('q')});
+  EXPECT_EQ(run(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadRefusals,
+    testing::Values(Refusal{"missing", "GHSAVE9.SAV", "GHSAVE9.SAV: No such file or directory"},
+                    Refusal{"no_characters", "GHSAVE3.SAV", "No characters found for this game"},
+                    Refusal{"party_too_large", "GHSAVE4.SAV", "GHSAVE4.SAV"},
+                    Refusal{"too_short", "GHSAVE5.SAV", "GHSAVE5.SAV"},
+                    Refusal{"path_separator", "../X.SAV", "../X.SAV"},
+                    Refusal{"dot_dot", "..", ".."}),
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include "shell/program.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "fixtures/fixtures.h"
+#include "term/scripted_terminal.h"
+
+namespace {
+
+using term::Key;
+namespace keys = term::keys;
+
+Key letter(char c) { return Key::character(static_cast<std::uint8_t>(c)); }
+
+fixtures::SavedGameFixture game_named(const std::string& name, int characters) {
+  fixtures::SavedGameFixture game;
+  game.game_name = name;
+  game.save_note = "At the ford";
+  game.save_date = {12, 2, 1402, 9};
+  game.characters.resize(static_cast<std::size_t>(characters));
+  for (int i = 0; i < characters && i < 5; ++i) game.party_slots.push_back(i);
+  return game;
+}
+
+fixtures::Bytes small_catalogue() {
+  fixtures::CatalogueFixture catalogue;
+  catalogue.items = {{"Sword"}, {"Rope"}};
+  catalogue.saints = {"Saint Ulm"};
+  catalogue.formulae = {"Fire"};
+  return fixtures::catalogue_bytes(catalogue);
+}
+
+// A game directory: the catalogue and SAVES with two sound saved games.
+class Program : public testing::Test {
+ protected:
+  Program() {
+    saves = dir.make_directory("SAVES");
+    dir.write("SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(game_named("Hollow Crown", 2)));
+    dir.write("SAVES/GHSAVE2.SAV", fixtures::saved_game_bytes(game_named("Second Road", 3)));
+    dir.write("GRIMHOLT.LST", small_catalogue());
+  }
+
+  int run() { return shell::run_program(terminal, dir.path(), out); }
+
+  // The shutdown steps after a run that took the screen over.
+  void expect_screen_given_back() {
+    EXPECT_FALSE(terminal.full_screen());
+    EXPECT_EQ(terminal.cursor().row, 23);
+    EXPECT_EQ(terminal.cursor().col, 0);
+    for (int row = 0; row < term::screen_rows; ++row) EXPECT_EQ(terminal.row_text(row), std::string(80, ' '));
+  }
+
+  fixtures::TempDir dir;
+  std::string saves;
+  term::ScriptedTerminal terminal;
+  std::ostringstream out;
+};
+
+TEST_F(Program, TitleScreenMenuAndStatusWindow) {
+  terminal.probe([](const term::ScriptedTerminal& t) {
+    // Backdrop of light shade in cyan on black, wherever nothing covers it.
+    EXPECT_EQ(t.cell(5, 0), (term::Cell{176, 0x03})) << t.dump();
+    EXPECT_EQ(t.cell(16, 79), (term::Cell{176, 0x03}));
+    // The title box in white on blue, its lines centred.
+    EXPECT_EQ(t.cell(0, 0), (term::Cell{0xDA, 0x1F}));
+    EXPECT_EQ(t.cell(3, 79), (term::Cell{0xD9, 0x1F}));
+    EXPECT_EQ(t.text(1, 20, 39), "Grimholt  Save Game Editor  Version 1.1");
+    EXPECT_EQ(t.text(1, 19, 1), " ");
+    EXPECT_EQ(t.cell(1, 20).attr, 0x1F);
+    // The main menu, rows 9 to 15 and columns 35 to 44.
+    EXPECT_EQ(t.cell(9, 35).ch, 0xC9);
+    EXPECT_EQ(t.cell(15, 44).ch, 0xBC);
+    EXPECT_EQ(t.text(10, 37, 6), "Load  ");
+    EXPECT_EQ(t.text(14, 37, 6), "Quit  ");
+    // The status window and its shadow.
+    EXPECT_EQ(t.cell(18, 2).ch, 0xDA);
+    EXPECT_EQ(t.cell(20, 77).ch, 0xD9);
+    EXPECT_EQ(t.text(18, 31, 17), "Current Adventure");
+    EXPECT_EQ(t.text(19, 33, 13), "None Selected");
+    EXPECT_EQ(t.cell(19, 33).attr, 0x1F);
+    EXPECT_EQ(t.cell(21, 4), (term::Cell{176, 0x08}));
+    // The message line with the help of "Load  ".
+    EXPECT_EQ(t.text(24, 0, 24), "Load a saved game file. ");
+    EXPECT_EQ(t.cell(24, 79).attr, 0x1F);
+    EXPECT_TRUE(t.full_screen());
+  });
+  terminal.type(letter('q'));
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(out.str(), "");
+  expect_screen_given_back();
+}
+
+TEST_F(Program, EscapeOnTheMainMenuDoesNothing) {
+  terminal.type({keys::escape, keys::escape, keys::down});
+  terminal.probe([](const term::ScriptedTerminal& t) {
+    EXPECT_EQ(t.text(24, 0, 30), "Edit Characters or Party in cu");
+  });
+  terminal.type({keys::ctrl_end, keys::enter});
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(terminal.script_done());
+}
+
+TEST_F(Program, EditMenuBelowItsItem) {
+  terminal.type(letter('e'));
+  terminal.probe([](const term::ScriptedTerminal& t) {
+    EXPECT_EQ(t.cell(12, 37).ch, 0xC9) << t.dump();
+    EXPECT_EQ(t.cell(16, 50).ch, 0xBC);
+    EXPECT_EQ(t.text(13, 39, 10), "Characters");
+    EXPECT_EQ(t.text(15, 39, 10), "Main Menu ");
+    EXPECT_EQ(t.text(24, 0, 17), "Edit Characters. ");
+  });
+  // Commands return to the Edit menu; Escape and "Main Menu " leave it.
+  terminal.type({letter('c'), letter('p')});
+  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 24), "Edit Party information. "); });
+  terminal.type({keys::escape, letter('e'), letter('m')});
+  terminal.probe([](const term::ScriptedTerminal& t) {
+    EXPECT_EQ(t.cell(16, 50).ch, 176);
+    EXPECT_EQ(t.text(24, 0, 30), "Edit Characters or Party in cu");
+  });
+  terminal.type(letter('q'));
+  EXPECT_EQ(run(), 0);
+}
+
+TEST_F(Program, NoSavedGamesEndsBeforeTheScreenIsTaken) {
+  dir.write("SAVES/OTHER.SAV", fixtures::saved_game_bytes(game_named("Other", 1)));
+  std::filesystem::remove(saves + "GHSAVE1.SAV");
+  std::filesystem::remove(saves + "GHSAVE2.SAV");
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(out.str(), "No save game files found in directory " + saves + "\n");
+  EXPECT_EQ(terminal.waits(), 0);
+  EXPECT_FALSE(terminal.full_screen());
+  EXPECT_EQ(terminal.row_text(0), std::string(80, ' '));
+}
+
+TEST_F(Program, NoSavesDirectory) {
+  fixtures::TempDir empty;
+  EXPECT_EQ(shell::run_program(terminal, empty.path(), out), 1);
+  EXPECT_EQ(out.str(), "No save game files found in directory " + empty.path() + "SAVES/\n");
+  EXPECT_EQ(terminal.waits(), 0);
+}
+
+TEST_F(Program, NoCurrentDirectory) {
+  EXPECT_EQ(shell::run_program(terminal, std::nullopt, out), 1);
+  EXPECT_EQ(out.str(), "Could not allocate CWD buffer - exiting\n");
+  EXPECT_EQ(terminal.waits(), 0);
+}
+
+TEST_F(Program, MoreThanAHundredGamesAreCutWithAMessage) {
+  // 99 more, with names that fit the 8.3 form: GHSAVEA0.SAV to GHSAVEJ8.SAV.
+  for (int i = 0; i < 99; ++i) {
+    const std::string code{static_cast<char>('A' + i / 10), static_cast<char>('0' + i % 10)};
+    dir.write("SAVES/GHSAVE" + code + ".SAV", fixtures::saved_game_bytes(game_named("G", 1)));
+  }
+  terminal.type(letter('q'));
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(out.str(), "More than 100 files found - only first 100 will listed\n");
+}
+
+TEST_F(Program, MissingCatalogueEndsWithItsMessage) {
+  std::filesystem::remove(dir.path() + "GRIMHOLT.LST");
+  terminal.probe([](const term::ScriptedTerminal& t) {
+    EXPECT_EQ(t.text(9, 19, 39), "GRIMHOLT.LST: No such file or directory") << t.dump();
+    EXPECT_EQ(t.cell(9, 19).attr, 0x4F);
+    // The banner is still up below the message box.
+    EXPECT_EQ(t.text(12, 29, 20), "Reading GRIMHOLT.LST");
+  });
+  terminal.type({letter('q'), keys::enter, keys::escape});
+  EXPECT_EQ(run(), 1);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_EQ(terminal.beeps().size(), 1u);
+  expect_screen_given_back();
+}
+
+TEST_F(Program, DamagedCatalogueIsRefusedTheSameWay) {
+  fixtures::CatalogueFixture catalogue;
+  catalogue.saints = {"Saint Ulm", "Saint Brede"};
+  catalogue.cut_to = 8;
+  dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
+  terminal.probe([](const term::ScriptedTerminal& t) {
+    EXPECT_NE(t.row_text(9).find("GRIMHOLT.LST"), std::string::npos) << t.dump();
+    EXPECT_NE(t.row_text(9).find("damaged"), std::string::npos);
+  });
+  terminal.type(keys::escape);
+  EXPECT_EQ(run(), 1);
+  expect_screen_given_back();
+}
+
+TEST_F(Program, CatalogueWarningsAreShownAndTheRunGoesOn) {
+  fixtures::CatalogueFixture catalogue;
+  for (int i = 0; i < 140; ++i) catalogue.saints.push_back("S" + std::to_string(i));
+  dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
+  terminal.probe([](const term::ScriptedTerminal& t) {
+    EXPECT_NE(t.row_text(9).find("140 saints found, only first 136 will be available."), std::string::npos)
+        << t.dump();
+  });
+  terminal.type({keys::escape, letter('q')});
+  EXPECT_EQ(run(), 0);
+}
+
+}  // namespace
