@@ -26,8 +26,7 @@ void build_edit_menu(kit::Menu& menu, ProgramState& state) {
 void build_main_menu(kit::Menu& menu, kit::Menu& edit_menu, ProgramState& state) {
   menu.set_shadow(true);
   menu.set_escape_closes(false);
-  menu.add_item(0, 0, "Load  ", "Load a saved game file.",
-                [&state](kit::Menu& m) { return load_command(state, m); });
+  menu.add_item(0, 0, "Load  ", "Load a saved game file.", [&state](kit::Menu& m) { return load_command(state, m); });
   menu.add_item(1, 0, "Edit  ", "Edit Characters or Party in currently loaded saved game file.", edit_menu);
   menu.add_item(2, 0, "Report", "Print information for the current party.", command_not_available);
   menu.add_item(3, 0, "Xfer  ", "Transfer current party to another saved game.", command_not_available);

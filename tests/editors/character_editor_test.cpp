@@ -115,8 +115,8 @@ TEST_F(CharacterEditor, AcceptingWritesTheRecordInPlace) {
       {"nothing typed", {}, "", [](fixtures::Bytes&) {}},
       // Field 0 blanked and typed, Tab to field 3 (current "End: "), two digits.
       {"name in code page 437 and an attribute",
-       {keys::f6, key('J'), term::Key::character(0x94), key('r'), key('g'), keys::tab, keys::tab, keys::tab,
-        key('4'), key('2')},
+       {keys::f6, key('J'), term::Key::character(0x94), key('r'), key('g'), keys::tab, keys::tab, keys::tab, key('4'),
+        key('2')},
        "J\x94rg",
        [](fixtures::Bytes& record) {
          const std::string name = "J\x94rg";
@@ -202,7 +202,8 @@ TEST_F(CharacterEditor, EachYesNoFieldOpensItsOwnSubscreen) {
     std::vector<std::string> opened;
     editors::CharacterSubscreens subscreens{[&] { opened.push_back("equipment"); },
                                             [&] { opened.push_back("saints"); },
-                                            [&] { opened.push_back("formulae"); }, {}};
+                                            [&] { opened.push_back("formulae"); },
+                                            {}};
     terminal.type({key('E'), keys::ctrl_end});
     for (int i = 0; i < c.back_from_last; ++i) terminal.type(keys::shift_tab);
     // Typed in lower case, full, so the cursor moves on and the hook runs.

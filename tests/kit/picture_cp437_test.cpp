@@ -14,12 +14,12 @@ TEST(PictureCp437, LettersAbove127) {
     std::optional<std::uint8_t> x, bang, u;
   };
   const Case cases[] = {
-      {0x84, 0x84, 0x8E, std::nullopt},  // ä -> Ä
-      {0x94, 0x94, 0x99, std::nullopt},  // ö -> Ö
-      {0x81, 0x81, 0x9A, std::nullopt},  // ü -> Ü
-      {0x82, 0x82, 0x90, std::nullopt},  // é -> É
-      {0xE1, 0xE1, 0xE1, std::nullopt},  // ß has no capital
-      {0x8E, 0x8E, 0x8E, std::nullopt},  // Ä stays
+      {0x84, 0x84, 0x8E, std::nullopt},                  // ä -> Ä
+      {0x94, 0x94, 0x99, std::nullopt},                  // ö -> Ö
+      {0x81, 0x81, 0x9A, std::nullopt},                  // ü -> Ü
+      {0x82, 0x82, 0x90, std::nullopt},                  // é -> É
+      {0xE1, 0xE1, 0xE1, std::nullopt},                  // ß has no capital
+      {0x8E, 0x8E, 0x8E, std::nullopt},                  // Ä stays
       {0xB3, std::nullopt, std::nullopt, std::nullopt},  // a box line is no letter
   };
   for (const Case& c : cases) {
