@@ -12,17 +12,10 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const std::string_view program_name = argc > 0 ? argv[0] : "grimholt-editor";
   switch (shell::parse_command_line(arguments)) {
-    case shell::CommandLineRequest::show_help:
-      shell::print_usage(std::cout, program_name);
-      return 0;
-    case shell::CommandLineRequest::show_version:
-      std::cout << shell::kVersionText;
-      return 0;
-    case shell::CommandLineRequest::bad_usage:
-      shell::print_usage(std::cerr, program_name);
-      return shell::kExitUsage;
-    case shell::CommandLineRequest::run_editor:
-      break;
+    case shell::CommandLineRequest::show_help: shell::print_usage(std::cout, program_name); return 0;
+    case shell::CommandLineRequest::show_version: std::cout << shell::kVersionText; return 0;
+    case shell::CommandLineRequest::bad_usage: shell::print_usage(std::cerr, program_name); return shell::kExitUsage;
+    case shell::CommandLineRequest::run_editor: break;
   }
   try {
     term::NcursesTerminal terminal;

@@ -60,8 +60,7 @@ void message_box(kit::Kit& kit, std::string_view text) {
   box->hide();
 }
 
-std::uint8_t prompt_box(kit::Kit& kit, const BoxLines& lines, int col, int row, int count,
-                        std::string_view allowed) {
+std::uint8_t prompt_box(kit::Kit& kit, const BoxLines& lines, int col, int row, int count, std::string_view allowed) {
   CursorHidden cursor(kit);
   auto box = show_box(kit, lines_box_rect(lines, col, row, count), kPromptBoxColour);
   for (int i = 0; i < count; ++i) box->write(i, 0, lines.line(i), kPromptBoxColour);

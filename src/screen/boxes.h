@@ -22,8 +22,7 @@ void message_box(kit::Kit& kit, std::string_view text);
 
 // The first count lines of box_lines, unframed, in a box as wide as the
 // longest; column or row 0 centres it. Gives the key as read_allowed_key.
-std::uint8_t prompt_box(kit::Kit& kit, const BoxLines& lines, int col, int row, int count,
-                        std::string_view allowed);
+std::uint8_t prompt_box(kit::Kit& kit, const BoxLines& lines, int col, int row, int count, std::string_view allowed);
 
 // A box of centred lines that stays up while the caller works. The lines are
 // copied when it opens, so box_lines may be reused meanwhile.

@@ -36,18 +36,32 @@ INSTANTIATE_TEST_SUITE_P(
         // The main menu: rows 9-15, columns 35-44.
         GeometryCase{"fitted", {9, 35, kFitItems, kFitItems}, true, kFiveOfSix, std::nullopt, {9, 35, 7, 10}, 1},
         // The Edit menu below "Edit  " (screen row 11, column 37): rows 12-16, columns 37-50.
-        GeometryCase{"pull_down", {kPullDown, kPullDown, kFitItems, kFitItems}, true, kThreeOfTen,
-                     kit::OpenerPlace{11, 37, 6}, {12, 37, 5, 14}, 1},
+        GeometryCase{"pull_down",
+                     {kPullDown, kPullDown, kFitItems, kFitItems},
+                     true,
+                     kThreeOfTen,
+                     kit::OpenerPlace{11, 37, 6},
+                     {12, 37, 5, 14},
+                     1},
         // No room below row 22: moved up to end on row 24, right after the item text.
-        GeometryCase{"pull_down_moved_up", {kPullDown, kPullDown, kFitItems, kFitItems}, true, kThreeOfTen,
-                     kit::OpenerPlace{22, 37, 6}, {20, 43, 5, 14}, 1},
-        GeometryCase{"clipped_right", {2, 75, kFitItems, kFitItems}, true, kThreeOfTen, std::nullopt, {2, 75, 5, 5},
+        GeometryCase{"pull_down_moved_up",
+                     {kPullDown, kPullDown, kFitItems, kFitItems},
+                     true,
+                     kThreeOfTen,
+                     kit::OpenerPlace{22, 37, 6},
+                     {20, 43, 5, 14},
                      1},
-        GeometryCase{"clipped_bottom", {22, 0, kFitItems, kFitItems}, true, kFiveOfSix, std::nullopt, {22, 0, 3, 10},
-                     1},
+        GeometryCase{"clipped_right", {2, 75, kFitItems, kFitItems}, true, kThreeOfTen, std::nullopt, {2, 75, 5, 5}, 1},
+        GeometryCase{
+            "clipped_bottom", {22, 0, kFitItems, kFitItems}, true, kFiveOfSix, std::nullopt, {22, 0, 3, 10}, 1},
         GeometryCase{"bar_as_given", {23, 0, 1, 80}, false, {{0, 1, 4}, {0, 7, 4}}, std::nullopt, {23, 0, 1, 80}, 0},
-        GeometryCase{"fitted_without_border", {5, 5, kFitItems, kFitItems}, false, {{0, 2, 4}, {2, 0, 3}},
-                     std::nullopt, {5, 5, 3, 8}, 1}),
+        GeometryCase{"fitted_without_border",
+                     {5, 5, kFitItems, kFitItems},
+                     false,
+                     {{0, 2, 4}, {2, 0, 3}},
+                     std::nullopt,
+                     {5, 5, 3, 8},
+                     1}),
     [](const testing::TestParamInfo<GeometryCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

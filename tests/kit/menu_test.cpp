@@ -70,10 +70,8 @@ class MenuRun : public testing::Test {
   term::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
   kit::Menu top{kit, {9, 35, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line};
-  kit::Menu middle{kit, {kit::kPullDown, kit::kPullDown, kit::kFitItems, kit::kFitItems}, 2,
-                   kit::Border::double_line};
-  kit::Menu inner{kit, {kit::kPullDown, kit::kPullDown, kit::kFitItems, kit::kFitItems}, 2,
-                  kit::Border::double_line};
+  kit::Menu middle{kit, {kit::kPullDown, kit::kPullDown, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line};
+  kit::Menu inner{kit, {kit::kPullDown, kit::kPullDown, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line};
   std::vector<std::string> log;
 };
 
@@ -272,8 +270,7 @@ TEST(PullDown, MovedUpWhenItDoesNotFitBelow) {
   term::ScriptedTerminal terminal;
   kit::Kit kit(terminal);
   kit::Menu top(kit, {19, 60, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line);
-  kit::Menu below(kit, {kit::kPullDown, kit::kPullDown, kit::kFitItems, kit::kFitItems}, 2,
-                  kit::Border::double_line);
+  kit::Menu below(kit, {kit::kPullDown, kit::kPullDown, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line);
   for (int row = 0; row < 3; ++row) below.add_item(row, 0, "Alpha", "", [](kit::Menu&) { return 0; });
   top.add_item(0, 0, "Open", "", below);
   top.set_escape_closes(true);

@@ -18,14 +18,13 @@ class CommandLine : public testing::TestWithParam<ArgumentsCase> {};
 
 TEST_P(CommandLine, Request) { EXPECT_EQ(shell::parse_command_line(GetParam().arguments), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CommandLine,
-    testing::Values(ArgumentsCase{{}, CommandLineRequest::run_editor},
-                    ArgumentsCase{{"--help"}, CommandLineRequest::show_help},
-                    ArgumentsCase{{"--version"}, CommandLineRequest::show_version},
-                    ArgumentsCase{{"--help", "--version"}, CommandLineRequest::bad_usage},
-                    ArgumentsCase{{"-h"}, CommandLineRequest::bad_usage},
-                    ArgumentsCase{{"SAVES"}, CommandLineRequest::bad_usage}));
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLine,
+                         testing::Values(ArgumentsCase{{}, CommandLineRequest::run_editor},
+                                         ArgumentsCase{{"--help"}, CommandLineRequest::show_help},
+                                         ArgumentsCase{{"--version"}, CommandLineRequest::show_version},
+                                         ArgumentsCase{{"--help", "--version"}, CommandLineRequest::bad_usage},
+                                         ArgumentsCase{{"-h"}, CommandLineRequest::bad_usage},
+                                         ArgumentsCase{{"SAVES"}, CommandLineRequest::bad_usage}));
 
 TEST(Usage, NamesTheProgramAndItsOptions) {
   std::ostringstream out;

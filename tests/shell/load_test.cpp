@@ -135,14 +135,13 @@ TEST_P(LoadRefusals, KeepThePreviousGame) {
   EXPECT_EQ(run(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LoadRefusals,
-    testing::Values(Refusal{"missing", "GHSAVE9.SAV", "GHSAVE9.SAV: No such file or directory"},
-                    Refusal{"no_characters", "GHSAVE3.SAV", "No characters found for this game"},
-                    Refusal{"party_too_large", "GHSAVE4.SAV", "GHSAVE4.SAV"},
-                    Refusal{"too_short", "GHSAVE5.SAV", "GHSAVE5.SAV"},
-                    Refusal{"path_separator", "../X.SAV", "../X.SAV"},
-                    Refusal{"dot_dot", "..", ".."}),
-    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LoadRefusals,
+                         testing::Values(Refusal{"missing", "GHSAVE9.SAV", "GHSAVE9.SAV: No such file or directory"},
+                                         Refusal{"no_characters", "GHSAVE3.SAV", "No characters found for this game"},
+                                         Refusal{"party_too_large", "GHSAVE4.SAV", "GHSAVE4.SAV"},
+                                         Refusal{"too_short", "GHSAVE5.SAV", "GHSAVE5.SAV"},
+                                         Refusal{"path_separator", "../X.SAV", "../X.SAV"},
+                                         Refusal{"dot_dot", "..", ".."}),
+                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 }  // namespace

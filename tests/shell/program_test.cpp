@@ -96,9 +96,8 @@ TEST_F(Program, TitleScreenMenuAndStatusWindow) {
 
 TEST_F(Program, EscapeOnTheMainMenuDoesNothing) {
   terminal.type({keys::escape, keys::escape, keys::down});
-  terminal.probe([](const term::ScriptedTerminal& t) {
-    EXPECT_EQ(t.text(24, 0, 30), "Edit Characters or Party in cu");
-  });
+  terminal.probe(
+      [](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 30), "Edit Characters or Party in cu"); });
   terminal.type({keys::ctrl_end, keys::enter});
   EXPECT_EQ(run(), 0);
   EXPECT_TRUE(terminal.script_done());
@@ -198,8 +197,7 @@ TEST_F(Program, CatalogueWarningsAreShownAndTheRunGoesOn) {
   for (int i = 0; i < 140; ++i) catalogue.saints.push_back("S" + std::to_string(i));
   dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
   terminal.probe([](const term::ScriptedTerminal& t) {
-    EXPECT_NE(t.row_text(9).find("140 saints found, only first 136 will be available."), std::string::npos)
-        << t.dump();
+    EXPECT_NE(t.row_text(9).find("140 saints found, only first 136 will be available."), std::string::npos) << t.dump();
   });
   terminal.type({keys::escape, letter('q')});
   EXPECT_EQ(run(), 0);
