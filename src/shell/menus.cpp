@@ -1,5 +1,6 @@
 #include "shell/menus.h"
 
+#include "editors/character_editor.h"
 #include "screen/menu_actions.h"
 #include "shell/game_selection_screen.h"
 #include "shell/program_state.h"
@@ -14,9 +15,10 @@ constexpr kit::Rect kMessageLineRect{24, 0, 1, 80};
 // one leaves everything as it is.
 int command_not_available(kit::Menu&) { return 0; }
 
-void build_edit_menu(kit::Menu& menu) {
+void build_edit_menu(kit::Menu& menu, ProgramState& state) {
   menu.set_shadow(true);
-  menu.add_item(0, 0, "Characters", "Edit Characters.", command_not_available);
+  menu.add_item(0, 0, "Characters", "Edit Characters.",
+                [&state](kit::Menu&) { return editors::character_editor(state); });
   menu.add_item(1, 0, "Party     ", "Edit Party information.", command_not_available);
   menu.add_item(2, 0, "Main Menu ", "Return to Main Menu", screen::return_to_main);
 }
@@ -39,7 +41,7 @@ ProgramMenus::ProgramMenus(kit::Kit& kit)
       main_menu(kit, {9, 35, kit::kFitItems, kit::kFitItems}, kMenuColour, kit::Border::double_line) {}
 
 void build_menus(ProgramMenus& menus, ProgramState& state) {
-  build_edit_menu(menus.edit_menu);
+  build_edit_menu(menus.edit_menu, state);
   state.kit.message_line().place(kMessageLineRect);
   build_main_menu(menus.main_menu, menus.edit_menu, state);
 }

@@ -113,7 +113,11 @@ TEST_F(Program, EditMenuBelowItsItem) {
     EXPECT_EQ(t.text(24, 0, 17), "Edit Characters. ");
   });
   // Commands return to the Edit menu; Escape and "Main Menu " leave it.
-  terminal.type({letter('c'), letter('p')});
+  terminal.type(letter('c'));
+  terminal.probe([](const term::ScriptedTerminal& t) {
+    EXPECT_NE(t.dump().find("No saved game loaded - please load a game first."), std::string::npos) << t.dump();
+  });
+  terminal.type({keys::escape, letter('p')});
   terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 24), "Edit Party information. "); });
   terminal.type({keys::escape, letter('e'), letter('m')});
   terminal.probe([](const term::ScriptedTerminal& t) {

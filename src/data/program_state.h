@@ -1,0 +1,32 @@
+#pragma once
+
+#include <utility>
+
+#include "data/catalogue.h"
+#include "data/current_game.h"
+#include "data/edit_buffers.h"
+#include "data/game_list.h"
+#include "data/game_paths.h"
+#include "data/saved_game.h"
+
+namespace kit {
+class Kit;
+}
+
+namespace data {
+
+// What lives for the whole run, handed by reference to every command.
+struct ProgramState {
+  ProgramState(kit::Kit& kit, GamePaths paths) : kit(kit), paths(std::move(paths)) {}
+
+  kit::Kit& kit;
+  GamePaths paths;
+  Catalogue catalogue;
+  GameList games;
+  CurrentGame current_game;
+  EditBuffers edit_buffers;
+  int current_slot = 0;
+  PartyValues party_values;
+};
+
+}  // namespace data

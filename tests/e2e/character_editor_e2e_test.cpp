@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "data/save_layout.h"
+#include "e2e/tmux_session.h"
+#include "fixtures/fixtures.h"
+
+namespace e2e {
+namespace {
+
+namespace record_layout = data::record_layout;
+
+fixtures::CharacterFixture pilgrim(const std::string& name) {
+  fixtures::CharacterFixture c;
+  c.name = name;
+  c.nickname = "Pip";
+  c.age = 27;
+  for (std::size_t i = 0; i < c.scores.size(); ++i) c.scores[i] = 5 + static_cast<int>(i);
+  c.equipment = {{0, 0, 4, 1, 3}};
+  // What an earlier save left beyond the used entries; the next write clears it.
+  std::fill_n(c.raw.begin() + static_cast<std::ptrdiff_t>(record_layout::equipment_entry(1)),
+              record_layout::equipment_entry_size, 0x33);
+  return c;
+}
+
+// The editor in tmux on a game directory of one saved game with two
+// characters: a name typed on a UTF-8 keyboard and an attribute are saved
+// with F10, and nothing else of the file changes but what packing clears.
+TEST(CharacterEditorEndToEnd, ChangesANameAndAnAttributeAndSavesThem) {
+  fixtures::TempDir dir;
+  dir.make_directory("SAVES");
+  fixtures::SavedGameFixture game;
+  game.game_name = "The Lone Pilgrim";
+  game.party_slots = {0, 1};
+  game.characters = {pilgrim("Anselm"), pilgrim("Berthold")};
+  const std::string path = dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(game));
+  fixtures::CatalogueFixture catalogue;
+  catalogue.items = {{"Ashwood Staff", 0, 3, 4}};
+  dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
+  const fixtures::Bytes before = fixtures::read_file(path);
+
+  TmuxOptions options;
+  options.working_directory = dir.path();
+  options.command = {GRIMHOLT_EDITOR_BINARY};
+  TmuxSession session(options);
+  ASSERT_TRUE(session.wait_for_text("Load a saved game file.")) << session.dump();
+  session.send_keys({"l"});
+  ASSERT_TRUE(session.wait_for_text("Cursor keys scroll")) << session.dump();
+  session.send_keys({"Enter"});
+  ASSERT_TRUE(session.wait_for_text("Name of saved game file")) << session.dump();
+  session.send_keys({"Enter"});
+  ASSERT_TRUE(session.wait_for_text("GHSAVE01.SAV The Lone Pilgrim")) << session.dump();
+
+  session.send_keys({"e"});
+  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
+  session.send_keys({"c"});
+  ASSERT_TRUE(session.wait_for_text("Edit this character.")) << session.dump();
+  EXPECT_NE(session.row(4).find("Anselm"), std::string::npos) << session.dump();
+
+  session.send_keys({"e"});
+  ASSERT_TRUE(session.wait_for_text("Press the F10 key to save")) << session.dump();
+  session.send_keys({"F6"});
+  session.send_text("Jörg");
+  // From the name to the current "End: " value, which two digits fill.
+  session.send_keys({"Tab", "Tab", "Tab"});
+  session.send_text("42");
+  ASSERT_TRUE(session.wait_for_text("Maximum Attribute.")) << session.dump();
+  session.send_keys({"F10"});
+  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_for_text("Edit this character.")) << session.dump();
+  EXPECT_NE(session.row(4).find("Jörg"), std::string::npos) << session.dump();
+  EXPECT_NE(session.row(6).find("End: 42 / 12"), std::string::npos) << session.dump();
+
+  session.send_keys({"m"});
+  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
+  session.send_keys({"Escape"});
+  ASSERT_TRUE(session.wait_for_text("Edit Characters or Party")) << session.dump();
+  session.send_keys({"q"});
+  // The file is complete once the program has ended.
+  ASSERT_TRUE(session.wait_until([&] { return session.format("#{pane_dead}") == "1"; })) << session.dump();
+
+  fixtures::Bytes expected = before;
+  const auto record = expected.begin() + static_cast<std::ptrdiff_t>(data::save_layout::record_offset(0));
+  const std::string name = "J\x94rg";  // code page 437
+  std::fill_n(record + record_layout::char_name, record_layout::char_name_size, 0);
+  std::copy(name.begin(), name.end(), record + record_layout::char_name);
+  record[record_layout::attributes_current] = 42;
+  std::fill_n(record + static_cast<std::ptrdiff_t>(record_layout::equipment_entry(1)),
+              record_layout::equipment_entry_size, 0);
+  EXPECT_EQ(fixtures::read_file(path), expected);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "character_editor_fixture.h"
+#include "editors/character_editor.h"
+#include "kit/colour_table.h"
+#include "screen/menu_colours.h"
+
+namespace editors_test {
+namespace {
+
+namespace keys = term::keys;
+
+class CharacterScreen : public CharacterEditorTest {};
+
+// The form as it stands while the bar waits: "J\x81rgen" is code page 437
+// for Jürgen.
+TEST_F(CharacterScreen, FormShowsEveryFieldAtItsPlace) {
+  load(game_of({character("J\x81rgen", "Jo")}));
+  std::vector<std::string> form_rows;
+  terminal.probe([&](const term::ScriptedTerminal& t) {
+    for (int row = 2; row <= 16; ++row) form_rows.push_back(t.text(row, 10, 59));
+  });
+  terminal.type(key('M'));
+  editors::character_editor(state);
+
+  const std::vector<std::string> expected = {
+      "┌────────────────────Character Editor─────────────────────┐",
+      "│                                                         │",
+      "│ Jürgen                   Jo         Age: 31             │",
+      "│                                                         │",
+      "│ End: 10 / 17     WEdge: 24     Alch : 31     Heal : 37  │",
+      "│ Str: 11 / 18     WImp : 25     Relg : 32     Arti : 38  │",
+      "│ Agl: 12 / 19     WFll : 26     Virt : 33     Stlth: 39  │",
+      "│ Per: 13 / 20     WPol : 27     SpkC : 34     StrWs: 40  │",
+      "│ Int: 14 / 21     WThr : 28     SpkL : 35     Ride : 41  │",
+      "│ Chr: 15 / 22     WBow : 29     R&W  : 36     WdWse: 42  │",
+      "│  DF: 16 / 23     WMsl : 30                              │",
+      "│                                                         │",
+      "│ Equipment: N    Saints: N   Formula: N                  │",
+      "│                                                         │",
+      "└─────────────────────────────────────────────────────────┘",
+  };
+  EXPECT_EQ(form_rows, expected);
+}
+
+TEST_F(CharacterScreen, ColoursOfFormLabelsFieldsAndShadow) {
+  load(game_of({character("Gerhard")}));
+  const std::uint8_t form_attr = kit.colours().attr(1);
+  const std::uint8_t field_attr = kit.colours().attr(8);
+  const std::uint8_t shadow_attr = kit.colours().attr(41);
+  terminal.probe([&](const term::ScriptedTerminal& t) {
+    EXPECT_EQ(t.cell(2, 10), (term::Cell{0xDA, form_attr}));
+    EXPECT_EQ(t.cell(2, 31), (term::Cell{'C', form_attr})) << "title";
+    EXPECT_EQ(t.cell(6, 12), (term::Cell{'E', form_attr})) << "label";
+    EXPECT_EQ(t.cell(6, 17), (term::Cell{'1', field_attr})) << "field";
+    EXPECT_EQ(t.cell(14, 23), (term::Cell{'N', field_attr})) << "yes/no field";
+    for (int row = 3; row <= 17; ++row) {
+      EXPECT_EQ(t.cell(row, 69).attr, shadow_attr) << "right shadow, row " << row;
+      EXPECT_EQ(t.cell(row, 70).attr, shadow_attr) << "right shadow, row " << row;
+    }
+    EXPECT_NE(t.cell(2, 69).attr, shadow_attr);
+    EXPECT_EQ(t.cell(17, 12).attr, shadow_attr) << "bottom shadow";
+    EXPECT_NE(t.cell(17, 11).attr, shadow_attr);
+  });
+  terminal.type(key('M'));
+  editors::character_editor(state);
+}
+
+TEST_F(CharacterScreen, BarRunsInBarColoursAndLeavesStandardOnes) {
+  for (bool colour_display : {true, false}) {
+    SCOPED_TRACE(colour_display ? "colour" : "monochrome");
+    term::ScriptedTerminal display(colour_display);
+    kit::Kit bar_kit(display);
+    screen::apply_screen_settings(bar_kit);
+    bar_kit.message_line().place({24, 0, 1, 80});
+    data::ProgramState bar_state(bar_kit, state.paths);
+    load(game_of({character("Gerhard")}));
+    bar_state.current_game = state.current_game;
+
+    kit::ColourTable bar(colour_display);
+    screen::bar_menu_colours(bar);
+    kit::ColourTable standard(colour_display);
+    screen::standard_menu_colours(standard);
+
+    display.probe([&](const term::ScriptedTerminal& t) {
+      for (int colour : {11, 12, 14}) EXPECT_EQ(bar_kit.colours().attr(colour), bar.attr(colour)) << colour;
+      EXPECT_EQ(t.text(23, 0, 30), " Edit  Next  Print  Main Menu ");
+      EXPECT_EQ(t.cell(23, 1).attr, bar.attr(12)) << "current item";
+      EXPECT_EQ(t.cell(23, 7).attr, bar.attr(14)) << "selection letter";
+      EXPECT_EQ(t.cell(23, 8).attr, bar.attr(11)) << "item";
+      EXPECT_EQ(t.cell(23, 0).attr, bar_kit.colours().attr(1)) << "bar";
+      EXPECT_EQ(t.cell(23, 79).attr, bar_kit.colours().attr(1)) << "bar";
+      EXPECT_EQ(t.text(24, 0, 21), "Edit this character. ");
+    });
+    display.type(keys::right);
+    display.probe([&](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 16), "Next Character. "); });
+    display.type(keys::right);
+    display.probe([&](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 22), "Print this Character. "); });
+    display.type(keys::right);
+    display.probe([&](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 25), "Return to the Main Menu. "); });
+    display.type(keys::enter);
+    EXPECT_EQ(editors::character_editor(bar_state), 0);
+    EXPECT_TRUE(display.script_done());
+    for (int colour : {11, 12, 14}) EXPECT_EQ(bar_kit.colours().attr(colour), standard.attr(colour)) << colour;
+    EXPECT_EQ(bar_kit.screen().image()[2][10], term::Cell{}) << "form taken down";
+    EXPECT_EQ(bar_kit.screen().image()[23][1], term::Cell{}) << "bar taken down";
+  }
+}
+
+// The hint covers the bar while the form runs and gives it back after.
+TEST_F(CharacterScreen, SaveHintShowsWhileTheFormRuns) {
+  load(game_of({character("Gerhard")}));
+  terminal.type(key('E'));
+  terminal.probe([&](const term::ScriptedTerminal& t) {
+    EXPECT_EQ(t.text(22, 27, 25), "Press the F10 key to save");
+    EXPECT_EQ(t.text(23, 22, 35), "Press the ESC key to ignore changes");
+    EXPECT_EQ(t.text(24, 0, 17), "Character's Name.");
+  });
+  terminal.type({keys::escape, key('y')});
+  terminal.probe([&](const term::ScriptedTerminal& t) {
+    EXPECT_EQ(t.text(23, 0, 30), " Edit  Next  Print  Main Menu ") << t.dump();
+  });
+  terminal.type(key('M'));
+  editors::character_editor(state);
+  EXPECT_TRUE(terminal.script_done());
+}
+
+}  // namespace
+}  // namespace editors_test
