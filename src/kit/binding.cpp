@@ -22,10 +22,10 @@ std::string right_aligned(unsigned value, int width) {
 }  // namespace
 
 DataType Binding::type() const {
-  return std::visit(Overloaded{[](std::uint8_t*) { return DataType::yes_no; },
-                               [](std::span<char>) { return DataType::text; },
-                               [](auto*) { return DataType::unsigned_number; }},
-                    target_);
+  return std::visit(
+      Overloaded{[](std::uint8_t*) { return DataType::yes_no; }, [](std::span<char>) { return DataType::text; },
+                 [](auto*) { return DataType::unsigned_number; }},
+      target_);
 }
 
 bool Binding::fits(int width) const {
@@ -35,20 +35,20 @@ bool Binding::fits(int width) const {
 
 std::string Binding::load(int width, char yes_letter, char no_letter) const {
   return std::visit(
-      Overloaded{
-          [&](std::uint8_t* flag) {
-            // Anything but 0 counts as yes, as the character sheet reads the flags.
-            std::string shown(static_cast<std::size_t>(width), ' ');
-            if (width > 0) shown[0] = *flag != 0 ? yes_letter : no_letter;
-            return shown;
-          },
-          [&](std::span<char> buffer) {
-            std::string shown(static_cast<std::size_t>(width), ' ');
-            for (std::size_t i = 0; i < shown.size() && i < buffer.size() && buffer[i] != '\0'; ++i) shown[i] = buffer[i];
-            return shown;
-          },
-          [&](std::int16_t* number) { return right_aligned(static_cast<std::uint16_t>(*number), width); },
-          [&](std::uint16_t* number) { return right_aligned(*number, width); }},
+      Overloaded{[&](std::uint8_t* flag) {
+                   // Anything but 0 counts as yes, as the character sheet reads the flags.
+                   std::string shown(static_cast<std::size_t>(width), ' ');
+                   if (width > 0) shown[0] = *flag != 0 ? yes_letter : no_letter;
+                   return shown;
+                 },
+                 [&](std::span<char> buffer) {
+                   std::string shown(static_cast<std::size_t>(width), ' ');
+                   for (std::size_t i = 0; i < shown.size() && i < buffer.size() && buffer[i] != '\0'; ++i)
+                     shown[i] = buffer[i];
+                   return shown;
+                 },
+                 [&](std::int16_t* number) { return right_aligned(static_cast<std::uint16_t>(*number), width); },
+                 [&](std::uint16_t* number) { return right_aligned(*number, width); }},
       target_);
 }
 

@@ -47,7 +47,9 @@ Field& Field::set_display_only(bool display_only) {
 
 std::string Field::load(int row) const { return binding_(row).load(width(), letters_.yes, letters_.no); }
 
-void Field::store(int row, std::string_view text) const { binding_(row).store(text, keep_trailing_blanks_, letters_.yes); }
+void Field::store(int row, std::string_view text) const {
+  binding_(row).store(text, keep_trailing_blanks_, letters_.yes);
+}
 
 bool Field::type_check(std::string_view text) const {
   if (type_ != DataType::yes_no) return true;

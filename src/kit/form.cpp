@@ -16,15 +16,14 @@ Form::Form(Kit& kit, Rect outer, int colour, Border border, std::optional<PageSi
 
 Form::~Form() = default;
 
-Field& Form::add_field(int label_row, int label_col, std::string_view label, std::string_view picture,
-                       Binding binding, int entry_col) {
+Field& Form::add_field(int label_row, int label_col, std::string_view label, std::string_view picture, Binding binding,
+                       int entry_col) {
   const FormDefaults& defaults = kit_.form_defaults();
   if (entry_col == after_label) entry_col = label_col + static_cast<int>(label.size());
   Item item;
-  item.field = std::make_unique<Field>(label_row, label_col, label, entry_col, picture,
-                                       [binding](int) { return binding; },
-                                       Field::Letters{defaults.yes_letter, defaults.no_letter},
-                                       defaults.keep_trailing_blanks);
+  item.field = std::make_unique<Field>(
+      label_row, label_col, label, entry_col, picture, [binding](int) { return binding; },
+      Field::Letters{defaults.yes_letter, defaults.no_letter}, defaults.keep_trailing_blanks);
   item.state.load(item.field->load(0));
   items_.push_back(std::move(item));
   return *items_.back().field;
@@ -140,7 +139,8 @@ void Form::draw_all() {
     }
     Grid& grid = *item.grid;
     const std::string blanks(static_cast<std::size_t>(std::max(0, grid.place_.cols)), ' ');
-    for (int r = 0; r < grid.place_.rows; ++r) draw_page_text(grid.place_.row + r, grid.place_.col, blanks, grid.colour_);
+    for (int r = 0; r < grid.place_.rows; ++r)
+      draw_page_text(grid.place_.row + r, grid.place_.col, blanks, grid.colour_);
     for (int row = grid.top_row_; row < grid.top_row_ + grid.place_.rows && row < grid.max_rows_; ++row) {
       draw_grid_row(grid, static_cast<int>(i), row);
     }

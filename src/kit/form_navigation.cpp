@@ -38,8 +38,8 @@ std::optional<Form::Spot> Form::first_spot_of(int item, bool from_end) const {
     return Spot{item, 0, 0};
   }
   const Grid& grid = *entry.grid;
-  const int column = from_end ? first_enterable_column(grid, grid.column_count() - 1, -1)
-                              : first_enterable_column(grid, 0, 1);
+  const int column =
+      from_end ? first_enterable_column(grid, grid.column_count() - 1, -1) : first_enterable_column(grid, 0, 1);
   if (column < 0) return std::nullopt;
   return Spot{item, from_end ? grid.max_rows() - 1 : 0, column};
 }

@@ -63,8 +63,7 @@ void Form::end_of_run() {
 
 const KeySet& Form::key_set() const {
   const FormDefaults& defaults = kit_.form_defaults();
-  return has_spot_ && items_.at(static_cast<std::size_t>(cursor_.item)).grid ? defaults.grid_keys
-                                                                               : defaults.field_keys;
+  return has_spot_ && items_.at(static_cast<std::size_t>(cursor_.item)).grid ? defaults.grid_keys : defaults.field_keys;
 }
 
 Form::Step Form::handle_key(term::Key key) {
@@ -142,9 +141,7 @@ Form::Step Form::handle_command(FieldCommand command) {
       --pos_;
       return edit([&](std::string& text) { delete_at(text, pos_); });
     case FieldCommand::blank_to_end: return edit([&](std::string& text) { blank_from(text, pos_); });
-    case FieldCommand::blank_field:
-      pos_ = 0;
-      return edit([&](std::string& text) { blank_from(text, 0); });
+    case FieldCommand::blank_field: pos_ = 0; return edit([&](std::string& text) { blank_from(text, 0); });
     case FieldCommand::restore:
       state_at(cursor_).load(field.load(cursor_.row));
       draw_spot(cursor_);
@@ -336,9 +333,8 @@ void Form::open_choice_list(bool on_request) {
     return;
   }
   const Rect area = window_->text_area();
-  const std::optional<std::string> chosen =
-      run_choice_list(kit_, *list, area.row + page_row(cursor_) - scroll_row_,
-                      area.col + page_col(cursor_) - scroll_col_, field.width());
+  const std::optional<std::string> chosen = run_choice_list(kit_, *list, area.row + page_row(cursor_) - scroll_row_,
+                                                            area.col + page_col(cursor_) - scroll_col_, field.width());
   if (chosen) {
     EditState& state = state_at(cursor_);
     state.text = *chosen;

@@ -15,7 +15,11 @@ constexpr std::array<std::uint8_t, 8> kDoubleLine = {0xCD, 0xCD, 0xBA, 0xBA, 0xC
 }  // namespace
 
 Window::Window(Kit& kit, Rect outer, int colour, Border border)
-    : kit_(kit), outer_(outer), colour_(colour), border_(border), title_colour_(colour),
+    : kit_(kit),
+      outer_(outer),
+      colour_(colour),
+      border_(border),
+      title_colour_(colour),
       layer_(std::make_shared<Layer>(outer)) {}
 
 // The screen keeps the layer of a window that is still shown.

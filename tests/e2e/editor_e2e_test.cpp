@@ -49,7 +49,8 @@ class Editor : public testing::Test {
   TmuxOptions editor() const {
     TmuxOptions options;
     options.working_directory = dir.path();
-    options.command = {"sh", "-c", "printf 'the normal screen\\n'; \"$0\"; echo \"exit=$?\"", GRIMHOLT_EDITOR_BINARY};
+    options.command = {"sh", "-c", "printf 'the normal screen\\n'; \"$0\"; echo \"exit=$?\"; exec sleep 60",
+                       GRIMHOLT_EDITOR_BINARY};
     return options;
   }
 
@@ -137,7 +138,8 @@ class EditorArguments : public Editor, public testing::WithParamInterface<Argume
 // The program ends at once; a shell around it writes its exit status.
 TEST_P(EditorArguments, PrintAndExit) {
   TmuxOptions options = editor();
-  options.command = {"sh", "-c", "\"$0\" \"$1\"; echo \"exit=$?\"", GRIMHOLT_EDITOR_BINARY, GetParam().argument};
+  options.command = {"sh", "-c", "\"$0\" \"$1\"; echo \"exit=$?\"; exec sleep 60", GRIMHOLT_EDITOR_BINARY,
+                     GetParam().argument};
   TmuxSession session(options);
   const std::string status = "exit=" + std::to_string(GetParam().expected_status);
   EXPECT_TRUE(session.wait_for_text(status)) << session.history();

@@ -1,8 +1,9 @@
+#include "kit/choice_list.h"
+
 #include <cstring>
 #include <string>
 
 #include "form_fixture.h"
-#include "kit/choice_list.h"
 #include "kit/text_list.h"
 
 namespace kit_test {

@@ -20,10 +20,9 @@ TEST_P(ColourTableStart, HoldsTheValueForTheDisplayKind) {
 
 INSTANTIATE_TEST_SUITE_P(Entries, ColourTableStart,
                          testing::Values(StartCase{1, 0x03, 0x07}, StartCase{2, 0x30, 0x70}, StartCase{7, 0x1F, 0x70},
-                                         StartCase{8, 0x70, 0x07}, StartCase{12, 0x70, 0x0F},
-                                         StartCase{14, 0x39, 0x70}, StartCase{15, 0x20, 0x0F},
-                                         StartCase{16, 0x70, 0x70}, StartCase{22, 0x70, 0x70},
-                                         StartCase{41, 0x08, 0x07}));
+                                         StartCase{8, 0x70, 0x07}, StartCase{12, 0x70, 0x0F}, StartCase{14, 0x39, 0x70},
+                                         StartCase{15, 0x20, 0x0F}, StartCase{16, 0x70, 0x70},
+                                         StartCase{22, 0x70, 0x70}, StartCase{41, 0x08, 0x07}));
 
 TEST(ColourTable, SettingStoresTheFormThatFitsTheDisplay) {
   kit::ColourTable colour(true), mono(false);

@@ -84,7 +84,8 @@ TEST_F(FieldsTest, EscapeAsksAndStoresNothing) {
   form.add_field(1, 1, "A: ", "UU", kit::bind_number(value));
   form.show();
   terminal.type({k::f6, term::Key::character('9'), k::escape});
-  terminal.probe([&](const auto& t) { EXPECT_EQ(t.row_text(24).substr(0, 37), "Do you want to quit this form [y/n] ?"); });
+  terminal.probe(
+      [&](const auto& t) { EXPECT_EQ(t.row_text(24).substr(0, 37), "Do you want to quit this form [y/n] ?"); });
   terminal.type({term::Key::character('n'), k::escape, term::Key::character('y')});
   EXPECT_EQ(form.run(0), kit::form_abandoned);
   EXPECT_EQ(value, 5);

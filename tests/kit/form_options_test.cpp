@@ -143,8 +143,8 @@ TEST_F(OptionsTest, ConfirmQuestionsOnlyWhenTheirOptionsAreSet) {
   terminal.type(k::escape);
   EXPECT_EQ(form.show_run_take_down(), kit::form_abandoned);
   only(opt::confirm_exit | opt::confirm_quit);
-  terminal.type({k::escape, term::Key::character('n'), k::f10, term::Key::character('n'), k::f10,
-                 term::Key::character('y')});
+  terminal.type(
+      {k::escape, term::Key::character('n'), k::f10, term::Key::character('n'), k::f10, term::Key::character('y')});
   EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
   EXPECT_TRUE(terminal.script_done());
 }

@@ -15,10 +15,10 @@ struct PictureCase {
 
 TEST(Picture, LettersAcceptWhatTheyShould) {
   const PictureCase cases[] = {
-      {'X', 'a', 'a'},   {'X', ' ', ' '},    {'X', '~', '~'},    {'X', 0x81, 0x81},     {'X', 0x1F, std::nullopt},
-      {'X', 0x7F, std::nullopt}, {'X', 0xB3, std::nullopt}, {'!', 'a', 'A'}, {'!', 0x81, 0x9A},
-      {'!', '5', '5'},   {'!', 0x09, std::nullopt}, {'U', '7', '7'}, {'U', ' ', ' '}, {'U', 'a', std::nullopt},
-      {'U', '-', std::nullopt},
+      {'X', 'a', 'a'},           {'X', ' ', ' '},           {'X', '~', '~'},           {'X', 0x81, 0x81},
+      {'X', 0x1F, std::nullopt}, {'X', 0x7F, std::nullopt}, {'X', 0xB3, std::nullopt}, {'!', 'a', 'A'},
+      {'!', 0x81, 0x9A},         {'!', '5', '5'},           {'!', 0x09, std::nullopt}, {'U', '7', '7'},
+      {'U', ' ', ' '},           {'U', 'a', std::nullopt},  {'U', '-', std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(kit::picture_accepts(c.letter, c.typed), c.taken) << c.letter << " " << int(c.typed);

@@ -124,8 +124,8 @@ TEST_P(WindowTitle, IsCentredAndCutToWidthLessFour) {
   w.show();
   const std::string shown = c.shown;
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    EXPECT_EQ(screen()[2][c.start + static_cast<int>(i)], (term::Cell{static_cast<std::uint8_t>(shown[i]),
-                                                                       kit.colours().attr(7)}));
+    EXPECT_EQ(screen()[2][c.start + static_cast<int>(i)],
+              (term::Cell{static_cast<std::uint8_t>(shown[i]), kit.colours().attr(7)}));
   }
   EXPECT_EQ(screen()[2][c.start - 1].ch, 0xC4);
   EXPECT_EQ(screen()[2][c.start + static_cast<int>(shown.size())].ch, 0xC4);

@@ -19,7 +19,9 @@ TEST(Cp437, EveryCharacterSurvivesTheRoundTripThroughUnicode) {
 }
 
 TEST(Cp437, TextWithoutACp437FormBecomesQuestionMarks) {
-  EXPECT_EQ(platform::utf8_to_cp437("Grüße €"), "Gr\x81\xE1" "e ?");
+  EXPECT_EQ(platform::utf8_to_cp437("Grüße €"),
+            "Gr\x81\xE1"
+            "e ?");
   EXPECT_EQ(platform::utf8_to_cp437("\xC3"), "?");
 }
 
