@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fixtures/fixtures.h"
+#include "game_directory.h"
 #include "shell/program.h"
 #include "term/scripted_terminal.h"
 
@@ -12,17 +13,8 @@ namespace {
 using term::Key;
 namespace keys = term::keys;
 
-Key letter(char c) { return Key::character(static_cast<std::uint8_t>(c)); }
-
-fixtures::SavedGameFixture game_named(const std::string& name, int characters) {
-  fixtures::SavedGameFixture game;
-  game.game_name = name;
-  game.save_note = "At the ford";
-  game.save_date = {12, 2, 1402, 9};
-  game.characters.resize(static_cast<std::size_t>(characters));
-  for (int i = 0; i < characters && i < 5; ++i) game.party_slots.push_back(i);
-  return game;
-}
+using shell_tests::game_named;
+using shell_tests::letter;
 
 // The status window's text row, trailing blanks dropped.
 std::string status_text(const term::ScriptedTerminal& t) {
@@ -35,12 +27,9 @@ std::string status_text(const term::ScriptedTerminal& t) {
 constexpr const char* kFirstRow = "GHSAVE1.SAV  Hollow Crown At the ford 12/3/1402 9";
 constexpr const char* kSecondRow = "GHSAVE2.SAV  Second Road At the ford 12/3/1402 9";
 
-class Load : public testing::Test {
+class Load : public shell_tests::GameDirectoryTest {
  protected:
   Load() {
-    dir.make_directory("SAVES");
-    dir.write("SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(game_named("Hollow Crown", 2)));
-    dir.write("SAVES/GHSAVE2.SAV", fixtures::saved_game_bytes(game_named("Second Road", 3)));
     fixtures::CatalogueFixture catalogue;
     catalogue.items = {{"Sword"}};
     dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
@@ -55,11 +44,6 @@ class Load : public testing::Test {
       EXPECT_NE(t.row_text(10).find("Press ESCape to Continue...."), std::string::npos);
     });
   }
-  int run() { return shell::run_program(terminal, dir.path(), out); }
-
-  fixtures::TempDir dir;
-  term::ScriptedTerminal terminal;
-  std::ostringstream out;
 };
 
 TEST_F(Load, TheChoiceListOpensAtOnceAndTheChosenRowShows) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fixtures/fixtures.h"
+#include "game_directory.h"
 #include "term/scripted_terminal.h"
 
 namespace {
@@ -14,17 +15,8 @@ namespace {
 using term::Key;
 namespace keys = term::keys;
 
-Key letter(char c) { return Key::character(static_cast<std::uint8_t>(c)); }
-
-fixtures::SavedGameFixture game_named(const std::string& name, int characters) {
-  fixtures::SavedGameFixture game;
-  game.game_name = name;
-  game.save_note = "At the ford";
-  game.save_date = {12, 2, 1402, 9};
-  game.characters.resize(static_cast<std::size_t>(characters));
-  for (int i = 0; i < characters && i < 5; ++i) game.party_slots.push_back(i);
-  return game;
-}
+using shell_tests::game_named;
+using shell_tests::letter;
 
 fixtures::Bytes small_catalogue() {
   fixtures::CatalogueFixture catalogue;
@@ -35,16 +27,9 @@ fixtures::Bytes small_catalogue() {
 }
 
 // A game directory: the catalogue and SAVES with two sound saved games.
-class Program : public testing::Test {
+class Program : public shell_tests::GameDirectoryTest {
  protected:
-  Program() {
-    saves = dir.make_directory("SAVES");
-    dir.write("SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(game_named("Hollow Crown", 2)));
-    dir.write("SAVES/GHSAVE2.SAV", fixtures::saved_game_bytes(game_named("Second Road", 3)));
-    dir.write("GRIMHOLT.LST", small_catalogue());
-  }
-
-  int run() { return shell::run_program(terminal, dir.path(), out); }
+  Program() { dir.write("GRIMHOLT.LST", small_catalogue()); }
 
   // The shutdown steps after a run that took the screen over.
   void expect_screen_given_back() {
@@ -53,11 +38,6 @@ class Program : public testing::Test {
     EXPECT_EQ(terminal.cursor().col, 0);
     for (int row = 0; row < term::screen_rows; ++row) EXPECT_EQ(terminal.row_text(row), std::string(80, ' '));
   }
-
-  fixtures::TempDir dir;
-  std::string saves;
-  term::ScriptedTerminal terminal;
-  std::ostringstream out;
 };
 
 TEST_F(Program, TitleScreenMenuAndStatusWindow) {
