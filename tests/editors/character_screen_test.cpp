@@ -46,6 +46,54 @@ TEST_F(CharacterScreen, FormShowsEveryFieldAtItsPlace) {
   EXPECT_EQ(form_rows, expected);
 }
 
+struct FieldPlace {
+  int row;  // of the form's text area
+  int entry_col;
+  const char* help_line;
+};
+
+// The 39 fields in cursor order, entries right after their labels.
+std::vector<FieldPlace> character_field_places() {
+  std::vector<FieldPlace> places = {
+      {1, 1, "Character's Name."}, {1, 26, "Character's Nick Name."}, {1, 37 + 5, "Character's Age."}};
+  for (int k = 0; k < 7; ++k) {
+    places.push_back({3 + k, 1 + 5, "Current Attribute."});
+    places.push_back({3 + k, 9 + 2, "Maximum Attribute."});
+  }
+  for (int k = 0; k < 19; ++k) {
+    const int row = k < 7 ? 3 + k : k < 13 ? k - 4 : k - 10;
+    const int col = k < 7 ? 18 : k < 13 ? 32 : 46;
+    places.push_back({row, col + 7, ""});
+  }
+  places.push_back({11, 1 + 11, "Character's Equipment.  Enter 'Y' to edit."});
+  places.push_back({11, 17 + 8, "Character's Saints.  Enter 'Y' to edit."});
+  places.push_back({11, 29 + 9, "Character's Formulae.  Enter 'Y' to edit."});
+  return places;
+}
+
+// Tab walks the fields in table order; each shows its own help_line, the
+// skills none, and Tab from the last comes back to the name.
+TEST_F(CharacterScreen, TabVisitsTheFieldsInOrderWithTheirHelpLines) {
+  load(game_of({character("Gerhard")}));
+  const std::vector<FieldPlace> places = character_field_places();
+  ASSERT_EQ(places.size(), 39u);
+  terminal.type(key('E'));
+  for (std::size_t n = 0; n <= places.size(); ++n) {
+    const FieldPlace& place = places[n % places.size()];
+    terminal.probe([&place, n](const term::ScriptedTerminal& t) {
+      SCOPED_TRACE("field " + std::to_string(n));
+      EXPECT_EQ(t.cursor().row, 2 + 1 + place.row);
+      EXPECT_EQ(t.cursor().col, 10 + 1 + place.entry_col);
+      const std::string help(place.help_line);
+      EXPECT_EQ(t.row_text(24), help + std::string(80 - help.size(), ' '));
+    });
+    terminal.type(keys::tab);
+  }
+  terminal.type({keys::escape, key('y'), key('M')});
+  editors::character_editor(state);
+  EXPECT_TRUE(terminal.script_done());
+}
+
 TEST_F(CharacterScreen, ColoursOfFormLabelsFieldsAndShadow) {
   load(game_of({character("Gerhard")}));
   const std::uint8_t form_attr = kit.colours().attr(1);

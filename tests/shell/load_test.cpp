@@ -84,6 +84,27 @@ TEST_F(Load, EscapeLeavesTheStatusAsItWas) {
   EXPECT_EQ(run(), 0);
 }
 
+// The status window shows the last row of game_list that begins with the
+// typed name; a game loaded under a name no row begins with keeps the text.
+TEST_F(Load, TheStatusShowsTheLastRowThatBeginsWithTheName) {
+  dir.write("SAVES/OTHER.SAV", fixtures::saved_game_bytes(game_named("Unlisted", 1)));
+  dir.write("SAVES/GHSAVE", fixtures::saved_game_bytes(game_named("No Extension", 1)));
+  terminal.type({letter('l'), keys::enter, keys::enter});
+  expect_status(kFirstRow);
+  // F6 blanks the field before a name is typed into it.
+  terminal.type({letter('l'), keys::escape, keys::f6});
+  terminal.type_text("other.sav");
+  terminal.type(keys::enter);
+  expect_status(kFirstRow);
+  terminal.type({letter('l'), keys::escape, keys::f6});
+  terminal.type_text("ghsave");
+  terminal.type(keys::enter);
+  expect_status(kSecondRow);
+  terminal.type(letter('q'));
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(terminal.script_done());
+}
+
 struct Refusal {
   const char* name;
   const char* typed;
@@ -106,7 +127,7 @@ TEST_P(LoadRefusals, KeepThePreviousGame) {
 
   terminal.type({letter('l'), keys::enter, keys::enter});
   expect_status(kFirstRow);
-  terminal.type({letter('l'), keys::escape});
+  terminal.type({letter('l'), keys::escape, keys::f6});
   terminal.type_text(GetParam().typed);
   terminal.type(keys::enter);
   expect_message(GetParam().message_part);
@@ -124,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadRefusals,
                                          Refusal{"no_characters", "GHSAVE3.SAV", "No characters found for this game"},
                                          Refusal{"party_too_large", "GHSAVE4.SAV", "GHSAVE4.SAV"},
                                          Refusal{"too_short", "GHSAVE5.SAV", "GHSAVE5.SAV"},
-                                         Refusal{"path_separator", "../X.SAV", "../X.SAV"},
-                                         Refusal{"dot_dot", "..", ".."}),
+                                         Refusal{"path_separator", "../X.SAV", "\"../X.SAV\" is not the name of a file"},
+                                         Refusal{"dot_dot", "..", "\"..\" is not the name of a file"}),
                          [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 }  // namespace
