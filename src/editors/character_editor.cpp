@@ -1,5 +1,6 @@
 #include "editors/character_editor.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,7 +12,6 @@
 #include "kit/kit.h"
 #include "kit/menu.h"
 #include "platform/binary_file.h"
-#include "platform/text.h"
 #include "screen/boxes.h"
 #include "screen/menu_actions.h"
 #include "screen/menu_colours.h"
@@ -27,11 +27,10 @@ std::string record_unwritable_text(std::string_view file_name, int slot) {
   return "The character in slot " + std::to_string(slot) + " could not be saved to " + std::string(file_name) + ".";
 }
 
-// The name the messages give the current game: as the user chose it.
+// The name the messages give the current game: that of the file opened.
+// Not selected_file, which the party transfer leaves naming its destination.
 std::string game_file_name(const data::CurrentGame& game) {
-  std::string name(game.selected_file.data());
-  platform::trim_trailing_blanks(name);
-  return name;
+  return std::filesystem::path(game.game_path).filename().string();
 }
 
 // One opening of the editor: the open game file, the form over the edit

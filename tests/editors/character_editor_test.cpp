@@ -102,6 +102,23 @@ TEST_F(CharacterEditor, RefusesWithAMessageAndTouchesNothing) {
   }
 }
 
+// selected_file can name another game than game_path (the party transfer
+// leaves its destination there); the messages name the file being read.
+TEST_F(CharacterEditor, MessagesNameTheFileOfTheCurrentGame) {
+  fixtures::SavedGameFixture game = game_of({character("Anna")});
+  game.party_size = 6;
+  load(game);
+  const std::string other = "GHSAVE07.SAV";
+  std::copy(other.begin(), other.end(), state.current_game.selected_file.begin());
+  std::string screen;
+  note_screen(screen);
+  terminal.type(keys::escape);
+
+  editors::character_editor(state);
+  EXPECT_NE(screen.find(std::string(kGameFile) + " is damaged"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find(other), std::string::npos) << screen;
+}
+
 // F10 and y write the record back in place: the fields typed into, and the
 // packing of the equipment, change bytes; nothing else does.
 TEST_F(CharacterEditor, AcceptingWritesTheRecordInPlace) {
