@@ -20,11 +20,8 @@ struct OwnedKit {
 // command takes, and what only the shell needs besides.
 struct ProgramState : OwnedKit, data::ProgramState {
   ProgramState(term::Terminal& terminal, data::GamePaths game_paths)
-      : OwnedKit(terminal),
-        data::ProgramState(owned_kit, std::move(game_paths)),
-        save_pattern(paths.saves_dir + std::string(data::save_file_pattern)) {}
+      : OwnedKit(terminal), data::ProgramState(owned_kit, std::move(game_paths)) {}
 
-  std::string save_pattern;
   screen::BoxLines box_lines;
   // Shows current_game.display_line; none before start-up opens it.
   std::unique_ptr<kit::Window> status_window;

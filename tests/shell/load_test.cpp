@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadRefusals,
                                          Refusal{"no_characters", "GHSAVE3.SAV", "No characters found for this game"},
                                          Refusal{"party_too_large", "GHSAVE4.SAV", "GHSAVE4.SAV"},
                                          Refusal{"too_short", "GHSAVE5.SAV", "GHSAVE5.SAV"},
-                                         Refusal{"path_separator", "../X.SAV", "\"../X.SAV\" is not the name of a file"},
+                                         Refusal{"path_separator", "../X.SAV",
+                                                 "\"../X.SAV\" is not the name of a file"},
                                          Refusal{"dot_dot", "..", "\"..\" is not the name of a file"}),
                          [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
