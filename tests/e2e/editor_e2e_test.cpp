@@ -6,6 +6,7 @@
 #include "e2e/styled_screen.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
+#include "support/saved_games.h"
 
 namespace e2e {
 namespace {
@@ -20,16 +21,6 @@ std::string cells(const std::string& line, int col, int count) {
   return out;
 }
 
-fixtures::SavedGameFixture game(const std::string& name, int characters) {
-  fixtures::SavedGameFixture saved;
-  saved.game_name = name;
-  saved.save_note = "By the mill";
-  saved.save_date = {3, 4, 1412, 18};
-  saved.characters.resize(static_cast<std::size_t>(characters));
-  saved.party_slots = {0};
-  return saved;
-}
-
 // A game directory with the catalogue and two saved games; the editor runs
 // in it from a shell that first writes a line on the normal screen and
 // afterwards writes the editor's exit status (tmux does not always keep it).
@@ -37,8 +28,8 @@ class Editor : public testing::Test {
  protected:
   Editor() {
     dir.make_directory("SAVES");
-    dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(game("The Lone Pilgrim", 2)));
-    dir.write("SAVES/GHSAVE02.SAV", fixtures::saved_game_bytes(game("Three at Dunmere", 3)));
+    dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(test_support::saved_game("The Lone Pilgrim", 2)));
+    dir.write("SAVES/GHSAVE02.SAV", fixtures::saved_game_bytes(test_support::saved_game("Three at Dunmere", 3)));
     fixtures::CatalogueFixture catalogue;
     catalogue.items = {{"Ashwood Staff"}};
     catalogue.saints = {"Saint Ulm"};
@@ -100,7 +91,7 @@ TEST_F(Editor, LoadingAGameShowsItsRow) {
   session.send_keys({"Enter"});
   ASSERT_TRUE(session.wait_for_text("Name of saved game file")) << session.dump();
   session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for_text("GHSAVE02.SAV Three at Dunmere By the mill 3/5/1412 18")) << session.dump();
+  ASSERT_TRUE(session.wait_for_text("GHSAVE02.SAV Three at Dunmere At the ford 12/3/1402 9")) << session.dump();
   EXPECT_NE(session.row(19).find("GHSAVE02.SAV Three at Dunmere"), std::string::npos) << session.dump();
   session.send_keys({"q"});
   EXPECT_TRUE(exited_with(session, 0)) << session.dump();

@@ -9,11 +9,12 @@
 #include "fixtures/fixtures.h"
 #include "kit/kit.h"
 #include "screen/screen_settings.h"
+#include "support/keys.h"
 #include "term/scripted_terminal.h"
 
 namespace editors_test {
 
-inline term::Key key(char c) { return term::Key::character(static_cast<std::uint8_t>(c)); }
+using test_support::letter;
 
 inline const char* const kGameFile = "GHSAVE01.SAV";
 

@@ -132,8 +132,8 @@ TEST_F(CharacterEditor, AcceptingWritesTheRecordInPlace) {
       {"nothing typed", {}, "", [](fixtures::Bytes&) {}},
       // Field 0 blanked and typed, Tab to field 3 (current "End: "), two digits.
       {"name in code page 437 and an attribute",
-       {keys::f6, key('J'), term::Key::character(0x94), key('r'), key('g'), keys::tab, keys::tab, keys::tab, key('4'),
-        key('2')},
+       {keys::f6, letter('J'), term::Key::character(0x94), letter('r'), letter('g'), keys::tab, keys::tab, keys::tab,
+        letter('4'), letter('2')},
        "J\x94rg",
        [](fixtures::Bytes& record) {
          const std::string name = "J\x94rg";
@@ -142,7 +142,7 @@ TEST_F(CharacterEditor, AcceptingWritesTheRecordInPlace) {
          record[record_layout::attributes_current] = 42;
        }},
       {"nickname and age",
-       {keys::tab, keys::f6, key('B'), key('e'), key('a'), key('r'), keys::tab, key('9'), key('9')},
+       {keys::tab, keys::f6, letter('B'), letter('e'), letter('a'), letter('r'), keys::tab, letter('9'), letter('9')},
        "",
        [](fixtures::Bytes& record) {
          std::fill_n(record.begin() + record_layout::nickname, record_layout::nickname_size, 0);
@@ -156,11 +156,11 @@ TEST_F(CharacterEditor, AcceptingWritesTheRecordInPlace) {
     load(game_of({with_stale_equipment(character("Anna", "Annie")), with_stale_equipment(character("Bert"))}));
     state.current_slot = 1;
     std::vector<std::string> names;
-    terminal.type(key('E'));
+    terminal.type(letter('E'));
     for (term::Key k : c.keys) terminal.type(k);
-    terminal.type({keys::f10, key('y')});
+    terminal.type({keys::f10, letter('y')});
     note_name(names);
-    terminal.type(key('M'));
+    terminal.type(letter('M'));
 
     editors::character_editor(state);
     EXPECT_TRUE(terminal.script_done());
@@ -189,12 +189,12 @@ TEST_F(CharacterEditor, AbandoningReadsTheRecordAgain) {
   // Name blanked and retyped; then "Equipment: " (field 36, two back from
   // the last) gets y, which moves on to 37 and opens the equipment editor;
   // back to 36 and Escape there opens it again before the question.
-  terminal.type({key('E'), keys::f6, key('X'), key('a'), key('v'), keys::ctrl_end, keys::shift_tab, keys::shift_tab,
-                 key('y'), keys::shift_tab, keys::escape});
+  terminal.type({letter('E'), keys::f6, letter('X'), letter('a'), letter('v'), keys::ctrl_end, keys::shift_tab,
+                 keys::shift_tab, letter('y'), keys::shift_tab, keys::escape});
   terminal.probe([&](const term::ScriptedTerminal& t) { events.push_back(t.text(24, 0, 37)); });
-  terminal.type(key('y'));
+  terminal.type(letter('y'));
   note_name(names);
-  terminal.type(key('M'));
+  terminal.type(letter('M'));
 
   editors::character_editor(state, subscreens);
   EXPECT_TRUE(terminal.script_done());
@@ -221,10 +221,10 @@ TEST_F(CharacterEditor, EachYesNoFieldOpensItsOwnSubscreen) {
                                             [&] { opened.push_back("saints"); },
                                             [&] { opened.push_back("formulae"); },
                                             {}};
-    terminal.type({key('E'), keys::ctrl_end});
+    terminal.type({letter('E'), keys::ctrl_end});
     for (int i = 0; i < c.back_from_last; ++i) terminal.type(keys::shift_tab);
     // Typed in lower case, full, so the cursor moves on and the hook runs.
-    terminal.type({key('y'), keys::escape, key('y'), key('M')});
+    terminal.type({letter('y'), keys::escape, letter('y'), letter('M')});
 
     editors::character_editor(state, subscreens);
     EXPECT_TRUE(terminal.script_done());
@@ -238,11 +238,11 @@ TEST_F(CharacterEditor, NextStepsThroughEverySlotAndWraps) {
   state.current_slot = 1;
   std::vector<std::string> names;
   note_name(names);
-  terminal.type(key('N'));
+  terminal.type(letter('N'));
   note_name(names);
-  terminal.type(key('N'));
+  terminal.type(letter('N'));
   note_name(names);
-  terminal.type(key('M'));
+  terminal.type(letter('M'));
 
   editors::character_editor(state);
   const std::vector<std::string> expected = {padded("Bert", 24), padded("Carl", 24), padded("Anna", 24)};
@@ -256,9 +256,9 @@ TEST_F(CharacterEditor, NextWithOneCharacterReadsItAgain) {
   load(game_of({character("Anna")}));
   std::vector<std::string> names;
   terminal.probe([this](const term::ScriptedTerminal&) { state.edit_buffers.edit_name[0] = 'Z'; });
-  terminal.type(key('N'));
+  terminal.type(letter('N'));
   note_name(names);
-  terminal.type(key('M'));
+  terminal.type(letter('M'));
 
   editors::character_editor(state);
   EXPECT_EQ(names, std::vector<std::string>{padded("Anna", 24)});
@@ -269,10 +269,10 @@ TEST_F(CharacterEditor, NextWithOneCharacterReadsItAgain) {
 TEST_F(CharacterEditor, ReopensOnTheCharacterLastShown) {
   load(game_of({character("Anna"), character("Bert")}));
   std::vector<std::string> names;
-  terminal.type({key('N'), key('M')});
+  terminal.type({letter('N'), letter('M')});
   editors::character_editor(state);
   note_name(names);
-  terminal.type(key('M'));
+  terminal.type(letter('M'));
   editors::character_editor(state);
 
   EXPECT_EQ(names, std::vector<std::string>{padded("Bert", 24)});
@@ -284,7 +284,7 @@ TEST_F(CharacterEditor, SlotBeyondTheGamesCharactersStartsAtTheFirst) {
   state.current_slot = 5;
   std::vector<std::string> names;
   note_name(names);
-  terminal.type(key('M'));
+  terminal.type(letter('M'));
   editors::character_editor(state);
 
   EXPECT_EQ(names, std::vector<std::string>{padded("Anna", 24)});
@@ -298,7 +298,7 @@ TEST_F(CharacterEditor, RecordThatCannotBeReadWholeEndsTheEditor) {
   load(game_of({character("Anna"), character("Bert")}));
   const auto cut = static_cast<std::uintmax_t>(record_offset(1)) + 100;
   terminal.probe([&](const term::ScriptedTerminal&) { std::filesystem::resize_file(path, cut); });
-  terminal.type(key('N'));
+  terminal.type(letter('N'));
   std::string screen;
   note_screen(screen);
   terminal.type(keys::escape);
@@ -319,9 +319,9 @@ TEST_F(CharacterEditor, RefusedWriteIsReportedAndTheRecordReadAgain) {
   load(game_of({character("Anna"), character("Bert")}));
   const auto cut = static_cast<std::size_t>(record_offset(0)) + 10;
   std::string screen;
-  terminal.type({key('E'), keys::f6, key('Z')});
+  terminal.type({letter('E'), keys::f6, letter('Z')});
   terminal.probe([&](const term::ScriptedTerminal&) { std::filesystem::resize_file(path, cut); });
-  terminal.type({keys::f10, key('y')});
+  terminal.type({keys::f10, letter('y')});
   note_screen(screen);
   terminal.type(keys::escape);
   std::string second;
@@ -342,7 +342,7 @@ TEST_F(CharacterEditor, PrintRunsTheCharacterSheetAndStaysInTheBar) {
   int printed = 0;
   editors::CharacterSubscreens subscreens;
   subscreens.print = [&] { ++printed; };
-  terminal.type({key('P'), key('M')});
+  terminal.type({letter('P'), letter('M')});
   editors::character_editor(state, subscreens);
   EXPECT_EQ(printed, 1);
   EXPECT_TRUE(terminal.script_done());

@@ -23,7 +23,7 @@ TEST_F(CharacterScreen, FormShowsEveryFieldAtItsPlace) {
   terminal.probe([&](const term::ScriptedTerminal& t) {
     for (int row = 2; row <= 16; ++row) form_rows.push_back(t.text(row, 10, 59));
   });
-  terminal.type(key('M'));
+  terminal.type(letter('M'));
   editors::character_editor(state);
 
   const std::vector<std::string> expected = {
@@ -77,7 +77,7 @@ TEST_F(CharacterScreen, TabVisitsTheFieldsInOrderWithTheirHelpLines) {
   load(game_of({character("Gerhard")}));
   const std::vector<FieldPlace> places = character_field_places();
   ASSERT_EQ(places.size(), 39u);
-  terminal.type(key('E'));
+  terminal.type(letter('E'));
   for (std::size_t n = 0; n <= places.size(); ++n) {
     const FieldPlace& place = places[n % places.size()];
     terminal.probe([&place, n](const term::ScriptedTerminal& t) {
@@ -89,7 +89,7 @@ TEST_F(CharacterScreen, TabVisitsTheFieldsInOrderWithTheirHelpLines) {
     });
     terminal.type(keys::tab);
   }
-  terminal.type({keys::escape, key('y'), key('M')});
+  terminal.type({keys::escape, letter('y'), letter('M')});
   editors::character_editor(state);
   EXPECT_TRUE(terminal.script_done());
 }
@@ -113,7 +113,7 @@ TEST_F(CharacterScreen, ColoursOfFormLabelsFieldsAndShadow) {
     EXPECT_EQ(t.cell(17, 12).attr, shadow_attr) << "bottom shadow";
     EXPECT_NE(t.cell(17, 11).attr, shadow_attr);
   });
-  terminal.type(key('M'));
+  terminal.type(letter('M'));
   editors::character_editor(state);
 }
 
@@ -161,17 +161,17 @@ TEST_F(CharacterScreen, BarRunsInBarColoursAndLeavesStandardOnes) {
 // The hint covers the bar while the form runs and gives it back after.
 TEST_F(CharacterScreen, SaveHintShowsWhileTheFormRuns) {
   load(game_of({character("Gerhard")}));
-  terminal.type(key('E'));
+  terminal.type(letter('E'));
   terminal.probe([&](const term::ScriptedTerminal& t) {
     EXPECT_EQ(t.text(22, 27, 25), "Press the F10 key to save");
     EXPECT_EQ(t.text(23, 22, 35), "Press the ESC key to ignore changes");
     EXPECT_EQ(t.text(24, 0, 17), "Character's Name.");
   });
-  terminal.type({keys::escape, key('y')});
+  terminal.type({keys::escape, letter('y')});
   terminal.probe([&](const term::ScriptedTerminal& t) {
     EXPECT_EQ(t.text(23, 0, 30), " Edit  Next  Print  Main Menu ") << t.dump();
   });
-  terminal.type(key('M'));
+  terminal.type(letter('M'));
   editors::character_editor(state);
   EXPECT_TRUE(terminal.script_done());
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "support/keys.h"
 #include "term/scripted_terminal.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using term::Key;
 namespace keys = term::keys;
 
-Key letter(char c) { return Key::character(static_cast<std::uint8_t>(c)); }
+using test_support::letter;
 
 class Boxes : public testing::Test {
  protected:

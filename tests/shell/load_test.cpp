@@ -6,6 +6,7 @@
 #include "fixtures/fixtures.h"
 #include "game_directory.h"
 #include "shell/program.h"
+#include "support/keys.h"
 #include "term/scripted_terminal.h"
 
 namespace {
@@ -13,8 +14,8 @@ namespace {
 using term::Key;
 namespace keys = term::keys;
 
-using shell_tests::game_named;
-using shell_tests::letter;
+using test_support::letter;
+using test_support::saved_game;
 
 // The status window's text row, trailing blanks dropped.
 std::string status_text(const term::ScriptedTerminal& t) {
@@ -87,8 +88,8 @@ TEST_F(Load, EscapeLeavesTheStatusAsItWas) {
 // The status window shows the last row of game_list that begins with the
 // typed name; a game loaded under a name no row begins with keeps the text.
 TEST_F(Load, TheStatusShowsTheLastRowThatBeginsWithTheName) {
-  dir.write("SAVES/OTHER.SAV", fixtures::saved_game_bytes(game_named("Unlisted", 1)));
-  dir.write("SAVES/GHSAVE", fixtures::saved_game_bytes(game_named("No Extension", 1)));
+  dir.write("SAVES/OTHER.SAV", fixtures::saved_game_bytes(saved_game("Unlisted", 1)));
+  dir.write("SAVES/GHSAVE", fixtures::saved_game_bytes(saved_game("No Extension", 1)));
   terminal.type({letter('l'), keys::enter, keys::enter});
   expect_status(kFirstRow);
   // F6 blanks the field before a name is typed into it.
@@ -115,13 +116,13 @@ class LoadRefusals : public Load, public testing::WithParamInterface<Refusal> {}
 
 // Each refusal is shown, and the game loaded before stays current.
 TEST_P(LoadRefusals, KeepThePreviousGame) {
-  fixtures::SavedGameFixture empty = game_named("Empty", 0);
+  fixtures::SavedGameFixture empty = saved_game("Empty", 0);
   empty.party_size = 2;
   dir.write("SAVES/GHSAVE3.SAV", fixtures::saved_game_bytes(empty));
-  fixtures::SavedGameFixture crowded = game_named("Crowded", 7);
+  fixtures::SavedGameFixture crowded = saved_game("Crowded", 7);
   crowded.party_slots = {0, 1, 2, 3, 4, 5};
   dir.write("SAVES/GHSAVE4.SAV", fixtures::saved_game_bytes(crowded));
-  fixtures::SavedGameFixture short_file = game_named("Short", 3);
+  fixtures::SavedGameFixture short_file = saved_game("Short", 3);
   short_file.cut_to = 600;
   dir.write("SAVES/GHSAVE5.SAV", fixtures::saved_game_bytes(short_file));
 

@@ -8,6 +8,7 @@
 
 #include "fixtures/fixtures.h"
 #include "game_directory.h"
+#include "support/keys.h"
 #include "term/scripted_terminal.h"
 
 namespace {
@@ -15,8 +16,8 @@ namespace {
 using term::Key;
 namespace keys = term::keys;
 
-using shell_tests::game_named;
-using shell_tests::letter;
+using test_support::letter;
+using test_support::saved_game;
 
 fixtures::Bytes small_catalogue() {
   fixtures::CatalogueFixture catalogue;
@@ -109,7 +110,7 @@ TEST_F(Program, EditMenuBelowItsItem) {
 }
 
 TEST_F(Program, NoSavedGamesEndsBeforeTheScreenIsTaken) {
-  dir.write("SAVES/OTHER.SAV", fixtures::saved_game_bytes(game_named("Other", 1)));
+  dir.write("SAVES/OTHER.SAV", fixtures::saved_game_bytes(saved_game("Other", 1)));
   std::filesystem::remove(saves + "GHSAVE1.SAV");
   std::filesystem::remove(saves + "GHSAVE2.SAV");
   EXPECT_EQ(run(), 1);
@@ -136,7 +137,7 @@ TEST_F(Program, MoreThanAHundredGamesAreCutWithAMessage) {
   // 99 more, with names that fit the 8.3 form: GHSAVEA0.SAV to GHSAVEJ8.SAV.
   for (int i = 0; i < 99; ++i) {
     const std::string code{static_cast<char>('A' + i / 10), static_cast<char>('0' + i % 10)};
-    dir.write("SAVES/GHSAVE" + code + ".SAV", fixtures::saved_game_bytes(game_named("G", 1)));
+    dir.write("SAVES/GHSAVE" + code + ".SAV", fixtures::saved_game_bytes(saved_game("G", 1)));
   }
   terminal.type(letter('q'));
   EXPECT_EQ(run(), 0);
