@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -22,5 +23,9 @@ int main(int argc, char** argv) {
     return shell::run_program(terminal, platform::current_directory(), std::cout);
   } catch (const term::TerminationRequested& stop) {
     return 128 + stop.signal_number();
+  } catch (const std::exception& failure) {
+    // Caught here so that unwinding gives the terminal back first.
+    std::cerr << program_name << ": " << failure.what() << '\n';
+    return 1;
   }
 }
