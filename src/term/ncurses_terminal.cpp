@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -40,7 +41,13 @@ NcursesTerminal::~NcursesTerminal() {
 void NcursesTerminal::start_curses() {
   // Only the character type: number formats and system error texts stay
   // those of the C locale.
-  std::setlocale(LC_CTYPE, "");
+  // No locale named, or one that is not installed, leaves plain ASCII, in
+  // which not one box line or accented letter can be drawn or typed; the
+  // terminals of today all take UTF-8.
+  const char* chosen = std::setlocale(LC_CTYPE, "");
+  if (chosen == nullptr || std::string_view(chosen) == "C" || std::string_view(chosen) == "POSIX") {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
   curses_screen_ = newterm(nullptr, stdout, stdin);
   if (curses_screen_ == nullptr) {
     const char* name = std::getenv("TERM");

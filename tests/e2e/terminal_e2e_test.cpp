@@ -107,6 +107,27 @@ INSTANTIATE_TEST_SUITE_P(Terminals, DemoWindow,
                            return name;
                          });
 
+// A user whose environment names no locale, or one that is not installed,
+// still gets the box lines, shades and accented letters.
+class DemoLocale : public testing::TestWithParam<const char*> {};
+
+TEST_P(DemoLocale, StillShowsTheGlyphs) {
+  TmuxOptions options = demo("tmux-256color");
+  options.command.insert(options.command.begin(), {"env", "-u", "LC_ALL", "-u", "LC_CTYPE", "-u", "LANG"});
+  if (*GetParam() != '\0') options.command.insert(options.command.begin() + 7, GetParam());
+  TmuxSession session(options);
+  ASSERT_TRUE(demo_ready(session)) << session.dump();
+  const auto screen = session.screen();
+  EXPECT_EQ(cells(screen[0], 0, 3), kShade + kShade + kShade) << session.dump();
+  EXPECT_EQ(cells(screen[window_top], window_left, 1), "╔") << session.dump();
+  EXPECT_EQ(cells(screen[window_top + 2], window_left + 3, 27), "Grüße aus Köln, café, señor") << session.dump();
+  session.send_text("é");
+  EXPECT_TRUE(session.wait_for_text("#1 key 0x082")) << session.row(echo_row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, DemoLocale, testing::Values("", "LANG=xx_XX.UTF-8"),
+                         [](const auto& info) { return *info.param == '\0' ? "none" : "not_installed"; });
+
 struct KeyCase {
   const char* tmux_key;  // a tmux key name, or literal text when literal is set
   bool literal;

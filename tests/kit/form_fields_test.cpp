@@ -132,9 +132,9 @@ TEST_F(FieldsTest, RefusedKeysBeepAndChangeNothing) {
   form.add_field(1, 1, "A: ", "UU", kit::bind_number(value));
   form.set_option(kit::form_option::accept_after_last_field);
   form.clear_option(kit::form_option::confirm_exit);
-  terminal.type({term::Key::character('a'), k::f2, k::unknown, k::pg_dn});
+  terminal.type({term::Key::character('a'), k::f2, k::unknown, k::pg_dn, k::pg_up, k::shift_f7, k::shift_f8});
   terminal.probe([&](const auto&) {
-    EXPECT_EQ(beeps(10, 100), 3);  // F2 without a choice list reports a field error instead
+    EXPECT_EQ(beeps(10, 100), 6);  // F2 without a choice list reports a field error instead
     EXPECT_EQ(text(4, 15, 2), " 3");
   });
   terminal.type(k::f10);
