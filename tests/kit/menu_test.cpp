@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "support/keys.h"
 #include "term/scripted_terminal.h"
 
 namespace {
 
-using term::Key;
 namespace keys = term::keys;
 
-Key letter(char c) { return Key::character(static_cast<std::uint8_t>(c)); }
+using test_support::letter;
 
 // A top-level menu at row 9, column 35 with a pull-down below its second
 // item, and a third level below the pull-down's first item, shaped like the
