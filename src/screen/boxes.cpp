@@ -5,6 +5,7 @@
 
 #include "kit/kit.h"
 #include "kit/window.h"
+#include "screen/colour_roles.h"
 #include "screen/keys.h"
 
 namespace screen {
@@ -53,25 +54,25 @@ void message_box(kit::Kit& kit, std::string_view text) {
   const int width = std::clamp(static_cast<int>(text.size()) + 4, 32, 80);
   const int col = std::max(0, (79 - width) / 2);
   CursorHidden cursor(kit);
-  auto box = show_box(kit, {8, col, 4, width}, kMessageBoxColour);
-  box->write_centred(0, shown, kMessageBoxColour);
-  box->write_centred(1, kPressEscape, kMessageBoxColour);
+  auto box = show_box(kit, {8, col, 4, width}, colour::message_box);
+  box->write_centred(0, shown, colour::message_box);
+  box->write_centred(1, kPressEscape, colour::message_box);
   wait_for_escape(kit);
   box->hide();
 }
 
 std::uint8_t prompt_box(kit::Kit& kit, const BoxLines& lines, int col, int row, int count, std::string_view allowed) {
   CursorHidden cursor(kit);
-  auto box = show_box(kit, lines_box_rect(lines, col, row, count), kPromptBoxColour);
-  for (int i = 0; i < count; ++i) box->write(i, 0, lines.line(i), kPromptBoxColour);
+  auto box = show_box(kit, lines_box_rect(lines, col, row, count), colour::box);
+  for (int i = 0; i < count; ++i) box->write(i, 0, lines.line(i), colour::box);
   const std::uint8_t key = read_allowed_key(kit, allowed);
   box->hide();
   return key;
 }
 
 BannerBox::BannerBox(kit::Kit& kit, const BoxLines& lines, int col, int row, int count)
-    : window_(show_box(kit, lines_box_rect(lines, col, row, count), kPromptBoxColour)) {
-  for (int i = 0; i < count; ++i) window_->write_centred(i, lines.line(i), kPromptBoxColour);
+    : window_(show_box(kit, lines_box_rect(lines, col, row, count), colour::box)) {
+  for (int i = 0; i < count; ++i) window_->write_centred(i, lines.line(i), colour::box);
 }
 
 BannerBox::~BannerBox() { close(); }

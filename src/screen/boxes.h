@@ -13,9 +13,6 @@ class Window;
 
 namespace screen {
 
-inline constexpr int kMessageBoxColour = 6;
-inline constexpr int kPromptBoxColour = 2;
-
 // One line of text and "Press ESCape to Continue....", at row 8, after one
 // low beep; only Escape closes it. Texts longer than 76 characters are cut.
 void message_box(kit::Kit& kit, std::string_view text);

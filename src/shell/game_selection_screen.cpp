@@ -7,13 +7,14 @@
 #include "kit/form.h"
 #include "platform/text.h"
 #include "screen/boxes.h"
+#include "screen/colour_roles.h"
 #include "shell/program_state.h"
 #include "shell/status_window.h"
 
 namespace shell {
 namespace {
 
-constexpr int kSelectionColour = 1;
+constexpr int kSelectionColour = screen::colour::form;
 constexpr kit::Rect kSelectionRect{9, 7, 5, 64};
 constexpr std::string_view kGameHelp = "Name of saved game file to use, press Enter to accept or Escape to cancel.";
 

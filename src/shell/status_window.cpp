@@ -1,11 +1,12 @@
 #include "shell/status_window.h"
 
+#include "screen/colour_roles.h"
 #include "shell/program_state.h"
 
 namespace shell {
 namespace {
 
-constexpr int kStatusColour = 7;
+constexpr int kStatusColour = screen::colour::pop_up;
 constexpr kit::Rect kStatusRect{18, 2, 3, 76};
 
 }  // namespace
