@@ -105,7 +105,7 @@ class CharacterEditor {
 
 }  // namespace
 
-int character_editor(data::ProgramState& state) { return character_editor(state, CharacterSubscreens{}); }
+int character_editor(data::ProgramState& state) { return character_editor(state, program_subscreens(state)); }
 
 int character_editor(data::ProgramState& state, const CharacterSubscreens& subscreens) {
   data::CurrentGame& game = state.current_game;

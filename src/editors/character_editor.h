@@ -15,7 +15,7 @@ namespace editors {
 // Edit menu stays current.
 int character_editor(data::ProgramState& state);
 
-// The same with the sub-screens the form and the bar open.
+// The same with other sub-screens for the form and the bar to open.
 int character_editor(data::ProgramState& state, const CharacterSubscreens& subscreens);
 
 }  // namespace editors

@@ -2,6 +2,10 @@
 
 #include <functional>
 
+namespace data {
+struct ProgramState;
+}
+
 namespace editors {
 
 // The screens the character editor opens: the first three from the exit
@@ -15,5 +19,8 @@ struct CharacterSubscreens {
   std::function<void()> formulae;
   std::function<void()> print;
 };
+
+// The program's sub-screens, working on the state's edit buffers.
+CharacterSubscreens program_subscreens(data::ProgramState& state);
 
 }  // namespace editors
