@@ -21,7 +21,9 @@ std::string_view box_line(const BoxLines& lines, std::size_t i) { return lines[i
 kit::Rect lines_box_rect(const BoxLines& lines, BoxPlace place) {
   const int count = static_cast<int>(lines.size());
   int longest = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) longest = std::max(longest, static_cast<int>(box_line(lines, i).size()));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    longest = std::max(longest, static_cast<int>(box_line(lines, i).size()));
+  }
   const int cols = longest + 2, rows = count + 2;
   return {place.row == 0 ? (24 - count) / 2 : place.row, place.col == 0 ? (79 - cols) / 2 : place.col, rows, cols};
 }
@@ -98,9 +100,7 @@ void BannerBox::close() {
   window_.reset();
 }
 
-BannerBox open_banner_box(kit::Kit& kit, const BoxLines& lines, BoxPlace place) {
-  return BannerBox(kit, lines, place);
-}
+BannerBox open_banner_box(kit::Kit& kit, const BoxLines& lines, BoxPlace place) { return BannerBox(kit, lines, place); }
 
 void close_banner_box(BannerBox& banner) { banner.close(); }
 

@@ -271,7 +271,9 @@ TEST(PullDown, MovedUpWhenItDoesNotFitBelow) {
   kit::Kit kit(terminal);
   kit::Menu top(kit, {19, 60, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line);
   kit::Menu below(kit, {kit::kPullDown, kit::kPullDown, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line);
-  for (int row = 0; row < 3; ++row) below.add_item(row, 0, "Alpha", "", [](kit::Menu&) { return kit::MenuResult::stay(); });
+  for (int row = 0; row < 3; ++row) {
+    below.add_item(row, 0, "Alpha", "", [](kit::Menu&) { return kit::MenuResult::stay(); });
+  }
   top.add_item(0, 0, "Open", "", below);
   top.set_escape_closes(true);
 

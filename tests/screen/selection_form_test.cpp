@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, SelectionForm,
                                          SelectionCase{"Transfer party to: ", screen::SelectionShadow::none}),
                          [](const testing::TestParamInfo<SelectionCase>& info) {
                            return info.param.shadow == screen::SelectionShadow::drop ? std::string("GameWithShadow")
-                                                                                      : std::string("TransferNoShadow");
+                                                                                     : std::string("TransferNoShadow");
                          });
 
 }  // namespace
