@@ -13,15 +13,16 @@
 #include "kit/menu.h"
 #include "platform/binary_file.h"
 #include "screen/boxes.h"
+#include "screen/colour_roles.h"
+#include "screen/colour_settings.h"
 #include "screen/menu_actions.h"
-#include "screen/menu_colours.h"
 
 namespace editors {
 namespace {
 
 constexpr std::string_view kNoGameText = "No saved game loaded - please load a game first.";
 constexpr kit::Rect kBarRect{23, 0, 1, 80};
-constexpr int kBarColour = 1;
+constexpr int kBarColour = screen::colour::form;
 
 std::string record_unwritable_text(std::string_view file_name, int slot) {
   return "The character in slot " + std::to_string(slot) + " could not be saved to " + std::string(file_name) + ".";

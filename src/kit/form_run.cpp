@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "kit/choice_list.h"
+#include "kit/colour_roles.h"
 #include "kit/form.h"
 #include "kit/kit.h"
 #include "kit/picture.h"
@@ -307,7 +308,7 @@ Form::Step Form::abandon_command() {
 }
 
 bool Form::ask(std::string_view question) {
-  kit_.message_line().show(question, 7);
+  kit_.message_line().show(question, colour::message_line);
   for (;;) {
     const term::Key key = kit_.read_key();
     const std::uint8_t ch = key.character();
@@ -360,7 +361,7 @@ std::string Form::error_text(FieldError error) const {
 }
 
 void Form::report_pending_error() {
-  kit_.message_line().show(error_text(pending_error_), 6);
+  kit_.message_line().show(error_text(pending_error_), colour::error_line);
   kit_.beep(error_beep);
   pos_ = 0;
   pending_error_ = FieldError::none;

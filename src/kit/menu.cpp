@@ -1,5 +1,6 @@
 #include "kit/menu.h"
 
+#include "kit/colour_roles.h"
 #include "kit/kit.h"
 #include "platform/cp437.h"
 
@@ -138,10 +139,10 @@ void Menu::draw_items() {
     const Item& item = items_[static_cast<std::size_t>(i)];
     const int col = item.col + geometry_.item_margin;
     if (i == current_) {
-      window_->write(item.row, col, item.text, kMenuCurrentItemColour);
+      window_->write(item.row, col, item.text, colour::current_item);
     } else {
-      window_->write(item.row, col, item.text, kMenuItemColour);
-      window_->write(item.row, col, std::string_view(item.text).substr(0, 1), kMenuLetterColour);
+      window_->write(item.row, col, item.text, colour::menu_item);
+      window_->write(item.row, col, std::string_view(item.text).substr(0, 1), colour::selection_letter);
     }
   }
 }
@@ -150,7 +151,7 @@ void Menu::show_help() {
   if (items_.empty() || items_[static_cast<std::size_t>(current_)].help_line.empty()) {
     kit_.message_line().hide();
   } else {
-    kit_.message_line().show(items_[static_cast<std::size_t>(current_)].help_line, kMenuHelpColour);
+    kit_.message_line().show(items_[static_cast<std::size_t>(current_)].help_line, colour::message_line);
   }
 }
 

@@ -42,13 +42,6 @@ class MenuResult {
 
 using MenuAction = std::function<MenuResult(Menu&)>;
 
-// Colours read each time the items are drawn, so a change to the table shows
-// at the next redraw.
-inline constexpr int kMenuItemColour = 11;
-inline constexpr int kMenuCurrentItemColour = 12;
-inline constexpr int kMenuLetterColour = 14;
-inline constexpr int kMenuHelpColour = 7;
-
 // A vertical menu, a one-row bar or a pull-down. Its rectangle may use
 // kPullDown and kFitItems; both are worked out each time the menu opens.
 // The help_line of the current item goes to the kit's message line.

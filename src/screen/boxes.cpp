@@ -5,6 +5,7 @@
 
 #include "kit/kit.h"
 #include "kit/window.h"
+#include "screen/colour_roles.h"
 #include "screen/keys.h"
 
 namespace screen {
@@ -59,18 +60,18 @@ void message_box(kit::Kit& kit, std::string_view text) {
   const int width = std::clamp(static_cast<int>(text.size()) + 4, 32, 80);
   const int col = std::max(0, (79 - width) / 2);
   CursorHidden cursor(kit);
-  auto box = show_box(kit, {8, col, 4, width}, kMessageBoxColour);
-  box->write_centred(0, shown, kMessageBoxColour);
-  box->write_centred(1, kPressEscape, kMessageBoxColour);
+  auto box = show_box(kit, {8, col, 4, width}, colour::message_box);
+  box->write_centred(0, shown, colour::message_box);
+  box->write_centred(1, kPressEscape, colour::message_box);
   wait_for_escape(kit);
   box->hide();
 }
 
 std::uint8_t prompt_box(kit::Kit& kit, const BoxLines& lines, BoxPlace place, std::string_view allowed) {
   CursorHidden cursor(kit);
-  auto box = show_box(kit, lines_box_rect(lines, place), kPromptBoxColour);
+  auto box = show_box(kit, lines_box_rect(lines, place), colour::box);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    box->write(static_cast<int>(i), 0, box_line(lines, i), kPromptBoxColour);
+    box->write(static_cast<int>(i), 0, box_line(lines, i), colour::box);
   }
   const std::uint8_t key = read_allowed_key(kit, allowed);
   box->hide();
@@ -78,9 +79,9 @@ std::uint8_t prompt_box(kit::Kit& kit, const BoxLines& lines, BoxPlace place, st
 }
 
 BannerBox::BannerBox(kit::Kit& kit, const BoxLines& lines, BoxPlace place)
-    : window_(show_box(kit, lines_box_rect(lines, place), kPromptBoxColour)) {
+    : window_(show_box(kit, lines_box_rect(lines, place), colour::box)) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    window_->write_centred(static_cast<int>(i), box_line(lines, i), kPromptBoxColour);
+    window_->write_centred(static_cast<int>(i), box_line(lines, i), colour::box);
   }
 }
 

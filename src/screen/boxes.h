@@ -12,9 +12,6 @@ class Window;
 
 namespace screen {
 
-inline constexpr int kMessageBoxColour = 6;
-inline constexpr int kPromptBoxColour = 2;
-
 // The lines of a prompt or banner box, each cut to 80 characters.
 using BoxLines = std::vector<std::string_view>;
 

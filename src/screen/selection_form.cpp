@@ -3,11 +3,12 @@
 #include <string>
 
 #include "kit/form.h"
+#include "screen/colour_roles.h"
 
 namespace screen {
 namespace {
 
-constexpr int kSelectionColour = 1;
+constexpr int kSelectionColour = colour::form;
 constexpr kit::Rect kSelectionRect{9, 7, 5, 64};
 
 }  // namespace

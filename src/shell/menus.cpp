@@ -2,13 +2,14 @@
 
 #include "editors/character_editor.h"
 #include "kit/kit.h"
+#include "screen/colour_roles.h"
 #include "screen/menu_actions.h"
 #include "shell/game_selection_screen.h"
 
 namespace shell {
 namespace {
 
-constexpr int kMenuColour = 2;
+constexpr int kMenuColour = screen::colour::box;
 constexpr kit::Rect kMessageLineRect{24, 0, 1, 80};
 
 // The commands behind these items are not part of the program yet; choosing

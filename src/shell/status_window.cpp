@@ -2,11 +2,12 @@
 
 #include "kit/kit.h"
 #include "kit/window.h"
+#include "screen/colour_roles.h"
 
 namespace shell {
 namespace {
 
-constexpr int kStatusColour = 7;
+constexpr int kStatusColour = screen::colour::pop_up;
 constexpr kit::Rect kStatusRect{18, 2, 3, 76};
 
 }  // namespace

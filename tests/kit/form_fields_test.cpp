@@ -20,14 +20,14 @@ TEST_F(FieldsTest, YesNoShowsLettersAndRefusesToLeaveWithAnythingElse) {
   terminal.probe([&](const auto&) {
     EXPECT_EQ(text(4, 12, 7), "Flag: N");
     EXPECT_TRUE(all_attr(4, 12, 6, 1));
-    EXPECT_TRUE(all_attr(4, 18, 1, 9));
+    EXPECT_TRUE(all_attr(4, 18, 1, kit::colour::current_field));
   });
   terminal.type(term::Key::character('y'));
   terminal.probe([&](const auto&) { EXPECT_EQ(text(4, 18, 1), "Y"); });
   terminal.type({k::f6, k::enter});
   terminal.probe([&](const auto& t) {
     EXPECT_EQ(t.row_text(24).substr(0, 18), "Entry must be Y/N ");
-    EXPECT_TRUE(all_attr(24, 0, 80, 6));
+    EXPECT_TRUE(all_attr(24, 0, 80, kit::colour::error_line));
     check_cursor(4, 18);
     EXPECT_EQ(beeps(30, 500), 1);
   });
@@ -68,7 +68,7 @@ TEST_F(FieldsTest, StandardOptionsWrapAndAskBeforeAccepting) {
   terminal.type({k::f10});
   terminal.probe([&](const auto& t) {
     EXPECT_EQ(t.row_text(24).substr(0, 38), "Do you want to exit this form [y/n] ? ");
-    EXPECT_TRUE(all_attr(24, 0, 80, 7));
+    EXPECT_TRUE(all_attr(24, 0, 80, kit::colour::message_line));
   });
   terminal.type({term::Key::character('x')});
   terminal.probe([&](const auto&) { EXPECT_EQ(beeps(10, 100), 1); });
@@ -149,20 +149,21 @@ TEST_F(FieldsTest, ColoursOfCurrentOtherAndDisplayOnlyFields) {
   form.add_field(1, 5, "", "XXX", kit::bind_text(b)).set_display_only();
   form.add_field(1, 9, "", "XXX", kit::bind_text(c));
   terminal.probe([&](const auto&) {
-    EXPECT_TRUE(all_attr(4, 12, 3, 9));
-    EXPECT_TRUE(all_attr(4, 16, 3, 10));
-    EXPECT_TRUE(all_attr(4, 20, 3, 8));
+    EXPECT_TRUE(all_attr(4, 12, 3, kit::colour::current_field));
+    EXPECT_TRUE(all_attr(4, 16, 3, kit::colour::display_only_field));
+    EXPECT_TRUE(all_attr(4, 20, 3, kit::colour::field));
   });
   terminal.type(k::enter);  // skips the display-only field
   terminal.probe([&](const auto&) {
     check_cursor(4, 20);
-    EXPECT_TRUE(all_attr(4, 12, 3, 8));
-    EXPECT_TRUE(all_attr(4, 20, 3, 9));
+    EXPECT_TRUE(all_attr(4, 12, 3, kit::colour::field));
+    EXPECT_TRUE(all_attr(4, 20, 3, kit::colour::current_field));
   });
   terminal.type({k::escape, term::Key::character('y')});
   form.show();
   form.run(0);
-  EXPECT_EQ(kit.screen().image()[4][20].attr, attr(8)) << "a finished run leaves no field drawn as current";
+  EXPECT_EQ(kit.screen().image()[4][20].attr, attr(kit::colour::field))
+      << "a finished run leaves no field drawn as current";
 }
 
 TEST_F(FieldsTest, HelpLineWhileCurrentAndNoMessageLineWithout) {
@@ -172,7 +173,7 @@ TEST_F(FieldsTest, HelpLineWhileCurrentAndNoMessageLineWithout) {
   form.add_field(2, 1, "", "UU", kit::bind_number(b));
   terminal.probe([&](const auto& t) {
     EXPECT_EQ(t.row_text(24).substr(0, 14), "Party's Fame. ");
-    EXPECT_TRUE(all_attr(24, 0, 80, 7));
+    EXPECT_TRUE(all_attr(24, 0, 80, kit::colour::message_line));
   });
   terminal.type(k::enter);
   terminal.probe([&](const auto& t) {
@@ -270,7 +271,7 @@ TEST_F(FieldsTest, ColoursAreReadFromTheTableWhenDrawn) {
   Form form(kit, kFormRect, 1, Border::single);
   form.add_field(1, 1, "", "UU", kit::bind_number(a));
   form.add_field(2, 1, "", "UU", kit::bind_number(b));
-  kit.colours().set(8, 0x07, 11, 1);
+  kit.colours().set(kit::colour::field, {kit::mono::normal, kit::PcColour::light_cyan, kit::PcColour::blue});
   terminal.probe([&](const auto& t) { EXPECT_EQ(t.cell(5, 12).attr, 0x1B); });
   terminal.type({k::escape, term::Key::character('y')});
   form.show_run_take_down();

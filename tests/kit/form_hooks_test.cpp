@@ -53,7 +53,7 @@ TEST_F(HooksTest, KitReportsARejectionTheHookLeftToIt) {
   terminal.type_text("99");
   terminal.probe([&](const auto& t) {
     EXPECT_EQ(t.row_text(24).substr(0, 14), "Invalid entry ");
-    EXPECT_TRUE(all_attr(24, 0, 80, 6));
+    EXPECT_TRUE(all_attr(24, 0, 80, kit::colour::error_line));
     EXPECT_EQ(beeps(30, 500), 1);
     check_cursor(4, 12);
   });

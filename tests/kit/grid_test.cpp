@@ -53,9 +53,9 @@ TEST_F(GridTest, ShowsTheFirstRowsWithTheirColours) {
     EXPECT_EQ(text(4, 12, 14), "R00      0   0");
     EXPECT_EQ(text(13, 12, 14), "R09      9   9");
     EXPECT_EQ(text(14, 11, 14), std::string(14, ' '));
-    EXPECT_TRUE(all_attr(4, 12, 5, 9));
-    EXPECT_TRUE(all_attr(4, 19, 3, 8));
-    EXPECT_TRUE(all_attr(4, 24, 2, 10));
+    EXPECT_TRUE(all_attr(4, 12, 5, kit::colour::current_field));
+    EXPECT_TRUE(all_attr(4, 19, 3, kit::colour::field));
+    EXPECT_TRUE(all_attr(4, 24, 2, kit::colour::display_only_field));
     EXPECT_TRUE(all_attr(4, 17, 2, 7));
   });
   quit();

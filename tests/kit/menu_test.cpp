@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/colour_roles.h"
 #include "kit/kit.h"
 #include "support/keys.h"
 #include "term/scripted_terminal.h"
@@ -53,7 +54,7 @@ class MenuRun : public testing::Test {
   // screen (the one open deepest here), read at the next wait for a key.
   void expect_current(std::string expected) {
     terminal.probe([this, expected](const term::ScriptedTerminal& t) {
-      const std::uint8_t current = kit.colours().attr(kit::kMenuCurrentItemColour);
+      const std::uint8_t current = kit.colours().attr(kit::colour::current_item);
       std::string found;
       for (int row = 0; row < term::screen_rows - 1; ++row) {
         std::string on_row;
@@ -206,14 +207,14 @@ TEST_F(MenuRun, ItemColoursAndGeometryOnScreen) {
     EXPECT_EQ(t.cell(9, 35).ch, 0xC9);
     EXPECT_EQ(t.cell(15, 44).ch, 0xBC);
     EXPECT_EQ(t.text(10, 37, 6), "Load  ");
-    EXPECT_EQ(t.cell(10, 37).attr, colours.attr(12));
-    EXPECT_EQ(t.cell(10, 38).attr, colours.attr(12));
-    EXPECT_EQ(t.cell(11, 37).attr, colours.attr(14));
-    EXPECT_EQ(t.cell(11, 38).attr, colours.attr(11));
+    EXPECT_EQ(t.cell(10, 37).attr, colours.attr(kit::colour::current_item));
+    EXPECT_EQ(t.cell(10, 38).attr, colours.attr(kit::colour::current_item));
+    EXPECT_EQ(t.cell(11, 37).attr, colours.attr(kit::colour::selection_letter));
+    EXPECT_EQ(t.cell(11, 38).attr, colours.attr(kit::colour::menu_item));
     EXPECT_EQ(t.cell(11, 36).attr, colours.attr(2));
     // The drop shadow.
-    EXPECT_EQ(t.cell(10, 45).attr, colours.attr(41));
-    EXPECT_EQ(t.cell(16, 37).attr, colours.attr(41));
+    EXPECT_EQ(t.cell(10, 45).attr, colours.attr(kit::colour::shadow));
+    EXPECT_EQ(t.cell(16, 37).attr, colours.attr(kit::colour::shadow));
     EXPECT_EQ(t.cell(9, 45).attr, term::Cell{}.attr);
   });
   terminal.type(letter('e'));
@@ -228,7 +229,7 @@ TEST_F(MenuRun, ItemColoursAndGeometryOnScreen) {
 
 TEST_F(MenuRun, ColoursAreReadWhenTheItemsAreDrawn) {
   top.add_item(5, 0, "Colours", "", [this](kit::Menu&) {
-    kit.colours().set(11, 0x07, 1, 7);
+    kit.colours().set(kit::colour::menu_item, {kit::mono::normal, kit::PcColour::blue, kit::PcColour::light_grey});
     return kit::MenuResult::stay();
   });
   terminal.type(letter('c'));
@@ -240,8 +241,8 @@ TEST_F(MenuRun, ColoursAreReadWhenTheItemsAreDrawn) {
 TEST_F(MenuRun, HelpLineOfTheCurrentItemOnTheMessageLine) {
   terminal.probe([this](const term::ScriptedTerminal& t) {
     EXPECT_EQ(t.row_text(24), "Load help." + std::string(70, ' '));
-    EXPECT_EQ(t.cell(24, 0).attr, kit.colours().attr(7));
-    EXPECT_EQ(t.cell(24, 79).attr, kit.colours().attr(7));
+    EXPECT_EQ(t.cell(24, 0).attr, kit.colours().attr(kit::colour::message_line));
+    EXPECT_EQ(t.cell(24, 79).attr, kit.colours().attr(kit::colour::message_line));
   });
   terminal.type({keys::down, keys::down});
   // "Report" has no help_line: the message line is off the screen.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "screen/colour_roles.h"
 #include "support/keys.h"
 #include "term/scripted_terminal.h"
 
@@ -48,8 +49,8 @@ void expect_box(const term::ScriptedTerminal& t, BoxEdges e, std::uint8_t attr, 
 
 TEST_F(Boxes, MessageBoxGeometry) {
   terminal.probe([this](const term::ScriptedTerminal& t) {
-    const auto red = kit.colours().attr(6);
-    expect_box(t, {8, 23, 11, 54}, red, kit.colours().attr(41));
+    const auto red = kit.colours().attr(screen::colour::message_box);
+    expect_box(t, {8, 23, 11, 54}, red, kit.colours().attr(kit::colour::shadow));
     EXPECT_EQ(t.text(9, 28, 21), "Printer Not Available");
     EXPECT_EQ(t.cell(9, 28).attr, red);
     EXPECT_EQ(t.text(9, 24, 4), "    ");
@@ -64,7 +65,7 @@ TEST_F(Boxes, MessageBoxCutsLongTexts) {
   const std::string hundred = std::string(76, 'b') + std::string(24, 'c');
   for (const std::string& text : {seventy_six, hundred}) {
     terminal.probe([this, text](const term::ScriptedTerminal& t) {
-      expect_box(t, {8, 0, 11, 79}, kit.colours().attr(6), kit.colours().attr(41));
+      expect_box(t, {8, 0, 11, 79}, kit.colours().attr(screen::colour::message_box), kit.colours().attr(kit::colour::shadow));
       EXPECT_EQ(t.text(9, 2, 76), text.substr(0, 76));
       EXPECT_EQ(t.text(9, 1, 1), " ");
       EXPECT_EQ(t.text(9, 78, 1), " ");
@@ -100,7 +101,7 @@ TEST_F(Boxes, MessageBoxLeavesAnOpenBannerIntact) {
 TEST_F(Boxes, PromptBoxGeometryAndKeys) {
   const screen::BoxLines lines{" Print to File or Printer (F/P)? "};
   terminal.probe([this](const term::ScriptedTerminal& t) {
-    expect_box(t, {11, 22, 13, 56}, kit.colours().attr(2), kit.colours().attr(41));
+    expect_box(t, {11, 22, 13, 56}, kit.colours().attr(screen::colour::box), kit.colours().attr(kit::colour::shadow));
     EXPECT_EQ(t.text(12, 23, 33), " Print to File or Printer (F/P)? ");
   });
   terminal.type({letter('x'), keys::f2, letter('f')});
@@ -114,7 +115,7 @@ TEST_F(Boxes, PromptBoxGeometryAndKeys) {
 TEST_F(Boxes, PromptBoxOfTwoLinesAtAGivenRow) {
   terminal.probe([this](const term::ScriptedTerminal& t) {
     // 19 characters: 21 columns wide, (79 - 21) / 2 = 29.
-    expect_box(t, {16, 29, 19, 49}, kit.colours().attr(2), kit.colours().attr(41));
+    expect_box(t, {16, 29, 19, 49}, kit.colours().attr(screen::colour::box), kit.colours().attr(kit::colour::shadow));
     EXPECT_EQ(t.text(17, 30, 19), "A longer first line");
     EXPECT_EQ(t.text(18, 30, 6), "short ");  // not centred
   });
@@ -136,7 +137,7 @@ TEST_F(Boxes, BannerCentresItsLinesAndStaysUntilClosed) {
   terminal.type({keys::enter, keys::enter});
   kit.read_key();
   // 22 columns wide: (79 - 22) / 2 = 28; row (24 - 1) / 2 = 11.
-  expect_box(terminal, {11, 28, 13, 49}, kit.colours().attr(2), kit.colours().attr(41));
+  expect_box(terminal, {11, 28, 13, 49}, kit.colours().attr(screen::colour::box), kit.colours().attr(kit::colour::shadow));
   EXPECT_EQ(terminal.text(12, 29, 20), "Reading GRIMHOLT.LST");
   screen::close_banner_box(banner);
   EXPECT_FALSE(banner.open());

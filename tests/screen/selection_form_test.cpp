@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "kit/colour_roles.h"
 #include "kit/kit.h"
 #include "kit/text_list.h"
 #include "screen/screen_settings.h"
@@ -47,7 +48,7 @@ TEST_P(SelectionForm, LabelShadowAndTheListThatOpensByItself) {
     EXPECT_EQ(t.cell(9, 7).ch, 0xC9) << t.dump();
     EXPECT_EQ(t.cell(9, 70).ch, 0xBB);
     EXPECT_EQ(t.text(11, 9, static_cast<int>(label.size())), label);
-    EXPECT_EQ(t.cell(10, 71).attr == kit.colours().attr(41), shadow);
+    EXPECT_EQ(t.cell(10, 71).attr == kit.colours().attr(kit::colour::shadow), shadow);
     EXPECT_NE(t.dump().find("GHSAVE2.SAV  Second"), std::string::npos);
   });
   terminal.type({keys::down, keys::enter});
