@@ -65,7 +65,8 @@ TEST_F(Boxes, MessageBoxCutsLongTexts) {
   const std::string hundred = std::string(76, 'b') + std::string(24, 'c');
   for (const std::string& text : {seventy_six, hundred}) {
     terminal.probe([this, text](const term::ScriptedTerminal& t) {
-      expect_box(t, {8, 0, 11, 79}, kit.colours().attr(screen::colour::message_box), kit.colours().attr(kit::colour::shadow));
+      expect_box(t, {8, 0, 11, 79}, kit.colours().attr(screen::colour::message_box),
+                 kit.colours().attr(kit::colour::shadow));
       EXPECT_EQ(t.text(9, 2, 76), text.substr(0, 76));
       EXPECT_EQ(t.text(9, 1, 1), " ");
       EXPECT_EQ(t.text(9, 78, 1), " ");
@@ -137,7 +138,8 @@ TEST_F(Boxes, BannerCentresItsLinesAndStaysUntilClosed) {
   terminal.type({keys::enter, keys::enter});
   kit.read_key();
   // 22 columns wide: (79 - 22) / 2 = 28; row (24 - 1) / 2 = 11.
-  expect_box(terminal, {11, 28, 13, 49}, kit.colours().attr(screen::colour::box), kit.colours().attr(kit::colour::shadow));
+  expect_box(terminal, {11, 28, 13, 49}, kit.colours().attr(screen::colour::box),
+             kit.colours().attr(kit::colour::shadow));
   EXPECT_EQ(terminal.text(12, 29, 20), "Reading GRIMHOLT.LST");
   screen::close_banner_box(banner);
   EXPECT_FALSE(banner.open());
