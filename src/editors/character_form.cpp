@@ -61,7 +61,7 @@ void add_skills(kit::Form& form, data::EditBuffers& buffers) {
 kit::ExitHook open_when_yes(int field, const std::function<void()>& subscreen) {
   return [field, &subscreen](kit::Form& form) {
     if (form.yes_no_value(field) == 1 && subscreen) subscreen();
-    return 1;
+    return kit::HookResult::go_on;
   };
 }
 

@@ -5,9 +5,9 @@
 
 namespace editors {
 
-CharacterSubscreens program_subscreens(data::ProgramState& state) {
+CharacterSubscreens program_subscreens(kit::Kit& kit, data::ProgramState& state) {
   CharacterSubscreens subscreens;
-  subscreens.equipment = [&state] { equipment_editor(state.kit, state.catalogue, state.edit_buffers.equipment_rows); };
+  subscreens.equipment = [&kit, &state] { equipment_editor(kit, state.catalogue, state.edit_buffers.equipment_rows); };
   return subscreens;
 }
 

@@ -6,6 +6,10 @@ namespace data {
 struct ProgramState;
 }
 
+namespace kit {
+class Kit;
+}
+
 namespace editors {
 
 // The screens the character editor opens: the first three from the exit
@@ -21,6 +25,6 @@ struct CharacterSubscreens {
 };
 
 // The program's sub-screens, working on the state's edit buffers.
-CharacterSubscreens program_subscreens(data::ProgramState& state);
+CharacterSubscreens program_subscreens(kit::Kit& kit, data::ProgramState& state);
 
 }  // namespace editors

@@ -50,7 +50,7 @@ class EquipmentGrid {
     add_columns();
   }
 
-  int run() { return form_.show_run_take_down(); }
+  kit::FormResult run() { return form_.show_run_take_down(); }
 
  private:
   void add_columns() {
@@ -77,22 +77,22 @@ class EquipmentGrid {
   data::EquipmentRow& row(int r) { return rows_.at(static_cast<std::size_t>(r)); }
 
   // The message box says what is wrong, so the kit adds no message of its own.
-  int refuse(kit::Form& form, std::string_view text) {
+  kit::HookResult refuse(kit::Form& form, std::string_view text) {
     screen::message_box(kit_, text);
     form.clear_pending_field_error();
-    return 0;
+    return kit::HookResult::reject;
   }
 
   // A name the user has not touched passes, also one the catalogue does not
   // know (a row kept under its "Unknown item" name).
-  int check_name(std::string_view text, kit::Form& form) {
-    if (!form.current_field_changed_since_entry()) return 1;
+  kit::HookResult check_name(std::string_view text, kit::Form& form) {
+    if (!form.current_field_changed_since_entry()) return kit::HookResult::go_on;
     const int r = form.grid_row();
     data::EquipmentRow& equipment = row(r);
     if (data::is_blank_item_name(text)) {
       data::clear_equipment_row(equipment);
       grid_.redraw_row(r);
-      return 1;
+      return kit::HookResult::go_on;
     }
     const std::optional<int> item = data::find_item_row(catalogue_, text);
     if (!item) return refuse(form, kUnknownItemText);
@@ -104,16 +104,16 @@ class EquipmentGrid {
     // A quantity typed into this row and not stored yet stays on show,
     // unless the row needed a quantity of at least 1.
     if (equipment.row_quantity != quantity) grid_.redraw_cell(r, column::quantity);
-    return 1;
+    return kit::HookResult::go_on;
   }
 
   // Numbers of a row without a name pass whatever they are.
-  int check_number(std::string_view text, kit::Form& form, data::NumberRange range, std::string_view message) {
-    if (!form.current_field_changed_since_entry()) return 1;
+  kit::HookResult check_number(std::string_view text, kit::Form& form, data::NumberRange range, std::string_view message) {
+    if (!form.current_field_changed_since_entry()) return kit::HookResult::go_on;
     const data::EquipmentRow& equipment = row(form.grid_row());
     const std::string_view name(equipment.row_name.data(), strnlen(equipment.row_name.data(), data::item_name_width));
-    if (data::is_blank_item_name(name)) return 1;
-    if (data::in_range(data::typed_number(text), range)) return 1;
+    if (data::is_blank_item_name(name)) return kit::HookResult::go_on;
+    if (data::in_range(data::typed_number(text), range)) return kit::HookResult::go_on;
     return refuse(form, message);
   }
 
@@ -130,7 +130,7 @@ void equipment_editor(kit::Kit& kit, const data::Catalogue& catalogue, Equipment
   const screen::PopUpColours pop_up(kit.colours());
   const EquipmentRows backup = rows;
   EquipmentGrid grid(kit, catalogue, rows);
-  if (grid.run() != kit::form_accepted) rows = backup;
+  if (grid.run() != kit::FormResult::accepted) rows = backup;
 }
 
 }  // namespace editors

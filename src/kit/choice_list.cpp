@@ -70,7 +70,7 @@ std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int f
     } else if (key == k::escape) {
       open = false;
     } else {
-      kit.beep(10, 100);
+      kit.refuse();
     }
   }
   window.hide();

@@ -99,9 +99,9 @@ void Form::show() {
 
 void Form::take_down() { window_->hide(); }
 
-int Form::show_run_take_down() {
+FormResult Form::show_run_take_down() {
   show();
-  const int result = run(0);
+  const FormResult result = run(0);
   take_down();
   return result;
 }

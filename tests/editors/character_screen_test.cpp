@@ -27,7 +27,7 @@ TEST_F(CharacterScreen, FormShowsEveryFieldAtItsPlace) {
     for (int row = 2; row <= 16; ++row) form_rows.push_back(t.text(row, 10, 59));
   });
   terminal.type(letter('M'));
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
 
   const std::vector<std::string> expected = {
       "┌────────────────────Character Editor─────────────────────┐",
@@ -93,7 +93,7 @@ TEST_F(CharacterScreen, TabVisitsTheFieldsInOrderWithTheirHelpLines) {
     terminal.type(keys::tab);
   }
   terminal.type({keys::escape, letter('y'), letter('M')});
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
   EXPECT_TRUE(terminal.script_done());
 }
 
@@ -117,7 +117,7 @@ TEST_F(CharacterScreen, ColoursOfFormLabelsFieldsAndShadow) {
     EXPECT_NE(t.cell(17, 11).attr, shadow_attr);
   });
   terminal.type(letter('M'));
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
 }
 
 TEST_F(CharacterScreen, BarRunsInBarColoursAndLeavesStandardOnes) {
@@ -127,7 +127,7 @@ TEST_F(CharacterScreen, BarRunsInBarColoursAndLeavesStandardOnes) {
     kit::Kit bar_kit(display);
     screen::apply_screen_settings(bar_kit);
     bar_kit.message_line().place({24, 0, 1, 80});
-    data::ProgramState bar_state(bar_kit, state.paths);
+    data::ProgramState bar_state(state.paths);
     load(game_of({character("Gerhard")}));
     bar_state.current_game = state.current_game;
 
@@ -153,7 +153,7 @@ TEST_F(CharacterScreen, BarRunsInBarColoursAndLeavesStandardOnes) {
     display.type(keys::right);
     display.probe([&](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 25), "Return to the Main Menu. "); });
     display.type(keys::enter);
-    EXPECT_EQ(editors::character_editor(bar_state), 0);
+    editors::character_editor(bar_kit, bar_state);
     EXPECT_TRUE(display.script_done());
     for (int colour : kMenuColours) EXPECT_EQ(bar_kit.colours().attr(colour), standard.attr(colour)) << colour;
     EXPECT_EQ(bar_kit.screen().image()[2][10], term::Cell{}) << "form taken down";
@@ -175,7 +175,7 @@ TEST_F(CharacterScreen, SaveHintShowsWhileTheFormRuns) {
     EXPECT_EQ(t.text(23, 0, 30), " Edit  Next  Print  Main Menu ") << t.dump();
   });
   terminal.type(letter('M'));
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
   EXPECT_TRUE(terminal.script_done());
 }
 

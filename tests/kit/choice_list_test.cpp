@@ -51,7 +51,7 @@ TEST_F(ChoiceListTest, OpensBelowAFieldInTheUpperHalfAndCopiesTheChosenRow) {
     EXPECT_EQ(t.row_text(24), std::string(80, ' '));
   });
   terminal.type({k::f10, term::Key::character('y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_STREQ(item, "Banan");
 }
 
@@ -134,7 +134,7 @@ TEST_F(ChoiceListTest, SelectionFormOpensTheListAtOnceAndEnterAccepts) {
     EXPECT_TRUE(t.row_text(24).starts_with("Name of saved game"));
   });
   terminal.type(k::enter);
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_STREQ(selected, "GHSAVE02.SAV");
   EXPECT_TRUE(terminal.script_done());
 }
@@ -145,7 +145,7 @@ TEST_F(ChoiceListTest, OriginalKeysOpenTheListWithF10) {
   form.add_field(1, 1, "Item: ", "XXXXX", kit::bind_text(item)).set_choice_list(list);
   terminal.type({k::f10, k::enter, k::end});  // End accepts the form
   terminal.type(term::Key::character('y'));
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_STREQ(item, "Apple");
 }
 

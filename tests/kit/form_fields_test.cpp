@@ -32,7 +32,7 @@ TEST_F(FieldsTest, YesNoShowsLettersAndRefusesToLeaveWithAnythingElse) {
     EXPECT_EQ(beeps(30, 500), 1);
   });
   terminal.type({k::escape, term::Key::character('y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_abandoned);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::abandoned);
   EXPECT_EQ(flag, 0);
 }
 
@@ -42,7 +42,7 @@ TEST_F(FieldsTest, TwelvePositionTextStoresLettersBlanksAndNul) {
   form.add_field(1, 1, "Name: ", "XXXXXXXXXXXX", kit::bind_text(name));
   terminal.type_text("abc");
   terminal.type({k::f10, term::Key::character('y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_EQ(std::memcmp(name, "abc         \0", 13), 0);
 }
 
@@ -54,7 +54,7 @@ TEST_F(FieldsTest, TextWithoutKeepTrailingBlanksIsTrimmed) {
   form.set_option(kit::form_option::accept_after_last_field);
   form.clear_option(kit::form_option::confirm_exit);
   terminal.type({k::f6, term::Key::character('a'), k::enter});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_EQ(std::memcmp(name, "a\0\0\0\0\0", 6), 0);
 }
 
@@ -75,7 +75,7 @@ TEST_F(FieldsTest, StandardOptionsWrapAndAskBeforeAccepting) {
   terminal.type({term::Key::character('N')});
   terminal.probe([&](const auto&) { check_cursor(4, 15); });
   terminal.type({k::f10, term::Key::character('Y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
 }
 
 TEST_F(FieldsTest, EscapeAsksAndStoresNothing) {
@@ -87,12 +87,12 @@ TEST_F(FieldsTest, EscapeAsksAndStoresNothing) {
   terminal.probe(
       [&](const auto& t) { EXPECT_EQ(t.row_text(24).substr(0, 37), "Do you want to quit this form [y/n] ?"); });
   terminal.type({term::Key::character('n'), k::escape, term::Key::character('y')});
-  EXPECT_EQ(form.run(0), kit::form_abandoned);
+  EXPECT_EQ(form.run(0), kit::FormResult::abandoned);
   EXPECT_EQ(value, 5);
   terminal.type(k::escape);
   terminal.probe([&](const auto&) { EXPECT_EQ(text(4, 15, 2), "9 "); });
   terminal.type(term::Key::character('y'));
-  EXPECT_EQ(form.run(0), kit::form_abandoned);
+  EXPECT_EQ(form.run(0), kit::FormResult::abandoned);
   form.redraw_fields();
   terminal.type({k::escape});
   terminal.probe([&](const auto&) { EXPECT_EQ(text(4, 15, 2), " 5"); });
@@ -106,10 +106,10 @@ TEST_F(FieldsTest, SingleFieldOptionsAcceptOnEnterAndAbandonOnEscape) {
   Form form(kit, kFormRect, 1, Border::single);
   form.add_field(1, 1, "", "XXX", kit::bind_text(name));
   terminal.type({term::Key::character('z'), k::enter});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_STREQ(name, "zbc");
   terminal.type({term::Key::character('q'), k::escape});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_abandoned);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::abandoned);
   EXPECT_STREQ(name, "zbc");
 }
 
@@ -121,7 +121,7 @@ TEST_F(FieldsTest, OnlyChangedFieldsAreStored) {
   form.show();
   untouched = 77;  // changed behind the form's back; the field was not edited
   terminal.type({term::Key::character('4'), k::f10, term::Key::character('y')});
-  EXPECT_EQ(form.run(0), kit::form_accepted);
+  EXPECT_EQ(form.run(0), kit::FormResult::accepted);
   EXPECT_EQ(touched, 41);
   EXPECT_EQ(untouched, 77);
 }
@@ -138,7 +138,7 @@ TEST_F(FieldsTest, RefusedKeysBeepAndChangeNothing) {
     EXPECT_EQ(text(4, 15, 2), " 3");
   });
   terminal.type(k::f10);
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_EQ(value, 3);
 }
 
@@ -211,7 +211,7 @@ TEST_F(FieldsTest, EditingKeys) {
     form.add_field(1, 1, "", "XXXXXX", kit::bind_text(text));
     for (term::Key key : c.keys) terminal.type(key);
     terminal.type(k::enter);
-    EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+    EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
     EXPECT_STREQ(text, c.stored);
   }
 }
@@ -261,7 +261,7 @@ TEST_F(FieldsTest, YesNoLettersAreThoseSetWhenTheFieldWasMade) {
     EXPECT_EQ(text(5, 12, 1), "J");
   });
   terminal.type({term::Key::character('n'), term::Key::character('j'), k::f10, term::Key::character('y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_EQ(early, 0);
   EXPECT_EQ(late, 1);
 }

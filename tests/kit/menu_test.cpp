@@ -24,26 +24,26 @@ class MenuRun : public testing::Test {
   MenuRun() {
     top.set_shadow(true);
     top.set_escape_closes(false);
-    top.add_item(0, 0, "Load  ", "Load help.", record("Load", 0));
+    top.add_item(0, 0, "Load  ", "Load help.", record("Load", kit::MenuResult::stay()));
     top.add_item(1, 0, "Edit  ", "Edit help.", middle);
-    top.add_item(2, 0, "Report", "", record("Report", 0));
-    top.add_item(3, 0, "Xfer  ", "Xfer help.", record("Xfer", 0));
-    top.add_item(4, 0, "Quit  ", "Quit help.", record("Quit", kit::kCloseAll));
+    top.add_item(2, 0, "Report", "", record("Report", kit::MenuResult::stay()));
+    top.add_item(3, 0, "Xfer  ", "Xfer help.", record("Xfer", kit::MenuResult::stay()));
+    top.add_item(4, 0, "Quit  ", "Quit help.", record("Quit", kit::MenuResult::close_all()));
 
     middle.set_shadow(true);
-    middle.add_item(0, 0, "Characters", "Chars help.", record("Characters", 0));
-    middle.add_item(1, 0, "Party     ", "Party help.", record("Party", 0));
-    middle.add_item(2, 0, "Main Menu ", "Back.", record("Main Menu", 1));
+    middle.add_item(0, 0, "Characters", "Chars help.", record("Characters", kit::MenuResult::stay()));
+    middle.add_item(1, 0, "Party     ", "Party help.", record("Party", kit::MenuResult::stay()));
+    middle.add_item(2, 0, "Main Menu ", "Back.", record("Main Menu", kit::MenuResult::close_levels(1)));
     middle.add_item(3, 0, "Deeper    ", "", inner);
 
-    inner.add_item(0, 0, "One", "", record("One", 1));
-    inner.add_item(1, 0, "Two", "", record("Two", 2));
-    inner.add_item(2, 0, "Below", "", record("Below", kit::kCloseBelowTop));
-    inner.add_item(3, 0, "Nine", "", record("Nine", 9));
-    inner.add_item(4, 0, "All", "", record("All", kit::kCloseAll));
+    inner.add_item(0, 0, "One", "", record("One", kit::MenuResult::close_levels(1)));
+    inner.add_item(1, 0, "Two", "", record("Two", kit::MenuResult::close_levels(2)));
+    inner.add_item(2, 0, "Below", "", record("Below", kit::MenuResult::close_below_top()));
+    inner.add_item(3, 0, "Nine", "", record("Nine", kit::MenuResult::close_levels(9)));
+    inner.add_item(4, 0, "All", "", record("All", kit::MenuResult::close_all()));
   }
 
-  kit::MenuAction record(std::string name, int result) {
+  kit::MenuAction record(std::string name, kit::MenuResult result) {
     return [this, name, result](kit::Menu&) {
       log.push_back(name);
       return result;
@@ -91,7 +91,7 @@ TEST_F(MenuRun, CursorKeysMoveAndWrap) {
   terminal.type(keys::ctrl_home);
   expect_current("Load");
   terminal.type({keys::down, keys::down, keys::enter, letter('q')});
-  EXPECT_EQ(top.run(), kit::kCloseAll);
+  EXPECT_TRUE(top.run().closes_all());
   EXPECT_EQ(log, (std::vector<std::string>{"Report", "Quit"}));
   EXPECT_TRUE(terminal.beeps().empty());
 }
@@ -105,7 +105,7 @@ TEST_F(MenuRun, RunStartsAtTheGivenItem) {
 }
 
 TEST_F(MenuRun, LetterRunsTheNextItemWithItWithoutCase) {
-  top.add_item(5, 0, "Lore  ", "", record("Lore", 0));
+  top.add_item(5, 0, "Lore  ", "", record("Lore", kit::MenuResult::stay()));
   terminal.type({letter('l'), letter('L'), letter('l')});
   expect_current("Lore");
   terminal.type(letter('x'));
@@ -128,14 +128,14 @@ TEST_F(MenuRun, EscapeDoesNothingWhenClearedOnTheTopLevel) {
   terminal.type({keys::escape, keys::escape});
   expect_current("Load");
   terminal.type(letter('q'));
-  EXPECT_EQ(top.run(), kit::kCloseAll);
+  EXPECT_TRUE(top.run().closes_all());
   EXPECT_TRUE(terminal.beeps().empty());
 }
 
 TEST_F(MenuRun, EscapeEndsATopLevelRunByDefault) {
   middle.set_escape_closes(true);
   terminal.type(keys::escape);
-  EXPECT_EQ(middle.run(), 0);
+  EXPECT_EQ(middle.run(), kit::MenuResult::stay());
   EXPECT_TRUE(log.empty());
 }
 
@@ -187,7 +187,7 @@ TEST_P(ActionResults, CloseTheRightLevels) {
     // Escape leaves any pull-down still open and does nothing on the top level.
     terminal.type({keys::escape, keys::escape, letter('q')});
   }
-  EXPECT_EQ(top.run(), kit::kCloseAll);
+  EXPECT_TRUE(top.run().closes_all());
   EXPECT_EQ(log.back(), c.run_ended ? "All" : "Quit");
   EXPECT_TRUE(terminal.script_done());
 }
@@ -230,7 +230,7 @@ TEST_F(MenuRun, ItemColoursAndGeometryOnScreen) {
 TEST_F(MenuRun, ColoursAreReadWhenTheItemsAreDrawn) {
   top.add_item(5, 0, "Colours", "", [this](kit::Menu&) {
     kit.colours().set(kit::colour::menu_item, {kit::mono::normal, kit::PcColour::blue, kit::PcColour::light_grey});
-    return 0;
+    return kit::MenuResult::stay();
   });
   terminal.type(letter('c'));
   terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.cell(10, 38).attr, 0x71); });
@@ -272,7 +272,9 @@ TEST(PullDown, MovedUpWhenItDoesNotFitBelow) {
   kit::Kit kit(terminal);
   kit::Menu top(kit, {19, 60, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line);
   kit::Menu below(kit, {kit::kPullDown, kit::kPullDown, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line);
-  for (int row = 0; row < 3; ++row) below.add_item(row, 0, "Alpha", "", [](kit::Menu&) { return 0; });
+  for (int row = 0; row < 3; ++row) {
+    below.add_item(row, 0, "Alpha", "", [](kit::Menu&) { return kit::MenuResult::stay(); });
+  }
   top.add_item(0, 0, "Open", "", below);
   top.set_escape_closes(true);
 
@@ -285,7 +287,7 @@ TEST(PullDown, MovedUpWhenItDoesNotFitBelow) {
     EXPECT_EQ(t.text(21, 68, 5), "Alpha");
   });
   terminal.type({term::keys::escape, term::keys::escape});
-  EXPECT_EQ(top.run(), 0);
+  EXPECT_EQ(top.run(), kit::MenuResult::stay());
   EXPECT_EQ(below.outer(), (kit::Rect{20, 66, 5, 9}));
 }
 

@@ -30,7 +30,7 @@ TEST(SaveHint, ShownWhileTheFormRunsAndGoneAfter) {
     EXPECT_EQ(t.cell(23, 79), (term::Cell{' ', hint}));
   });
   terminal.type(term::keys::escape);
-  EXPECT_EQ(form.show_run_take_down(), kit::form_abandoned);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::abandoned);
 
   terminal.type(term::keys::enter);
   kit.read_key();
