@@ -112,22 +112,22 @@ int character_editor(data::ProgramState& state, const CharacterSubscreens& subsc
     screen::message_box(state.kit, kNoGameText);
     return 0;
   }
-  platform::FileOpening opening = platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);
-  if (!opening.file) {
-    screen::message_box(state.kit, opening.error_text);
+  auto opening = platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);
+  if (!opening) {
+    screen::message_box(state.kit, opening.refusal().message);
     return 0;
   }
   const std::string file_name = game_file_name(game);
-  data::PartyListReading party = data::read_party_list(*opening.file, file_name);
-  if (!party.party) {
-    screen::message_box(state.kit, party.error.value_or(file_name));
+  auto party = data::read_party_list(opening.value(), file_name);
+  if (!party) {
+    screen::message_box(state.kit, party.refusal().message);
     return 0;
   }
-  game.party = std::move(*party.party);
+  game.party = std::move(party).value();
   // Another game may have fewer characters than the one last shown.
   if (state.current_slot < 0 || state.current_slot >= game.party.character_count) state.current_slot = 0;
 
-  CharacterEditor editor(state, *opening.file, file_name, subscreens);
+  CharacterEditor editor(state, opening.value(), file_name, subscreens);
   if (editor.read_current()) editor.run();
   return 0;
 }

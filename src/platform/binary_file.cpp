@@ -12,13 +12,13 @@
 namespace platform {
 namespace {
 
-FileOpening refused(const std::string& path, int error_number) {
-  return {std::nullopt, open_error_text(path, error_number), error_number};
+Refusal refused(const std::string& path, int error_number) {
+  return {open_error_text(path, error_number), error_number};
 }
 
 }  // namespace
 
-FileOpening BinaryFile::open(const std::string& path, FileMode mode) {
+Outcome<BinaryFile> BinaryFile::open(const std::string& path, FileMode mode) {
   const int flags = (mode == FileMode::read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
   const int descriptor = ::open(path.c_str(), flags);
   if (descriptor < 0) return refused(path, errno);
@@ -29,7 +29,7 @@ FileOpening BinaryFile::open(const std::string& path, FileMode mode) {
   // O_NONBLOCK only kept a FIFO from blocking the open; regular files are
   // read and written normally.
   ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-  return {std::move(file), {}, 0};
+  return file;
 }
 
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}

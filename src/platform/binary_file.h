@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
+
+#include "platform/outcome.h"
 
 namespace platform {
 
@@ -13,16 +14,16 @@ enum class FileMode {
   read_write,  // "r+b": the file must exist and is neither created nor truncated
 };
 
-struct FileOpening;
-
 // A regular file read and written at absolute offsets. A write never reaches
 // the end of the file, so a saved game is never extended; nothing here
 // truncates it. Closed by the destructor.
 class BinaryFile {
  public:
   // Refuses directories and other non-regular files, so that a name typed by
-  // the user cannot open something that is not a file.
-  static FileOpening open(const std::string& path, FileMode mode);
+  // the user cannot open something that is not a file. A refusal holds the
+  // open_error_text for the path and the error number, for a message that
+  // names the file otherwise.
+  static Outcome<BinaryFile> open(const std::string& path, FileMode mode);
 
   BinaryFile(BinaryFile&& other) noexcept;
   BinaryFile& operator=(BinaryFile&& other) noexcept;
@@ -45,15 +46,6 @@ class BinaryFile {
  private:
   explicit BinaryFile(int descriptor) : descriptor_(descriptor) {}
   int descriptor_;
-};
-
-// Either an open file or why it could not be opened: the open_error_text
-// for the path and the error number, for a message that names the file
-// otherwise.
-struct FileOpening {
-  std::optional<BinaryFile> file;
-  std::string error_text;
-  int error_number = 0;
 };
 
 }  // namespace platform

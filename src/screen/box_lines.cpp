@@ -1,22 +1,19 @@
 #include "screen/box_lines.h"
 
-#include <algorithm>
-#include <cstring>
+#include <span>
+
+#include "platform/fixed_text.h"
 
 namespace screen {
 
 void BoxLines::set(int line, std::string_view text) {
   if (line < 0 || line >= line_count) return;
-  char* start = bytes_.data() + line * line_bytes;
-  const std::size_t length = std::min<std::size_t>(text.size(), line_bytes - 1);
-  std::memcpy(start, text.data(), length);
-  start[length] = '\0';
+  platform::put_nul_ended(std::span(bytes_).subspan(static_cast<std::size_t>(line * line_bytes), line_bytes), text);
 }
 
 std::string_view BoxLines::line(int line) const {
   if (line < 0 || line >= line_count) return {};
-  const char* start = bytes_.data() + line * line_bytes;
-  return {start, strnlen(start, line_bytes - 1)};
+  return platform::text_up_to_nul(std::span(bytes_).subspan(static_cast<std::size_t>(line * line_bytes), line_bytes));
 }
 
 }  // namespace screen

@@ -29,16 +29,16 @@ void shutdown_tail(ProgramState& state, bool free_game_list) {
 // The catalogue, with its warnings shown; false (after its message) when it
 // could not be read at all.
 bool read_catalogue_with_messages(ProgramState& state) {
-  data::CatalogueReading reading = data::read_catalogue(state.paths.catalogue_path);
-  for (const std::string& warning : reading.warnings) {
+  auto reading = data::read_catalogue(state.paths.catalogue_path);
+  if (!reading) {
+    screen::message_box(state.kit, reading.refusal().message);
+    return false;
+  }
+  for (const std::string& warning : reading->warnings) {
     state.box_lines.set(0, warning);
     screen::message_box(state.kit, state.box_lines.line(0));
   }
-  if (!reading.catalogue) {
-    screen::message_box(state.kit, reading.error.value_or(std::string(data::catalogue_file_name)));
-    return false;
-  }
-  state.catalogue = std::move(*reading.catalogue);
+  state.catalogue = std::move(reading->catalogue);
   return true;
 }
 

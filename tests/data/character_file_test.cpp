@@ -9,7 +9,7 @@
 namespace {
 
 const data::Catalogue catalogue =
-    *data::parse_catalogue(fixtures::catalogue_bytes({.items = {{"Rope", 1, 2, 30}}}), "GRIMHOLT.LST").catalogue;
+    data::parse_catalogue(fixtures::catalogue_bytes({.items = {{"Rope", 1, 2, 30}}}), "GRIMHOLT.LST").value().catalogue;
 
 fixtures::SavedGameFixture game_with(int characters) {
   fixtures::SavedGameFixture game{.game_name = "Pilgrims", .party_slots = {0}};
@@ -27,7 +27,7 @@ class CharacterFile : public testing::Test {
  protected:
   platform::BinaryFile open(const fixtures::Bytes& bytes) {
     path_ = directory_.write("GHSAVE01.SAV", bytes);
-    return std::move(*platform::BinaryFile::open(path_, platform::FileMode::read_write).file);
+    return platform::BinaryFile::open(path_, platform::FileMode::read_write).value();
   }
   fixtures::Bytes contents() const { return fixtures::read_file(path_); }
 

@@ -175,6 +175,28 @@ TEST_F(CharacterEditor, AcceptingWritesTheRecordInPlace) {
   }
 }
 
+// Values the record can hold but "UU" cannot show read as marks; accepting
+// the form keeps them, and only the field typed into changes.
+TEST_F(CharacterEditor, ValuesTooWideForTheirFieldsShowMarksAndAreKept) {
+  fixtures::CharacterFixture wide = character("Anna");
+  wide.age = 200;
+  wide.scores[0] = 150;   // current End
+  wide.scores[14] = 100;  // WEdge
+  load(game_of({wide}));
+  terminal.probe([](const term::ScriptedTerminal& t) {
+    EXPECT_EQ(t.text(4, 48, 7), "Age: **") << t.dump();
+    EXPECT_EQ(t.text(6, 12, 7), "End: **");
+    EXPECT_EQ(t.text(6, 29, 9), "WEdge: **");
+  });
+  terminal.type({letter('E'), keys::tab, keys::tab, keys::tab, letter('4'), letter('2')});
+  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(6, 12, 7), "End: 42") << t.dump(); });
+  terminal.type({keys::f10, letter('y'), letter('M')});
+  editors::character_editor(state);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_EQ(file_now(),
+            with_record_changed(0, [](fixtures::Bytes& record) { record[record_layout::attributes_current] = 42; }));
+}
+
 // Escape and y throw the edits away, those of the sub-screens included:
 // the record is decoded afresh and the file is not written.
 TEST_F(CharacterEditor, AbandoningReadsTheRecordAgain) {

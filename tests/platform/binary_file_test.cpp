@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -46,14 +47,14 @@ const std::vector<std::uint8_t> ten_bytes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 TEST_F(BinaryFileTest, ReadsAtAnOffsetAndReportsShortReads) {
   auto opening = platform::BinaryFile::open(file_with(ten_bytes), platform::FileMode::read_only);
-  ASSERT_TRUE(opening.file);
+  ASSERT_TRUE(opening);
   std::array<std::uint8_t, 4> bytes{};
-  EXPECT_EQ(opening.file->read_at(3, bytes), 4u);
+  EXPECT_EQ(opening->read_at(3, bytes), 4u);
   EXPECT_EQ(bytes, (std::array<std::uint8_t, 4>{3, 4, 5, 6}));
-  EXPECT_EQ(opening.file->read_at(8, bytes), 2u);
-  EXPECT_FALSE(opening.file->read_whole_at(8, bytes));
-  EXPECT_EQ(opening.file->read_at(20, bytes), 0u);
-  EXPECT_EQ(opening.file->size(), 10u);
+  EXPECT_EQ(opening->read_at(8, bytes), 2u);
+  EXPECT_FALSE(opening->read_whole_at(8, bytes));
+  EXPECT_EQ(opening->read_at(20, bytes), 0u);
+  EXPECT_EQ(opening->size(), 10u);
 }
 
 struct WriteCase {
@@ -71,9 +72,9 @@ TEST_P(BinaryFileWrites, NeverReachBeyondTheEnd) {
   const std::string path = file_with(ten_bytes);
   {
     auto opening = platform::BinaryFile::open(path, platform::FileMode::read_write);
-    ASSERT_TRUE(opening.file);
+    ASSERT_TRUE(opening);
     const std::vector<std::uint8_t> ones(GetParam().length, 0xEE);
-    EXPECT_EQ(opening.file->write_at(GetParam().offset, ones), GetParam().written);
+    EXPECT_EQ(opening->write_at(GetParam().offset, ones), GetParam().written);
   }
   std::vector<std::uint8_t> expected = ten_bytes;
   if (GetParam().written) {
@@ -90,35 +91,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, BinaryFileWrites,
 TEST_F(BinaryFileTest, ReadOnlyFileRefusesWrites) {
   const std::string path = file_with(ten_bytes);
   auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
-  ASSERT_TRUE(opening.file);
-  EXPECT_FALSE(opening.file->write_at(0, std::array<std::uint8_t, 1>{0xEE}));
+  ASSERT_TRUE(opening);
+  EXPECT_FALSE(opening->write_at(0, std::array<std::uint8_t, 1>{0xEE}));
   EXPECT_EQ(contents(path), ten_bytes);
 }
 
 TEST_F(BinaryFileTest, OpeningForUpdateNeitherCreatesNorTruncates) {
   const std::string missing = (directory_ / "GHSAVE09.SAV").string();
   const auto opening = platform::BinaryFile::open(missing, platform::FileMode::read_write);
-  EXPECT_FALSE(opening.file);
-  EXPECT_EQ(opening.error_number, ENOENT);
-  EXPECT_EQ(opening.error_text, missing + ": No such file or directory\n");
+  EXPECT_FALSE(opening);
+  EXPECT_EQ(opening.refusal().error_number, ENOENT);
+  EXPECT_EQ(opening.refusal().message, missing + ": No such file or directory\n");
   EXPECT_FALSE(std::filesystem::exists(missing));
 
   const std::string path = file_with(ten_bytes);
-  { EXPECT_TRUE(platform::BinaryFile::open(path, platform::FileMode::read_write).file); }
+  { EXPECT_TRUE(platform::BinaryFile::open(path, platform::FileMode::read_write).has_value()); }
   EXPECT_EQ(contents(path), ten_bytes);
 }
 
 TEST_F(BinaryFileTest, DirectoryIsNotOpened) {
   const auto opening = platform::BinaryFile::open(directory_.string(), platform::FileMode::read_only);
-  EXPECT_FALSE(opening.file);
-  EXPECT_EQ(opening.error_text, directory_.string() + ": " + std::strerror(EISDIR) + "\n");
+  EXPECT_FALSE(opening);
+  EXPECT_EQ(opening.refusal().message, directory_.string() + ": " + std::strerror(EISDIR) + "\n");
 }
 
 TEST_F(BinaryFileTest, MovedFileStaysUsable) {
   auto opening = platform::BinaryFile::open(file_with(ten_bytes), platform::FileMode::read_only);
-  ASSERT_TRUE(opening.file);
-  platform::BinaryFile moved = std::move(*opening.file);
-  opening.file.reset();
+  ASSERT_TRUE(opening);
+  std::optional<platform::BinaryFile> source(std::move(opening).value());
+  platform::BinaryFile moved = std::move(*source);
+  source.reset();
   std::array<std::uint8_t, 1> byte{};
   EXPECT_EQ(moved.read_at(9, byte), 1u);
   EXPECT_EQ(byte[0], 9);
