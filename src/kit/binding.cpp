@@ -1,6 +1,5 @@
 #include "kit/binding.h"
 
-
 #include "platform/cp437.h"
 #include "platform/fixed_text.h"
 
@@ -53,8 +52,8 @@ void Binding::store(std::string_view text, bool keep_trailing_blanks, char yes_l
   std::visit(Overloaded{[&](std::uint8_t* flag) { *flag = static_cast<std::uint8_t>(yes_no_value(text, yes_letter)); },
                         [&](std::span<char> buffer) {
                           const std::string_view kept = platform::cut_to(text, buffer.size() - 1);
-                          platform::put_nul_ended(buffer,
-                                                  keep_trailing_blanks ? kept : platform::without_trailing_blanks(kept));
+                          platform::put_nul_ended(
+                              buffer, keep_trailing_blanks ? kept : platform::without_trailing_blanks(kept));
                         },
                         [&](std::int16_t* number) { *number = static_cast<std::int16_t>(digits_value(text)); },
                         [&](std::uint16_t* number) { *number = digits_value(text); }},

@@ -63,8 +63,8 @@ TEST(Catalogue, NamesAreCutAndPadded) {
                                .formulae = {"Salve", "Resin of the Unbroken Wall and Gate"}});
   ASSERT_TRUE(reading);
   const data::Catalogue& catalogue = reading->catalogue;
-  EXPECT_EQ(catalogue.saint_names, (std::vector<std::string>{"St. Brannoc            ", std::string(23, ' '),
-                                                              "St. Cenwyn of the Mars "}));
+  EXPECT_EQ(catalogue.saint_names,
+            (std::vector<std::string>{"St. Brannoc            ", std::string(23, ' '), "St. Cenwyn of the Mars "}));
   EXPECT_EQ(catalogue.formula_names,
             (std::vector<std::string>{"Salve" + std::string(26, ' '), "Resin of the Unbroken Wall and "}));
 }
@@ -79,7 +79,7 @@ TEST(Catalogue, KeepsTheFirst136SaintsAnd66FormulaeWithWarningsInOrder) {
   EXPECT_EQ(reading->catalogue.formula_names[0], "Formula 0" + std::string(22, ' '));
   EXPECT_EQ(reading->catalogue.formula_names[65], "Formula 65" + std::string(21, ' '));
   EXPECT_EQ(reading->warnings, (std::vector<std::string>{"200 saints found, only first 136 will be available.",
-                                                        "70 formula found, only first 66 will be available."}));
+                                                         "70 formula found, only first 66 will be available."}));
 }
 
 TEST(Catalogue, ExactlyAtTheLimitsGivesNoWarning) {

@@ -73,7 +73,7 @@ TEST(Binding, NumbersTooWideForTheFieldShowMarksAcrossIt) {
     int width;
     const char* shown;
   };
-  const Case cases[] = {{99, 2, "99"}, {100, 2, "**"}, {150, 2, "**"}, {200, 2, "**"},
+  const Case cases[] = {{99, 2, "99"}, {100, 2, "**"}, {150, 2, "**"},     {200, 2, "**"},
                         {9, 1, "9"},   {10, 1, "*"},   {65535, 4, "****"}, {65535, 5, "65535"}};
   for (const Case& c : cases) {
     std::uint16_t value = c.value;
