@@ -1,12 +1,10 @@
 #include "kit/text_list.h"
 
-#include "platform/fixed_text.h"
-
 namespace kit {
 
 bool TextList::append(std::string_view text) {
   if (size() >= max_rows_) return false;
-  rows_.emplace_back(platform::cut_to(text, static_cast<std::size_t>(row_width_)));
+  rows_.emplace_back(text.substr(0, static_cast<std::size_t>(row_width_)));
   return true;
 }
 
