@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -68,18 +69,27 @@ class CharacterEditor {
 
  private:
   // The buffers agree with the file again after every run: an accepted run
-  // is written, anything else is thrown away by reading the record afresh.
-  // A read that fails ends the bar, so a stale record is never written.
+  // is written, an abandoned one is thrown away by reading the record
+  // afresh. A save that fails says why and runs the form again with the
+  // edit kept, to be saved once the cause is mended or abandoned. A read
+  // that fails ends the bar, so a stale record is never written.
   int edit() {
-    const int result = form_->run(0);
-    bool reread = result != kit::form_accepted;
-    if (!reread && data::write_character(game_file_, state_.current_slot, state_.edit_buffers) != 1) {
-      screen::message_box(state_.kit, record_unwritable_text(file_name_, state_.current_slot));
-      reread = true;
+    while (form_->run(0) == kit::form_accepted) {
+      const std::optional<std::string> refusal = save();
+      form_->redraw_fields();
+      if (!refusal) return 0;
+      screen::message_box(state_.kit, *refusal);
     }
-    if (reread && !read_current()) return kit::kCloseAll;
+    if (!read_current()) return kit::kCloseAll;
     form_->redraw_fields();
     return 0;
+  }
+
+  // Nothing when the record was written; otherwise why not.
+  std::optional<std::string> save() {
+    if (auto refusal = state_.backups.before_write(state_.current_game.game_path)) return refusal;
+    if (data::write_character(game_file_, state_.current_slot, state_.edit_buffers) == 1) return std::nullopt;
+    return record_unwritable_text(file_name_, state_.current_slot);
   }
 
   int next() {

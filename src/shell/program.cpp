@@ -44,12 +44,14 @@ bool read_catalogue_with_messages(ProgramState& state) {
 
 }  // namespace
 
-int run_program(term::Terminal& terminal, const std::optional<std::string>& current_directory, std::ostream& out) {
+int run_program(term::Terminal& terminal, const std::optional<std::string>& current_directory, std::ostream& out,
+                const RunOptions& options) {
   if (!current_directory) {
     out << kNoDirectoryText << std::flush;
     return kExitEarly;
   }
   ProgramState state(terminal, data::game_paths_in(*current_directory));
+  state.backups = data::Backups(options.make_backups);
 
   state.games = data::scan_saved_games(state.paths.saves_dir);
   if (state.games.more_files_found) out << data::too_many_games_text << std::flush;
