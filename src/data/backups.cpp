@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "platform/directory.h"
-
 #include "platform/durable_copy.h"
 
 namespace data {
@@ -28,8 +27,7 @@ std::optional<std::string> Backups::before_write(const std::string& game_path) {
     return file_name_of(game_path) + " is a backup; copy it to a .SAV name to change it.";
   }
   if (const std::error_code failure = platform::copy_file_durably(game_path, backup)) {
-    return "Could not back up " + file_name_of(game_path) + " to " + file_name_of(backup) + ": " +
-           failure.message();
+    return "Could not back up " + file_name_of(game_path) + " to " + file_name_of(backup) + ": " + failure.message();
   }
   backed_up_.insert(game_path);
   return std::nullopt;

@@ -24,10 +24,6 @@ constexpr std::string_view kNoGameText = "No saved game loaded - please load a g
 constexpr kit::Rect kBarRect{23, 0, 1, 80};
 constexpr int kBarColour = 1;
 
-std::string record_unwritable_text(std::string_view file_name, int slot) {
-  return "The character in slot " + std::to_string(slot) + " could not be saved to " + std::string(file_name) + ".";
-}
-
 // The name the messages give the current game: that of the file opened.
 // Not selected_file, which the party transfer leaves naming its destination.
 std::string game_file_name(const data::CurrentGame& game) {
@@ -88,8 +84,9 @@ class CharacterEditor {
   // Nothing when the record was written; otherwise why not.
   std::optional<std::string> save() {
     if (auto refusal = state_.backups.before_write(state_.current_game.game_path)) return refusal;
-    if (data::write_character(game_file_, state_.current_slot, state_.edit_buffers) == 1) return std::nullopt;
-    return record_unwritable_text(file_name_, state_.current_slot);
+    const data::CharacterWriting writing = data::write_character(game_file_, state_.current_slot, state_.edit_buffers);
+    if (writing.records_written == 1) return std::nullopt;
+    return data::record_unwritable_text(file_name_, writing.failure);
   }
 
   int next() {

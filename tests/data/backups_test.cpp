@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,7 +23,9 @@ struct BackupPathCase {
 
 class BackupPath : public testing::TestWithParam<BackupPathCase> {};
 
-TEST_P(BackupPath, SameDirectoryAndStemWithBak) { EXPECT_EQ(data::backup_path(GetParam().game_path), GetParam().expected); }
+TEST_P(BackupPath, SameDirectoryAndStemWithBak) {
+  EXPECT_EQ(data::backup_path(GetParam().game_path), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, BackupPath,
                          testing::Values(BackupPathCase{"/g/SAVES/GHSAVE1.SAV", "/g/SAVES/GHSAVE1.BAK"},
@@ -96,14 +98,20 @@ TEST(Backups, RefusesWhenTheBackupCannotBeMade) {
     std::optional<std::uint64_t> file_size_limit = std::nullopt;
   };
   const Case cases[] = {
-      {"directory in the way", [](SavesDirectory& d) { d.dir.make_directory("SAVES/GHSAVE1.BAK"); },
-       "Could not back up GHSAVE1.SAV to GHSAVE1.BAK: Is a directory", {"GHSAVE1.BAK"}},
+      {"directory in the way",
+       [](SavesDirectory& d) { d.dir.make_directory("SAVES/GHSAVE1.BAK"); },
+       "Could not back up GHSAVE1.SAV to GHSAVE1.BAK: Is a directory",
+       {"GHSAVE1.BAK"}},
       // Room for half the game only, as on a disk that fills up.
       {"disk full", [](SavesDirectory&) {}, "Could not back up GHSAVE1.SAV to GHSAVE1.BAK: File too large", {}, 1000},
-      {"saved game gone", [](SavesDirectory& d) { std::filesystem::remove(d.game); },
-       "Could not back up GHSAVE1.SAV to GHSAVE1.BAK: No such file or directory", {}},
-      {"backup is the file itself", [](SavesDirectory& d) { d.game = d.dir.write("SAVES/GHSAVE1.bak", d.original); },
-       "GHSAVE1.bak is a backup; copy it to a .SAV name to change it.", {"GHSAVE1.bak"}},
+      {"saved game gone",
+       [](SavesDirectory& d) { std::filesystem::remove(d.game); },
+       "Could not back up GHSAVE1.SAV to GHSAVE1.BAK: No such file or directory",
+       {}},
+      {"backup is the file itself",
+       [](SavesDirectory& d) { d.game = d.dir.write("SAVES/GHSAVE1.bak", d.original); },
+       "GHSAVE1.bak is a backup; copy it to a .SAV name to change it.",
+       {"GHSAVE1.bak"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "character_editor_fixture.h"
 #include "data/backups.h"
-#include "data/character_file.h"
 #include "data/save_layout.h"
 #include "editors/character_editor.h"
+#include "support/file_size_limit.h"
 
 namespace editors_test {
 namespace {
@@ -90,34 +92,78 @@ TEST_F(CharacterSaving, BackupThatCannotBeMadeKeepsTheEditAndWritesNothing) {
   EXPECT_EQ(fixtures::read_file(path)[data::save_layout::record_offset(0) + data::record_layout::char_name], 'X');
 }
 
-// A record the file no longer holds whole cannot be written: the message
-// says so, the edit stays in the form, and Escape then throws it away by
-// reading the record again, which ends the editor with its own message.
-TEST_F(CharacterSaving, RefusedWriteKeepsTheEditUntilAbandoned) {
-  load(game_of({character("Anna"), character("Bert")}));
-  const auto cut = static_cast<std::size_t>(data::save_layout::record_offset(0)) + 10;
+// A save the file cannot take says why; the edit stays in the form and the
+// file as it was, so once the cause is mended F10 saves the edit.
+TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
+  const std::uint64_t record = data::save_layout::record_offset(0);
+  struct Case {
+    const char* what;
+    std::optional<std::uint64_t> room;  // the file size limit while saving
+    std::optional<std::size_t> cut_to;  // the file's length while saving
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"disk full", record, std::nullopt, "File too large"},
+      {"disk fills during the write", record + 100, std::nullopt, "short write, 100 of 554 bytes"},
+      {"file cut short", std::nullopt, record + 10, "beyond the end of the file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    load(game_of({character("Anna")}));
+    state.backups = data::Backups(false);
+    std::optional<test_support::FileSizeLimit> limit;
+    fixtures::Bytes file_while_saving;
+    terminal.type({letter('E'), keys::f6, letter('Z'), letter('e'), letter('d')});
+    terminal.probe([&](const term::ScriptedTerminal&) {
+      if (c.room) limit.emplace(*c.room);
+      if (c.cut_to) std::filesystem::resize_file(path, *c.cut_to);
+      file_while_saving = fixtures::read_file(path);
+    });
+    terminal.type({keys::f10, letter('y')});
+    std::string message;
+    note_screen(message);
+    terminal.type(keys::escape);
+    std::string form;
+    fixtures::Bytes file_after_refusal;
+    terminal.probe([&](const term::ScriptedTerminal& t) {
+      form = t.dump();
+      file_after_refusal = fixtures::read_file(path);
+      limit.reset();
+      fixtures::write_file(path, before);
+    });
+    terminal.type({keys::f10, letter('y'), letter('M')});
+
+    editors::character_editor(state);
+    EXPECT_TRUE(terminal.script_done());
+    EXPECT_NE(message.find("Could not save the character to GHSAVE01.SAV: " + c.reason), std::string::npos) << message;
+    EXPECT_EQ(file_after_refusal, file_while_saving);
+    EXPECT_NE(form.find("Press the F10 key to save"), std::string::npos) << "the form runs again\n" << form;
+    EXPECT_NE(form.find("Zed" + std::string(21, ' ')), std::string::npos) << "the edit kept\n" << form;
+    const fixtures::Bytes saved = fixtures::read_file(path);
+    EXPECT_EQ(std::string(saved.begin() + static_cast<std::ptrdiff_t>(record + data::record_layout::char_name),
+                          saved.begin() + static_cast<std::ptrdiff_t>(record + data::record_layout::char_name + 4)),
+              std::string("Zed\0", 4));
+  }
+}
+
+// Escape after a failed save throws the edit away: the record is read
+// again and the file stays as it was.
+TEST_F(CharacterSaving, FailedSaveCanBeAbandoned) {
+  load(game_of({character("Anna")}));
+  state.backups = data::Backups(false);
+  std::optional<test_support::FileSizeLimit> limit;
   terminal.type({letter('E'), keys::f6, letter('Z')});
-  terminal.probe([&](const term::ScriptedTerminal&) { std::filesystem::resize_file(path, cut); });
-  terminal.type({keys::f10, letter('y')});
-  std::string message;
-  note_screen(message);
-  terminal.type(keys::escape);
-  std::string form;
-  note_screen(form);
-  terminal.type({keys::escape, letter('y')});
-  std::string unreadable;
-  note_screen(unreadable);
-  terminal.type(keys::escape);
+  terminal.probe([&](const term::ScriptedTerminal&) { limit.emplace(data::save_layout::record_offset(0)); });
+  terminal.type({keys::f10, letter('y'), keys::escape, keys::escape, letter('y')});
+  std::vector<std::string> names;
+  terminal.probe([&](const term::ScriptedTerminal&) { names.push_back(shown_name()); });
+  terminal.type(letter('M'));
 
   editors::character_editor(state);
+  limit.reset();
   EXPECT_TRUE(terminal.script_done());
-  EXPECT_NE(message.find("The character in slot 0 could not be saved to GHSAVE01.SAV"), std::string::npos)
-      << message;
-  EXPECT_NE(form.find("Z" + std::string(23, ' ')), std::string::npos) << "the edit kept\n" << form;
-  EXPECT_NE(unreadable.find(data::record_unreadable_text(kGameFile, 0)), std::string::npos) << unreadable;
-  fixtures::Bytes expected = before;
-  expected.resize(cut);
-  EXPECT_EQ(fixtures::read_file(path), expected);
+  EXPECT_EQ(names, std::vector<std::string>{"Anna" + std::string(20, ' ')});
+  EXPECT_EQ(fixtures::read_file(path), before);
 }
 
 }  // namespace
