@@ -48,7 +48,7 @@ TEST_F(CharacterSaving, FirstSaveOfTheRunMakesTheBackup) {
     save_name("Yves");
     terminal.type(letter('M'));
 
-    editors::character_editor(state);
+    editors::character_editor(kit, state);
     EXPECT_TRUE(terminal.script_done());
     const fixtures::Bytes now = fixtures::read_file(path);
     EXPECT_EQ(now[data::save_layout::record_offset(0) + data::record_layout::char_name], 'Y');
@@ -80,7 +80,7 @@ TEST_F(CharacterSaving, BackupThatCannotBeMadeKeepsTheEditAndWritesNothing) {
   });
   terminal.type({keys::f10, letter('y'), letter('M')});
 
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
   EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(message.find("Could not back up GHSAVE01.SAV to GHSAVE01.BAK: Is a directory"), std::string::npos)
       << message;
@@ -133,7 +133,7 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
     });
     terminal.type({keys::f10, letter('y'), letter('M')});
 
-    editors::character_editor(state);
+    editors::character_editor(kit, state);
     EXPECT_TRUE(terminal.script_done());
     EXPECT_NE(message.find("Could not save the character to GHSAVE01.SAV: " + c.reason), std::string::npos) << message;
     EXPECT_EQ(file_after_refusal, file_while_saving);
@@ -159,7 +159,7 @@ TEST_F(CharacterSaving, FailedSaveCanBeAbandoned) {
   terminal.probe([&](const term::ScriptedTerminal&) { names.push_back(shown_name()); });
   terminal.type(letter('M'));
 
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
   limit.reset();
   EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(names, std::vector<std::string>{"Anna" + std::string(20, ' ')});
