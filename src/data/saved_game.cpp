@@ -23,7 +23,7 @@ std::optional<std::int16_t> read_word(platform::BinaryFile& file, std::uint64_t 
 }
 
 bool write_word(platform::BinaryFile& file, std::uint64_t offset, std::int16_t value) {
-  return file.write_at(offset, word_bytes(value));
+  return file.write_at(offset, word_bytes(value)).written;
 }
 
 platform::Refusal damaged(std::string_view file_name, const char* fault_format, int a = 0, int b = 0, int c = 0) {
@@ -91,7 +91,7 @@ std::optional<PartyBlock> read_party_block(platform::BinaryFile& file) {
 }
 
 bool write_party_block(platform::BinaryFile& file, const PartyBlock& block) {
-  return file.write_at(party_block, block);
+  return file.write_at(party_block, block).written;
 }
 
 std::optional<RecordBytes> read_record(platform::BinaryFile& file, int slot) {
@@ -100,8 +100,9 @@ std::optional<RecordBytes> read_record(platform::BinaryFile& file, int slot) {
   return record;
 }
 
-bool write_record(platform::BinaryFile& file, int slot, const RecordBytes& record) {
-  return slot >= 0 && file.write_at(record_offset(slot), record);
+platform::WriteResult write_record(platform::BinaryFile& file, int slot, const RecordBytes& record) {
+  if (slot < 0) return {false, "no such slot"};
+  return file.write_at(record_offset(slot), record);
 }
 
 std::optional<SaveSummary> read_save_summary(platform::BinaryFile& file) {

@@ -54,8 +54,9 @@ bool write_party_block(platform::BinaryFile& file, const PartyBlock& block);
 using RecordBytes = std::array<std::uint8_t, save_layout::record_size>;
 // Nothing when the file does not hold the whole record of `slot`.
 std::optional<RecordBytes> read_record(platform::BinaryFile& file, int slot);
-// Refused when the record of `slot` does not lie wholly inside the file.
-bool write_record(platform::BinaryFile& file, int slot, const RecordBytes& record);
+// Refused when the record of `slot` does not lie wholly inside the file;
+// written whole or not at all.
+platform::WriteResult write_record(platform::BinaryFile& file, int slot, const RecordBytes& record);
 
 // What the game list shows of a saved game.
 struct SaveSummary {

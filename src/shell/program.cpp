@@ -43,13 +43,15 @@ bool read_catalogue_with_messages(kit::Kit& kit, data::ProgramState& state) {
 
 }  // namespace
 
-int run_program(term::Terminal& terminal, const std::optional<std::string>& current_directory, std::ostream& out) {
+int run_program(term::Terminal& terminal, const std::optional<std::string>& current_directory, std::ostream& out,
+                const RunOptions& options) {
   if (!current_directory) {
     out << kNoDirectoryText << std::flush;
     return kExitEarly;
   }
   kit::Kit kit(terminal);
   data::ProgramState state(data::game_paths_in(*current_directory));
+  state.backups = data::Backups(options.make_backups);
   StatusWindow status(kit);
 
   state.games = data::scan_saved_games(state.paths.saves_dir);

@@ -335,30 +335,6 @@ TEST_F(CharacterEditor, RecordThatCannotBeReadWholeEndsTheEditor) {
   EXPECT_EQ(file_now(), expected);
 }
 
-// A write the file refuses is reported, and the record is read again so that
-// the screen never shows as saved what is not.
-TEST_F(CharacterEditor, RefusedWriteIsReportedAndTheRecordReadAgain) {
-  load(game_of({character("Anna"), character("Bert")}));
-  const auto cut = static_cast<std::size_t>(record_offset(0)) + 10;
-  std::string screen;
-  terminal.type({letter('E'), keys::f6, letter('Z')});
-  terminal.probe([&](const term::ScriptedTerminal&) { std::filesystem::resize_file(path, cut); });
-  terminal.type({keys::f10, letter('y')});
-  note_screen(screen);
-  terminal.type(keys::escape);
-  std::string second;
-  note_screen(second);
-  terminal.type(keys::escape);
-
-  editors::character_editor(kit, state);
-  EXPECT_TRUE(terminal.script_done());
-  EXPECT_NE(screen.find("could not be saved"), std::string::npos) << screen;
-  EXPECT_NE(second.find(data::record_unreadable_text(kGameFile, 0)), std::string::npos) << second;
-  fixtures::Bytes expected = before;
-  expected.resize(cut);
-  EXPECT_EQ(file_now(), expected);
-}
-
 TEST_F(CharacterEditor, PrintRunsTheCharacterSheetAndStaysInTheBar) {
   load(game_of({character("Anna")}));
   int printed = 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/open_error.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -74,7 +75,9 @@ TEST_P(BinaryFileWrites, NeverReachBeyondTheEnd) {
     auto opening = platform::BinaryFile::open(path, platform::FileMode::read_write);
     ASSERT_TRUE(opening);
     const std::vector<std::uint8_t> ones(GetParam().length, 0xEE);
-    EXPECT_EQ(opening->write_at(GetParam().offset, ones), GetParam().written);
+    const platform::WriteResult result = opening->write_at(GetParam().offset, ones);
+    EXPECT_EQ(result.written, GetParam().written);
+    EXPECT_EQ(result.failure, GetParam().written ? "" : "beyond the end of the file");
   }
   std::vector<std::uint8_t> expected = ten_bytes;
   if (GetParam().written) {
@@ -92,8 +95,32 @@ TEST_F(BinaryFileTest, ReadOnlyFileRefusesWrites) {
   const std::string path = file_with(ten_bytes);
   auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
   ASSERT_TRUE(opening);
-  EXPECT_FALSE(opening->write_at(0, std::array<std::uint8_t, 1>{0xEE}));
+  const platform::WriteResult result = opening->write_at(0, std::array<std::uint8_t, 1>{0xEE});
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.failure, std::strerror(EBADF));
   EXPECT_EQ(contents(path), ten_bytes);
+}
+
+// A disk that takes none of the bytes, or only some, fails the write with
+// its reason and leaves the file as it was.
+TEST_F(BinaryFileTest, WriteTheDiskCannotTakeLeavesTheFileAsItWas) {
+  struct Case {
+    std::uint64_t room;
+    std::string failure;
+  };
+  for (const Case& c : {Case{4, std::strerror(EFBIG)}, Case{6, "short write, 2 of 5 bytes"}}) {
+    SCOPED_TRACE(c.failure);
+    const std::string path = file_with(ten_bytes);
+    auto opening = platform::BinaryFile::open(path, platform::FileMode::read_write);
+    ASSERT_TRUE(opening);
+    {
+      const test_support::FileSizeLimit limit(c.room);
+      const platform::WriteResult result = opening->write_at(4, std::array<std::uint8_t, 5>{1, 1, 1, 1, 1});
+      EXPECT_FALSE(result);
+      EXPECT_EQ(result.failure, c.failure);
+    }
+    EXPECT_EQ(contents(path), ten_bytes);
+  }
 }
 
 TEST_F(BinaryFileTest, OpeningForUpdateNeitherCreatesNorTruncates) {
