@@ -27,8 +27,6 @@ class Backups {
   // commands spell it (saves_dir and the name the file has on disk).
   std::optional<std::string> before_write(const std::string& game_path);
 
-  bool enabled() const { return enabled_; }
-
  private:
   bool enabled_;
   std::set<std::string> backed_up_;
