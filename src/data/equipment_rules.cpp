@@ -3,36 +3,23 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/fixed_text.h"
+
 namespace data {
-namespace {
-
-void set_row_name(EquipmentRow& row, std::string_view name) {
-  row.row_name.fill('\0');
-  std::fill_n(row.row_name.begin(), item_name_width, ' ');
-  std::copy_n(name.begin(), std::min<std::size_t>(name.size(), item_name_width), row.row_name.begin());
-}
-
-std::string padded_name(std::string_view text) {
-  std::string name(text.substr(0, std::min<std::size_t>(text.size(), item_name_width)));
-  name.resize(item_name_width, ' ');
-  return name;
-}
-
-}  // namespace
 
 bool is_blank_item_name(std::string_view text) { return text.find_first_not_of(" \t\n") == std::string_view::npos; }
 
 std::optional<int> find_item_row(const Catalogue& catalogue, std::string_view text) {
-  const std::string wanted = padded_name(text);
+  const std::string wanted = platform::blank_padded(text, item_name_width);
   for (int row = 0; row < catalogue.item_name_count; ++row) {
-    if (padded_name(catalogue.item_name_list.row(row)) == wanted) return row;
+    if (platform::blank_padded(catalogue.item_name_list.row(row), item_name_width) == wanted) return row;
   }
   return std::nullopt;
 }
 
 void clear_equipment_row(EquipmentRow& row) {
   row = EquipmentRow{};
-  set_row_name(row, "");
+  platform::put_blank_padded(row.row_name, "", item_name_width);
 }
 
 void take_item(EquipmentRow& row, const Catalogue& catalogue, int item_row) {
@@ -42,7 +29,7 @@ void take_item(EquipmentRow& row, const Catalogue& catalogue, int item_row) {
   row.row_wt = catalogue.type_wt.at(i);
   row.row_code = static_cast<std::int16_t>(item_row);
   row.row_extra = catalogue.type_extra.at(i);
-  set_row_name(row, catalogue.item_name_list.row(item_row));
+  platform::put_blank_padded(row.row_name, catalogue.item_name_list.row(item_row), item_name_width);
 }
 
 int typed_number(std::string_view text) {

@@ -11,7 +11,7 @@ namespace {
 data::Catalogue catalogue_of(std::vector<fixtures::ItemType> items) {
   fixtures::CatalogueFixture catalogue;
   catalogue.items = std::move(items);
-  return *data::parse_catalogue(fixtures::catalogue_bytes(catalogue), "GRIMHOLT.LST").catalogue;
+  return data::parse_catalogue(fixtures::catalogue_bytes(catalogue), "GRIMHOLT.LST").value().catalogue;
 }
 
 std::string name_of(const data::EquipmentRow& row) { return std::string(row.row_name.data()); }

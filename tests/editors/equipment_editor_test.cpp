@@ -50,7 +50,7 @@ class EquipmentEditor : public testing::Test {
     kit.message_line().place({24, 0, 1, 80});
     fixtures::CatalogueFixture items;
     items.items = {{"Dagger", 1, 2, 10}, {"Rope", 0, 5, 1}, {"Sword", 3, 8, 40}};
-    catalogue = *data::parse_catalogue(fixtures::catalogue_bytes(items), "GRIMHOLT.LST").catalogue;
+    catalogue = data::parse_catalogue(fixtures::catalogue_bytes(items), "GRIMHOLT.LST").value().catalogue;
     rows.fill(empty_row());
     rows[0] = row_of("Dagger", 0, 1, 0, 3, 2);
     rows[1] = row_of("Unknown item 300", 300, 7, 9, 4, 6);
