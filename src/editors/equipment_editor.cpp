@@ -108,7 +108,8 @@ class EquipmentGrid {
   }
 
   // Numbers of a row without a name pass whatever they are.
-  kit::HookResult check_number(std::string_view text, kit::Form& form, data::NumberRange range, std::string_view message) {
+  kit::HookResult check_number(std::string_view text, kit::Form& form, data::NumberRange range,
+                               std::string_view message) {
     if (!form.current_field_changed_since_entry()) return kit::HookResult::go_on;
     const data::EquipmentRow& equipment = row(form.grid_row());
     if (data::is_blank_item_name(platform::text_up_to_nul(equipment.row_name))) return kit::HookResult::go_on;
