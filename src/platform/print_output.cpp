@@ -6,9 +6,10 @@
 namespace platform {
 
 bool printer_ready(Printer& printer) {
-  if (printer.looks_ready()) return true;
+  const PrinterLook first = printer.look();
+  if (first != PrinterLook::not_ready) return first == PrinterLook::ready;
   std::this_thread::sleep_for(std::chrono::milliseconds(250));
-  return printer.looks_ready();
+  return printer.look() == PrinterLook::ready;
 }
 
 }  // namespace platform

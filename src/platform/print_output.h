@@ -17,20 +17,27 @@ class PrintOutput {
   [[nodiscard]] virtual std::optional<std::string> finish() = 0;
 };
 
+enum class PrinterLook {
+  // A default destination exists, it is not stopped and it accepts jobs.
+  ready,
+  not_ready,
+  // The print server took the question and gave no answer in time.
+  no_answer,
+};
+
 // The system's printer, handed in by the program.
 class Printer {
  public:
   virtual ~Printer() = default;
-  // One look: a default destination exists, it is not stopped and it
-  // accepts jobs.
-  virtual bool looks_ready() = 0;
+  virtual PrinterLook look() = 0;
   // One job. What is written to it goes to the printer as a whole when it
   // is finished; dropped unfinished, it prints nothing.
   virtual std::unique_ptr<PrintOutput> open_job(std::string_view title) = 0;
 };
 
-// A printer that is busy for a moment gets a second look a quarter second
-// after the first.
+// A printer that is not ready gets a second look a quarter second after the
+// first; a server that did not answer is not asked again, so that the wait
+// stays one timeout long.
 bool printer_ready(Printer& printer);
 
 }  // namespace platform

@@ -7,11 +7,13 @@
 
 namespace {
 
+using enum platform::PrinterLook;
+
 // Answers the looks in turn, and remembers when each came.
 class ScriptedPrinter : public platform::Printer {
  public:
-  explicit ScriptedPrinter(std::vector<bool> answers) : answers_(std::move(answers)) {}
-  bool looks_ready() override {
+  explicit ScriptedPrinter(std::vector<platform::PrinterLook> answers) : answers_(std::move(answers)) {}
+  platform::PrinterLook look() override {
     looks.push_back(std::chrono::steady_clock::now());
     return answers_.at(looks.size() - 1);
   }
@@ -20,26 +22,32 @@ class ScriptedPrinter : public platform::Printer {
   std::vector<std::chrono::steady_clock::time_point> looks;
 
  private:
-  std::vector<bool> answers_;
+  std::vector<platform::PrinterLook> answers_;
 };
 
 TEST(PrinterReady, ReadyAtTheFirstLookIsUsedWithoutDelay) {
-  ScriptedPrinter printer({true});
+  ScriptedPrinter printer({ready});
   EXPECT_TRUE(platform::printer_ready(printer));
   EXPECT_EQ(printer.looks.size(), 1u);
 }
 
 TEST(PrinterReady, BusyAtFirstAndReadyAQuarterSecondLater) {
-  ScriptedPrinter printer({false, true});
+  ScriptedPrinter printer({not_ready, ready});
   EXPECT_TRUE(platform::printer_ready(printer));
   ASSERT_EQ(printer.looks.size(), 2u);
   EXPECT_GE(printer.looks[1] - printer.looks[0], std::chrono::milliseconds(250));
 }
 
 TEST(PrinterReady, NeverReadyAfterTwoLooks) {
-  ScriptedPrinter printer({false, false});
+  ScriptedPrinter printer({not_ready, not_ready});
   EXPECT_FALSE(platform::printer_ready(printer));
   EXPECT_EQ(printer.looks.size(), 2u);
+}
+
+TEST(PrinterReady, AServerThatGaveNoAnswerIsNotAskedAgain) {
+  ScriptedPrinter printer({no_answer});
+  EXPECT_FALSE(platform::printer_ready(printer));
+  EXPECT_EQ(printer.looks.size(), 1u);
 }
 
 }  // namespace
