@@ -112,8 +112,8 @@ void add_table(const data::EditBuffers& buffers, const data::Catalogue& catalogu
 
 std::string character_sheet_text(const data::EditBuffers& buffers, const data::Catalogue& catalogue) {
   // Name and nickname print as they stand, blank-padded, so that the age lines up.
-  std::string sheet = std::string(text_of(buffers.edit_name)) + "         " + std::string(text_of(buffers.edit_nickname)) +
-                      formatted("         Age: %d\n\n", buffers.edit_age);
+  std::string sheet = std::string(text_of(buffers.edit_name)) + "         " +
+                      std::string(text_of(buffers.edit_nickname)) + formatted("         Age: %d\n\n", buffers.edit_age);
   add_score_lines(buffers, sheet);
   sheet += "\nEquipment      Qual Qty  Saints               Formulas\n";
   add_table(buffers, catalogue, sheet);

@@ -55,9 +55,9 @@ CupsDaemon::CupsDaemon() {
                                              "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                              "<Policy default>\n  <Limit All>\n    Order allow,deny\n"
                                              "    Allow all\n  </Limit>\n</Policy>\n");
-  std::string files = "FileDevice Yes\nServerRoot " + directory_ + "\nRequestRoot " + directory_ +
-                      "/spool\nCacheDir " + directory_ + "/cache\nStateDir " + directory_ + "/state\nTempDir " +
-                      directory_ + "/tmp\nErrorLog " + directory_ + "/log/error_log\nAccessLog " + directory_ +
+  std::string files = "FileDevice Yes\nServerRoot " + directory_ + "\nRequestRoot " + directory_ + "/spool\nCacheDir " +
+                      directory_ + "/cache\nStateDir " + directory_ + "/state\nTempDir " + directory_ +
+                      "/tmp\nErrorLog " + directory_ + "/log/error_log\nAccessLog " + directory_ +
                       "/log/access_log\nPageLog " + directory_ + "/log/page_log\nPrintcap " + directory_ +
                       "/printcap\n";
   // Run by root, cupsd drops to lp and refuses a system group equal to it.

@@ -86,8 +86,8 @@ TEST(CharacterSheet, FortySaintsAndThreeItemsGiveFortyLines) {
 
   std::string table;
   for (int i = 0; i < 40; ++i) {
-    const std::string items = i < 3 ? "Short Sword       " + std::to_string(i + 1) + "   " + std::to_string(i + 1)
-                                    : blank_items;
+    const std::string items =
+        i < 3 ? "Short Sword       " + std::to_string(i + 1) + "   " + std::to_string(i + 1) : blank_items;
     std::string saint = "Saint " + std::to_string(i);
     saint.resize(19, ' ');
     table += items + "  " + saint + "\n";
@@ -102,9 +102,9 @@ TEST(CharacterSheet, SaintsAndFormulaeInAscendingOrderWhateverTheOrderGiven) {
   character.saints = {5, 2};
   character.formulae = {1, 0};
   EXPECT_EQ(reports::character_sheet_text(decoded(character), example_catalogue()),
-            konrad_header + score_lines + table_heading + blank_items +
-                "  St. Gamma" + std::string(12, ' ') + "Formula Alpha                  \n" + blank_items +
-                "  St. Zeta" + std::string(13, ' ') + "Formula Beta                   \n\n\n");
+            konrad_header + score_lines + table_heading + blank_items + "  St. Gamma" + std::string(12, ' ') +
+                "Formula Alpha                  \n" + blank_items + "  St. Zeta" + std::string(13, ' ') +
+                "Formula Beta                   \n\n\n");
 }
 
 TEST(CharacterSheet, KnownSaintWithoutANameStillTakesALine) {
@@ -112,9 +112,9 @@ TEST(CharacterSheet, KnownSaintWithoutANameStillTakesALine) {
   character.equipment = {};
   character.formulae = {};
   character.saints = {1, 100};
-  EXPECT_EQ(reports::character_sheet_text(decoded(character), example_catalogue()),
-            konrad_header + score_lines + table_heading + blank_items + "  St. Beta           \n" + blank_items +
-                "  \n\n\n");
+  EXPECT_EQ(
+      reports::character_sheet_text(decoded(character), example_catalogue()),
+      konrad_header + score_lines + table_heading + blank_items + "  St. Beta           \n" + blank_items + "  \n\n\n");
 }
 
 TEST(CharacterSheet, ValuesOfThreeDigitsWidenTheirLine) {

@@ -22,16 +22,18 @@ TEST_P(PartyReportHeader, TotalInPfennigsAndNoBankNotes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Money, PartyReportHeader,
-    testing::Values(
-        HeaderCase{"Example", {.florins = 2, .groschens = 5, .pfennigs = 3, .fame = 150, .bank_notes = 77},
-                   "Florins: 2   Groschens: 5   Pfennigs: 3   (total: 543)\n"},
-        HeaderCase{"Above32767", {.florins = 137, .groschens = 0, .pfennigs = 0, .fame = 1, .stone_quality = 3},
-                   "Florins: 137   Groschens: 0   Pfennigs: 0   (total: 32880)\n"},
-        HeaderCase{"LargestTheEditorAllows",
-                   {.florins = 999, .groschens = 19, .pfennigs = 11, .fame = 32767, .bank_notes = 32767},
-                   "Florins: 999   Groschens: 19   Pfennigs: 11   (total: 239999)\n"},
-        HeaderCase{"Negative16Bit", {.florins = -1, .groschens = 0, .pfennigs = 0, .fame = -5},
-                   "Florins: -1   Groschens: 0   Pfennigs: 0   (total: -240)\n"}),
+    testing::Values(HeaderCase{"Example",
+                               {.florins = 2, .groschens = 5, .pfennigs = 3, .fame = 150, .bank_notes = 77},
+                               "Florins: 2   Groschens: 5   Pfennigs: 3   (total: 543)\n"},
+                    HeaderCase{"Above32767",
+                               {.florins = 137, .groschens = 0, .pfennigs = 0, .fame = 1, .stone_quality = 3},
+                               "Florins: 137   Groschens: 0   Pfennigs: 0   (total: 32880)\n"},
+                    HeaderCase{"LargestTheEditorAllows",
+                               {.florins = 999, .groschens = 19, .pfennigs = 11, .fame = 32767, .bank_notes = 32767},
+                               "Florins: 999   Groschens: 19   Pfennigs: 11   (total: 239999)\n"},
+                    HeaderCase{"Negative16Bit",
+                               {.florins = -1, .groschens = 0, .pfennigs = 0, .fame = -5},
+                               "Florins: -1   Groschens: 0   Pfennigs: 0   (total: -240)\n"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PartyReportHeader, DisplayLineIsWrittenAsUtf8) {
