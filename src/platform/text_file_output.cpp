@@ -41,21 +41,30 @@ std::optional<std::string> TextFileOutput::finish() {
   return "Could not write " + name_ + ": " + std::strerror(write_error_);
 }
 
-TextFileOpening create_text_file(const std::string& path, std::string_view name,
-                                 std::span<const FileIdentity> kept_files) {
+namespace {
+
+Refusal system_refusal(std::string_view name) {
+  const int error_number = errno;
+  return {open_error_text(name, error_number), error_number};
+}
+
+}  // namespace
+
+Outcome<std::unique_ptr<TextFileOutput>> create_text_file(const std::string& path, std::string_view name,
+                                                          std::span<const FileIdentity> kept_files) {
   // Opened without truncating, so that a kept file is recognised before
   // anything of it is lost.
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (descriptor < 0) return {.error_text = open_error_text(name)};
+  if (descriptor < 0) return system_refusal(name);
   auto output = std::make_unique<TextFileOutput>(descriptor, std::string(name));
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0) return {.error_text = open_error_text(name)};
+  if (::fstat(descriptor, &status) != 0) return system_refusal(name);
   if (std::ranges::find(kept_files, FileIdentity{status.st_dev, status.st_ino}) != kept_files.end()) {
-    return {.refused_kept_file = true};
+    return Refusal{std::string(name) + " is one of the game's own files - not printed over"};
   }
   // Devices such as /dev/null have nothing to truncate.
-  if (S_ISREG(status.st_mode) && ::ftruncate(descriptor, 0) != 0) return {.error_text = open_error_text(name)};
-  return {.output = std::move(output)};
+  if (S_ISREG(status.st_mode) && ::ftruncate(descriptor, 0) != 0) return system_refusal(name);
+  return output;
 }
 
 }  // namespace platform

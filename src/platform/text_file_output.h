@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/outcome.h"
 #include "platform/print_output.h"
 
 namespace platform {
@@ -39,18 +40,11 @@ class TextFileOutput final : public PrintOutput {
   int write_error_ = 0;
 };
 
-struct TextFileOpening {
-  std::unique_ptr<TextFileOutput> output{};
-  // Instead of output: open_error_text for the name.
-  std::string error_text{};
-  // Instead of output: the path names one of the files that must be kept.
-  bool refused_kept_file = false;
-};
-
 // Creates the file at `path` or truncates it; `name` is what the messages
-// call it. A path that names one of `kept_files` is neither truncated nor
-// written.
-TextFileOpening create_text_file(const std::string& path, std::string_view name,
-                                 std::span<const FileIdentity> kept_files);
+// call it. Refused with open_error_text for the name when it cannot be
+// opened. A path that names one of the game's own files (`kept_files`) is
+// refused before anything of it is truncated or written.
+Outcome<std::unique_ptr<TextFileOutput>> create_text_file(const std::string& path, std::string_view name,
+                                                          std::span<const FileIdentity> kept_files);
 
 }  // namespace platform

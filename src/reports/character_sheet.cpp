@@ -8,7 +8,7 @@
 #include "data/character_codec.h"
 #include "data/character_labels.h"
 #include "platform/cp437.h"
-#include "platform/text.h"
+#include "platform/fixed_text.h"
 
 namespace reports {
 namespace {
@@ -18,11 +18,6 @@ constexpr std::size_t item_name_cut = 16;
 constexpr std::size_t saint_name_cut = 19;
 constexpr std::string_view blank_equipment_column = "                       ";
 constexpr std::string_view blank_saints_column = "                     ";
-
-template <std::size_t Size>
-std::string_view text_of(const std::array<char, Size>& text) {
-  return {text.data(), static_cast<std::size_t>(std::find(text.begin(), text.end(), '\0') - text.begin())};
-}
 
 std::string formatted(const char* format, auto... values) {
   const int length = std::snprintf(nullptr, 0, format, values...);
@@ -64,9 +59,9 @@ std::vector<const data::EquipmentRow*> named_rows(const data::EditBuffers& buffe
 }
 
 std::string equipment_column(const data::EquipmentRow& row) {
-  std::string name(text_of(row.row_name));
-  name.resize(data::item_name_width, ' ');
-  name.resize(item_name_cut);
+  // Padded as the next write pads it, so that the columns line up.
+  const std::string name = platform::blank_padded(
+      platform::blank_padded(platform::text_up_to_nul(row.row_name), data::item_name_width), item_name_cut);
   return formatted("%s %2d %3d", name.c_str(), row.row_quality, row.row_quantity);
 }
 
@@ -93,7 +88,7 @@ void add_table(const data::EditBuffers& buffers, const data::Catalogue& catalogu
     saint = next_known(buffers.saint_flags, saint);
     if (saint < buffers.saint_flags.size()) {
       line += "  ";
-      line += text_of(catalogue.saint_names[saint++]).substr(0, saint_name_cut);
+      line += platform::cut_to(platform::text_up_to_nul(catalogue.saint_names[saint++]), saint_name_cut);
       has_content = true;
     } else {
       line += blank_saints_column;
@@ -101,7 +96,7 @@ void add_table(const data::EditBuffers& buffers, const data::Catalogue& catalogu
     formula = next_known(buffers.formula_flags, formula);
     if (formula < buffers.formula_flags.size()) {
       line += "  ";
-      line += text_of(catalogue.formula_names[formula++]);
+      line += platform::text_up_to_nul(catalogue.formula_names[formula++]);
       has_content = true;
     }
     if (has_content) sheet += line + '\n';
@@ -112,8 +107,9 @@ void add_table(const data::EditBuffers& buffers, const data::Catalogue& catalogu
 
 std::string character_sheet_text(const data::EditBuffers& buffers, const data::Catalogue& catalogue) {
   // Name and nickname print as they stand, blank-padded, so that the age lines up.
-  std::string sheet = std::string(text_of(buffers.edit_name)) + "         " +
-                      std::string(text_of(buffers.edit_nickname)) + formatted("         Age: %d\n\n", buffers.edit_age);
+  std::string sheet = std::string(platform::text_up_to_nul(buffers.edit_name)) + "         " +
+                      std::string(platform::text_up_to_nul(buffers.edit_nickname)) +
+                      formatted("         Age: %d\n\n", buffers.edit_age);
   add_score_lines(buffers, sheet);
   sheet += "\nEquipment      Qual Qty  Saints               Formulas\n";
   add_table(buffers, catalogue, sheet);
@@ -122,9 +118,8 @@ std::string character_sheet_text(const data::EditBuffers& buffers, const data::C
 }
 
 std::string printing_banner_line(const data::EditBuffers& buffers) {
-  std::string nickname(text_of(buffers.edit_nickname));
-  platform::trim_trailing_blanks(nickname);
-  return " Printing " + nickname + " ";
+  return " Printing " +
+         std::string(platform::without_trailing_blanks(platform::text_up_to_nul(buffers.edit_nickname))) + " ";
 }
 
 }  // namespace reports

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <string>
 
 #include "fixtures/fixtures.h"
@@ -16,10 +17,10 @@ fixtures::Bytes bytes_of(std::string_view text) { return {text.begin(), text.end
 TEST(TextFileOutput, CreatesTheFileWithTheTextWritten) {
   fixtures::TempDir directory;
   auto opening = platform::create_text_file(directory.path() + "SHEET.TXT", "SHEET.TXT", {});
-  ASSERT_TRUE(opening.output) << opening.error_text;
-  opening.output->write("Jörg\n");
-  opening.output->write("\n\n");
-  EXPECT_EQ(opening.output->finish(), std::nullopt);
+  ASSERT_TRUE(opening) << opening.refusal().message;
+  opening.value()->write("Jörg\n");
+  opening.value()->write("\n\n");
+  EXPECT_EQ(opening.value()->finish(), std::nullopt);
   EXPECT_EQ(text_of(fixtures::read_file(directory.path() + "SHEET.TXT")), "Jörg\n\n\n");
 }
 
@@ -27,18 +28,20 @@ TEST(TextFileOutput, TruncatesAnExistingFile) {
   fixtures::TempDir directory;
   const std::string path = directory.write("OLD.TXT", bytes_of("a much longer text than the new one\n"));
   auto opening = platform::create_text_file(path, "OLD.TXT", {});
-  ASSERT_TRUE(opening.output) << opening.error_text;
-  opening.output->write("new\n");
-  EXPECT_EQ(opening.output->finish(), std::nullopt);
+  ASSERT_TRUE(opening) << opening.refusal().message;
+  opening.value()->write("new\n");
+  EXPECT_EQ(opening.value()->finish(), std::nullopt);
   EXPECT_EQ(text_of(fixtures::read_file(path)), "new\n");
 }
 
 TEST(TextFileOutput, NamesThatCannotBeCreatedGiveTheOpenErrorText) {
   fixtures::TempDir directory;
   directory.make_directory("DIR");
-  EXPECT_EQ(platform::create_text_file(directory.path() + "DIR", "DIR", {}).error_text, "DIR: Is a directory\n");
-  EXPECT_EQ(platform::create_text_file("", "", {}).error_text, "No such file or directory\n");
-  EXPECT_EQ(platform::create_text_file(directory.path() + "NONE/X.TXT", "NONE/X.TXT", {}).error_text,
+  EXPECT_EQ(platform::create_text_file(directory.path() + "DIR", "DIR", {}).refusal(),
+            (platform::Refusal{"DIR: Is a directory\n", EISDIR}));
+  EXPECT_EQ(platform::create_text_file("", "", {}).refusal(),
+            (platform::Refusal{"No such file or directory\n", ENOENT}));
+  EXPECT_EQ(platform::create_text_file(directory.path() + "NONE/X.TXT", "NONE/X.TXT", {}).refusal().message,
             "NONE/X.TXT: No such file or directory\n");
 }
 
@@ -53,20 +56,20 @@ TEST(TextFileOutput, KeptFilesAreRefusedUnderAnySpellingAndLeftWhole) {
 
   for (const std::string name : {"GHSAVE1.SAV", "./GHSAVE1.SAV", "LINK", "HARD", "GRIMHOLT.LST"}) {
     const auto opening = platform::create_text_file(directory.path() + name, name, kept);
-    EXPECT_TRUE(opening.refused_kept_file) << name;
-    EXPECT_FALSE(opening.output) << name;
+    ASSERT_FALSE(opening) << name;
+    EXPECT_EQ(opening.refusal().message, name + " is one of the game's own files - not printed over");
   }
   EXPECT_EQ(fixtures::read_file(saved_game), game);
   EXPECT_EQ(fixtures::read_file(catalogue), (fixtures::Bytes{5, 6}));
-  EXPECT_TRUE(platform::create_text_file(directory.path() + "OTHER.TXT", "OTHER.TXT", kept).output);
+  EXPECT_TRUE(platform::create_text_file(directory.path() + "OTHER.TXT", "OTHER.TXT", kept));
 }
 
 TEST(TextFileOutput, AFullDiskIsReportedWithTheFileAndTheReason) {
   auto opening = platform::create_text_file("/dev/full", "FULL.TXT", {});
-  ASSERT_TRUE(opening.output) << opening.error_text;
-  opening.output->write("a sheet that does not fit\n");
-  opening.output->write("and more\n");
-  EXPECT_EQ(opening.output->finish(), "Could not write FULL.TXT: No space left on device");
+  ASSERT_TRUE(opening) << opening.refusal().message;
+  opening.value()->write("a sheet that does not fit\n");
+  opening.value()->write("and more\n");
+  EXPECT_EQ(opening.value()->finish(), "Could not write FULL.TXT: No space left on device");
 }
 
 }  // namespace

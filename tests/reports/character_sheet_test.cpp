@@ -10,7 +10,7 @@
 namespace {
 
 data::Catalogue catalogue_of(const fixtures::CatalogueFixture& fixture) {
-  return *data::parse_catalogue(fixtures::catalogue_bytes(fixture), "GRIMHOLT.LST").catalogue;
+  return data::parse_catalogue(fixtures::catalogue_bytes(fixture), "GRIMHOLT.LST").value().catalogue;
 }
 
 const data::Catalogue& example_catalogue() {
