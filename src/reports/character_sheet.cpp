@@ -65,6 +65,11 @@ std::string equipment_column(const data::EquipmentRow& row) {
   return formatted("%s %2d %3d", name.c_str(), row.row_quality, row.row_quantity);
 }
 
+// A number beyond the catalogue's names has an empty one.
+std::string_view name_of(const std::vector<std::string>& names, std::size_t number) {
+  return number < names.size() ? std::string_view(names[number]) : std::string_view();
+}
+
 // The next known entry at or after `from`, or flags.size() when none is left.
 std::size_t next_known(std::span<const std::uint8_t> flags, std::size_t from) {
   while (from < flags.size() && flags[from] == 0) ++from;
@@ -88,7 +93,7 @@ void add_table(const data::EditBuffers& buffers, const data::Catalogue& catalogu
     saint = next_known(buffers.saint_flags, saint);
     if (saint < buffers.saint_flags.size()) {
       line += "  ";
-      line += platform::cut_to(platform::text_up_to_nul(catalogue.saint_names[saint++]), saint_name_cut);
+      line += platform::cut_to(name_of(catalogue.saint_names, saint++), saint_name_cut);
       has_content = true;
     } else {
       line += blank_saints_column;
@@ -96,7 +101,7 @@ void add_table(const data::EditBuffers& buffers, const data::Catalogue& catalogu
     formula = next_known(buffers.formula_flags, formula);
     if (formula < buffers.formula_flags.size()) {
       line += "  ";
-      line += platform::text_up_to_nul(catalogue.formula_names[formula++]);
+      line += name_of(catalogue.formula_names, formula++);
       has_content = true;
     }
     if (has_content) sheet += line + '\n';
