@@ -9,6 +9,7 @@
 #include "data/character_file.h"
 #include "data/program_state.h"
 #include "editors/character_form.h"
+#include "editors/known_list.h"
 #include "kit/form.h"
 #include "kit/kit.h"
 #include "kit/menu.h"
@@ -114,7 +115,12 @@ class CharacterEditor {
 
 }  // namespace
 
-void character_editor(kit::Kit& kit, data::ProgramState& state) { character_editor(kit, state, CharacterSubscreens{}); }
+void character_editor(kit::Kit& kit, data::ProgramState& state) {
+  CharacterSubscreens subscreens;
+  subscreens.saints = [&kit, &state] { run_known_list(kit, state.catalogue, state.edit_buffers, saints_list); };
+  subscreens.formulae = [&kit, &state] { run_known_list(kit, state.catalogue, state.edit_buffers, formulae_list); };
+  character_editor(kit, state, subscreens);
+}
 
 void character_editor(kit::Kit& kit, data::ProgramState& state, const CharacterSubscreens& subscreens) {
   data::CurrentGame& game = state.current_game;
