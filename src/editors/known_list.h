@@ -28,17 +28,25 @@ struct KnownList {
   std::string_view no_names_text;
 };
 
+// clang-format off
 inline constexpr KnownList saints_list{
-    data::saint_list,   [](data::EditBuffers& buffers) { return std::span<std::uint8_t>(buffers.saint_flags); },
-    {5, 24, 13, 29},    "[ Saints ]",
-    "Know this Saint?", "GRIMHOLT.LST lists no saints.",
+    data::saint_list,
+    [](data::EditBuffers& buffers) { return std::span<std::uint8_t>(buffers.saint_flags); },
+    {5, 24, 13, 29},
+    "[ Saints ]",
+    "Know this Saint?",
+    "GRIMHOLT.LST lists no saints.",
 };
 
 inline constexpr KnownList formulae_list{
-    data::formula_list,   [](data::EditBuffers& buffers) { return std::span<std::uint8_t>(buffers.formula_flags); },
-    {5, 18, 13, 36},      "[ Formulas ]",
-    "Know this Formula?", "GRIMHOLT.LST lists no formulae.",
+    data::formula_list,
+    [](data::EditBuffers& buffers) { return std::span<std::uint8_t>(buffers.formula_flags); },
+    {5, 18, 13, 36},
+    "[ Formulas ]",
+    "Know this Formula?",
+    "GRIMHOLT.LST lists no formulae.",
 };
+// clang-format on
 
 // Runs the list until F10 or Escape (each confirmed). Accepted, the flags
 // typed into change; abandoned, the shown flags are as they were. Flags
