@@ -9,7 +9,6 @@
 #include "data/character_file.h"
 #include "data/program_state.h"
 #include "editors/character_form.h"
-#include "editors/known_list.h"
 #include "kit/form.h"
 #include "kit/kit.h"
 #include "kit/menu.h"
@@ -116,10 +115,7 @@ class CharacterEditor {
 }  // namespace
 
 void character_editor(kit::Kit& kit, data::ProgramState& state) {
-  CharacterSubscreens subscreens;
-  subscreens.saints = [&kit, &state] { run_known_list(kit, state.catalogue, state.edit_buffers, saints_list); };
-  subscreens.formulae = [&kit, &state] { run_known_list(kit, state.catalogue, state.edit_buffers, formulae_list); };
-  character_editor(kit, state, subscreens);
+  character_editor(kit, state, program_subscreens(kit, state));
 }
 
 void character_editor(kit::Kit& kit, data::ProgramState& state, const CharacterSubscreens& subscreens) {
