@@ -9,12 +9,12 @@ CommandLineRequest parse_command_line(std::span<const std::string_view> argument
   return CommandLineRequest::bad_usage;
 }
 
-void print_usage(std::ostream& out, std::string_view program_name) {
-  out << "Usage: " << program_name << " [--help | --version]\n"
-      << "Edits the saved games of Grimholt. Start it in the game's directory, which holds\n"
-      << "GRIMHOLT.LST and the SAVES directory with the GHSAVE*.SAV files.\n"
-      << "  --help     show this text and exit\n"
-      << "  --version  show the version and exit\n";
+std::string usage_text(std::string_view program_name) {
+  return "Usage: " + std::string(program_name) + " [--help | --version]\n" +
+         "Edits the saved games of Grimholt. Start it in the game's directory, which holds\n"
+         "GRIMHOLT.LST and the SAVES directory with the GHSAVE*.SAV files.\n"
+         "  --help     show this text and exit\n"
+         "  --version  show the version and exit\n";
 }
 
 }  // namespace shell

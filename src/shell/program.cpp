@@ -44,17 +44,18 @@ bool read_catalogue_with_messages(ProgramState& state) {
 
 }  // namespace
 
-int run_program(term::Terminal& terminal, const std::optional<std::string>& current_directory, std::ostream& out) {
+int run_program(term::Terminal& terminal, const std::optional<std::string>& current_directory,
+                const EarlyOutput& out) {
   if (!current_directory) {
-    out << kNoDirectoryText << std::flush;
+    out(kNoDirectoryText);
     return kExitEarly;
   }
   ProgramState state(terminal, data::game_paths_in(*current_directory));
 
   state.games = data::scan_saved_games(state.paths.saves_dir);
-  if (state.games.more_files_found) out << data::too_many_games_text << std::flush;
+  if (state.games.more_files_found) out(data::too_many_games_text);
   if (state.games.game_count == 0) {
-    out << kNoGamesText << state.paths.saves_dir << "\n" << std::flush;
+    out(std::string(kNoGamesText) + state.paths.saves_dir + "\n");
     return kExitEarly;
   }
 
