@@ -23,7 +23,8 @@ void print(std::FILE* stream, std::string_view text) {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const std::string_view program_name = argc > 0 ? argv[0] : "grimholt-editor";
-  switch (shell::parse_command_line(arguments)) {
+  const shell::CommandLine command_line = shell::parse_command_line(arguments);
+  switch (command_line.request) {
     case shell::CommandLineRequest::show_help: print(stdout, shell::usage_text(program_name)); return 0;
     case shell::CommandLineRequest::show_version: print(stdout, shell::kVersionText); return 0;
     case shell::CommandLineRequest::bad_usage: print(stderr, shell::usage_text(program_name)); return shell::kExitUsage;
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   try {
     term::NcursesTerminal terminal;
     return shell::run_program(terminal, platform::current_directory(),
-                              [](std::string_view text) { print(stdout, text); });
+                              [](std::string_view text) { print(stdout, text); }, {command_line.make_backups});
   } catch (const term::TerminationRequested& stop) {
     return 128 + stop.signal_number();
   } catch (const std::exception& failure) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/backups.h"
 #include "data/catalogue.h"
 #include "data/current_game.h"
 #include "data/edit_buffers.h"
@@ -9,17 +10,12 @@
 #include "data/game_paths.h"
 #include "data/saved_game.h"
 
-namespace kit {
-class Kit;
-}
-
 namespace data {
 
 // What lives for the whole run, handed by reference to every command.
 struct ProgramState {
-  ProgramState(kit::Kit& kit, GamePaths paths) : kit(kit), paths(std::move(paths)) {}
+  explicit ProgramState(GamePaths paths) : paths(std::move(paths)) {}
 
-  kit::Kit& kit;
   GamePaths paths;
   Catalogue catalogue;
   GameList games;
@@ -27,6 +23,8 @@ struct ProgramState {
   EditBuffers edit_buffers;
   int current_slot = 0;
   PartyValues party_values;
+  // Every writer asks it before writing into a saved game.
+  Backups backups;
 };
 
 }  // namespace data

@@ -17,9 +17,13 @@ inline constexpr int kExitNoCatalogue = 1;
 // standard output in the program.
 using EarlyOutput = std::function<void(std::string_view)>;
 
+struct RunOptions {
+  bool make_backups = true;
+};
+
 // One whole run: start-up, the main menu until "Quit  ", shutdown. Gives
 // the exit status.
 int run_program(term::Terminal& terminal, const std::optional<std::string>& current_directory,
-                const EarlyOutput& out);
+                const EarlyOutput& out, const RunOptions& options = {});
 
 }  // namespace shell

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <sstream>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "fixtures/fixtures.h"
 #include "game_directory.h"
@@ -106,6 +108,30 @@ TEST_F(Load, TheStatusShowsTheLastRowThatBeginsWithTheName) {
   EXPECT_TRUE(terminal.script_done());
 }
 
+// Two files whose names differ only in case are listed as they are spelt,
+// and the one picked is the one the editor writes.
+TEST_F(Load, OfTwoNamesDifferingInCaseThePickedFileIsTheOneWritten) {
+  fixtures::SavedGameFixture lower = saved_game("Lower Road", 1);
+  lower.characters[0].name = "Anna";
+  dir.write("SAVES/ghsave1.sav", fixtures::saved_game_bytes(lower));
+  const fixtures::Bytes upper_before = fixtures::read_file(saves + "GHSAVE1.SAV");
+  terminal.type({letter('l'), keys::down, keys::down, keys::enter});
+  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 15, 12), "ghsave1.sav ") << t.dump(); });
+  terminal.type(keys::enter);
+  expect_status("ghsave1.sav  Lower Road At the ford 12/3/1402 9");
+  terminal.type({letter('e'), letter('c')});
+  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(4, 12, 4), "Anna") << t.dump(); });
+  terminal.type({letter('E'), keys::f6});
+  terminal.type_text("Zed");
+  terminal.type({keys::f10, letter('y'), letter('M'), keys::escape, letter('q')});
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(terminal.script_done());
+
+  EXPECT_EQ(fixtures::read_file(saves + "GHSAVE1.SAV"), upper_before);
+  lower.characters[0].name = "Zed";
+  EXPECT_EQ(fixtures::read_file(saves + "ghsave1.sav"), fixtures::saved_game_bytes(lower));
+}
+
 struct Refusal {
   const char* name;
   const char* typed;
@@ -125,6 +151,9 @@ TEST_P(LoadRefusals, KeepThePreviousGame) {
   fixtures::SavedGameFixture short_file = saved_game("Short", 3);
   short_file.cut_to = 600;
   dir.write("SAVES/GHSAVE5.SAV", fixtures::saved_game_bytes(short_file));
+  ASSERT_EQ(::mkfifo((saves + "GHSAVE6.SAV").c_str(), 0600), 0);
+  dir.write("SAVES/GhSave7.sav", fixtures::saved_game_bytes(saved_game("One", 1)));
+  dir.write("SAVES/ghsave7.sav", fixtures::saved_game_bytes(saved_game("Other", 1)));
 
   terminal.type({letter('l'), keys::enter, keys::enter});
   expect_status(kFirstRow);
@@ -146,9 +175,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadRefusals,
                                          Refusal{"no_characters", "GHSAVE3.SAV", "No characters found for this game"},
                                          Refusal{"party_too_large", "GHSAVE4.SAV", "GHSAVE4.SAV"},
                                          Refusal{"too_short", "GHSAVE5.SAV", "GHSAVE5.SAV"},
+                                         Refusal{"fifo", "GHSAVE6.SAV", "/SAVES/GHSAVE6.SAV: Not a regular file"},
                                          Refusal{"path_separator", "../X.SAV",
                                                  "\"../X.SAV\" is not the name of a file"},
-                                         Refusal{"dot_dot", "..", "\"..\" is not the name of a file"}),
+                                         Refusal{"dot_dot", "..", "\"..\" is not the name of a file"},
+                                         Refusal{"could_mean_two_files", "GHSAVE7.SAV",
+                                                 "\"GHSAVE7.SAV\" could mean GhSave7.sav or ghsave7.sav."}),
                          [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+// Under a game directory too deep for a message box, the refusal still
+// names the file and says why.
+TEST(DeepGameDirectory, RefusalsKeepTheFileNameAndTheReason) {
+  fixtures::TempDir top;
+  const std::string game_dir = top.make_directory(std::string(50, 'g') + "/" + std::string(30, 'h'));
+  ASSERT_GT(game_dir.size(), 76u);
+  std::filesystem::create_directory(game_dir + "SAVES");
+  fixtures::write_file(game_dir + "SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(saved_game("Hollow Crown", 2)));
+  ASSERT_EQ(::mkfifo((game_dir + "SAVES/GHSAVE2.SAV").c_str(), 0600), 0);
+  fixtures::CatalogueFixture catalogue;
+  catalogue.items = {{"Sword"}};
+  fixtures::write_file(game_dir + "GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
+
+  term::ScriptedTerminal terminal;
+  for (const std::string typed : {"GHSAVE9.SAV", "GHSAVE2.SAV"}) {
+    terminal.type({letter('l'), keys::escape, keys::f6});
+    terminal.type_text(typed);
+    terminal.type(keys::enter);
+    const std::string expected = typed == "GHSAVE9.SAV"
+                                     ? ".../SAVES/GHSAVE9.SAV: No such file or directory"
+                                     : ".../" + std::string(30, 'h') + "/SAVES/GHSAVE2.SAV: Not a regular file";
+    // The box shows 76 characters: a longer text would lose its end.
+    terminal.probe([expected](const term::ScriptedTerminal& t) {
+      EXPECT_NE(t.row_text(9).find(expected), std::string::npos) << t.dump();
+    });
+    terminal.type(keys::escape);
+  }
+  terminal.type(letter('q'));
+  std::string out;
+  EXPECT_EQ(shell::run_program(terminal, game_dir, [&out](std::string_view text) { out += text; }), 0);
+  EXPECT_TRUE(terminal.script_done());
+}
 
 }  // namespace
