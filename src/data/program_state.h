@@ -17,7 +17,7 @@ namespace data {
 
 // What lives for the whole run, handed by reference to every command.
 struct ProgramState {
-  ProgramState(kit::Kit& kit, GamePaths paths) : kit(kit), paths(std::move(paths)) {}
+  ProgramState(kit::Kit& program_kit, GamePaths game_paths) : kit(program_kit), paths(std::move(game_paths)) {}
 
   kit::Kit& kit;
   GamePaths paths;

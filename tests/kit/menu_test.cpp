@@ -8,6 +8,7 @@
 #include "kit/kit.h"
 #include "support/keys.h"
 #include "term/scripted_terminal.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ struct ResultCase {
   // The item current after the result, on whichever level stays open.
   const char* current_after;
   bool run_ended;
+  friend void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ActionResults : public MenuRun, public testing::WithParamInterface<ResultCase> {};
@@ -197,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActionResults,
                                          ResultCase{"below_top", 'B', "Edit", false},
                                          ResultCase{"never_the_top", 'N', "Edit", false},
                                          ResultCase{"every_level", 'A', "", true}),
-                         [](const testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
+                         test_support::NamedAfter<&ResultCase::name>{});
 
 TEST_F(MenuRun, ItemColoursAndGeometryOnScreen) {
   terminal.probe([this](const term::ScriptedTerminal& t) {

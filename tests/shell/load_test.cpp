@@ -6,6 +6,7 @@
 #include "fixtures/fixtures.h"
 #include "game_directory.h"
 #include "shell/program.h"
+#include "support/case_names.h"
 #include "support/keys.h"
 #include "term/scripted_terminal.h"
 
@@ -110,6 +111,7 @@ struct Refusal {
   const char* name;
   const char* typed;
   const char* message_part;
+  friend void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name << ": " << c.typed; }
 };
 
 class LoadRefusals : public Load, public testing::WithParamInterface<Refusal> {};
@@ -149,6 +151,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadRefusals,
                                          Refusal{"path_separator", "../X.SAV",
                                                  "\"../X.SAV\" is not the name of a file"},
                                          Refusal{"dot_dot", "..", "\"..\" is not the name of a file"}),
-                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+                         test_support::NamedAfter<&Refusal::name>{});
 
 }  // namespace
