@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixtures/fixtures.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Twenty-one characters",
                 "Twenty-three characters",
                 {-32768, 32767, -32768, -32768},
-                "GHSAVE01.SAV Twenty-one characters Twenty-three characters -32768/32"}));
+                "GHSAVE01.SAV Twenty-one characters Twenty-three characters -32768/32"}),
+    test_support::NamedAfter<&RowCase::what>{});
 
 TEST(GameListRow, NameStopsAtItsNul) {
   data::SaveSummary summary = summary_of("Abc", "Note", {1, 1, 1, 1});

@@ -6,6 +6,7 @@
 #include "e2e/styled_screen.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
+#include "support/case_names.h"
 #include "support/saved_games.h"
 
 namespace e2e {
@@ -122,6 +123,7 @@ struct ArgumentsCase {
   const char* argument;
   const char* expected_output;
   int expected_status;
+  friend void PrintTo(const ArgumentsCase& c, std::ostream* out) { *out << c.argument; }
 };
 
 class EditorArguments : public Editor, public testing::WithParamInterface<ArgumentsCase> {};
@@ -141,9 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditorArguments,
                          testing::Values(ArgumentsCase{"version", "--version", "Grimholt Save Game Editor 1.1", 0},
                                          ArgumentsCase{"help", "--help", "--version  show the version and exit", 0},
                                          ArgumentsCase{"bad", "--frobnicate", "--help     show this text and exit", 2}),
-                         [](const testing::TestParamInfo<ArgumentsCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         test_support::NamedAfter<&ArgumentsCase::name>{});
 
 }  // namespace
 }  // namespace e2e

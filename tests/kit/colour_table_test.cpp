@@ -1,4 +1,5 @@
 #include "kit/colour_table.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,10 @@ INSTANTIATE_TEST_SUITE_P(Entries, ColourTableStart,
                          testing::Values(StartCase{1, 0x03, 0x07}, StartCase{2, 0x30, 0x70}, StartCase{7, 0x1F, 0x70},
                                          StartCase{8, 0x70, 0x07}, StartCase{12, 0x70, 0x0F}, StartCase{14, 0x39, 0x70},
                                          StartCase{15, 0x20, 0x0F}, StartCase{16, 0x70, 0x70},
-                                         StartCase{22, 0x70, 0x70}, StartCase{41, 0x08, 0x07}));
+                                         StartCase{22, 0x70, 0x70}, StartCase{41, 0x08, 0x07}),
+                         [](const testing::TestParamInfo<StartCase>& param_info) {
+                           return "colour_" + std::to_string(param_info.param.colour);
+                         });
 
 TEST(ColourTable, SettingStoresTheFormThatFitsTheDisplay) {
   kit::ColourTable colour(true), mono(false);

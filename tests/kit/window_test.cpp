@@ -4,6 +4,7 @@
 
 #include "kit/kit.h"
 #include "term/scripted_terminal.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -134,7 +135,10 @@ TEST_P(WindowTitle, IsCentredAndCutToWidthLessFour) {
 INSTANTIATE_TEST_SUITE_P(Cases, WindowTitle,
                          testing::Values(TitleCase{59, "Character Editor", 21, "Character Editor"},
                                          TitleCase{76, "Current Adventure", 29, "Current Adventure"},
-                                         TitleCase{10, "Far too long a title", 2, "Far to"}));
+                                         TitleCase{10, "Far too long a title", 2, "Far to"}),
+                         [](const testing::TestParamInfo<TitleCase>& param_info) {
+                           return test_support::identifier(param_info.param.title);
+                         });
 
 TEST_F(WindowTest, WritesChangeOnlyTheirCellsAndDoNotWrap) {
   Window w(kit, {5, 10, 4, 12}, 7, Border::single);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/open_error.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -85,7 +86,10 @@ TEST_P(BinaryFileWrites, NeverReachBeyondTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Cases, BinaryFileWrites,
                          testing::Values(WriteCase{0, 10, true}, WriteCase{6, 4, true}, WriteCase{6, 5, false},
                                          WriteCase{10, 1, false}, WriteCase{11, 1, false},
-                                         WriteCase{~std::uint64_t{0}, 2, false}));
+                                         WriteCase{~std::uint64_t{0}, 2, false}),
+                         [](const testing::TestParamInfo<WriteCase>& param_info) {
+                           return test_support::identifier(testing::PrintToString(param_info.param));
+                         });
 
 TEST_F(BinaryFileTest, ReadOnlyFileRefusesWrites) {
   const std::string path = file_with(ten_bytes);

@@ -1,4 +1,5 @@
 #include "platform/text.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@ namespace {
 struct TrimCase {
   const char* given;
   const char* expected;
+  const char* name;
   friend void PrintTo(const TrimCase& c, std::ostream* out) { *out << '"' << c.given << '"'; }
 };
 
@@ -28,9 +30,12 @@ TEST_P(TrimTrailingBlanks, OnCharacterArrayAndString) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrimTrailingBlanks,
-                         testing::Values(TrimCase{"HELLO   ", "HELLO"}, TrimCase{"   ", ""}, TrimCase{"", ""},
-                                         TrimCase{"A B ", "A B"}, TrimCase{"TAB\t", "TAB\t"},
-                                         TrimCase{"END \t ", "END \t"}));
+                         testing::Values(TrimCase{"HELLO   ", "HELLO", "word_and_blanks"},
+                                         TrimCase{"   ", "", "only_blanks"}, TrimCase{"", "", "empty"},
+                                         TrimCase{"A B ", "A B", "inner_blank_kept"},
+                                         TrimCase{"TAB\t", "TAB\t", "tab_kept"},
+                                         TrimCase{"END \t ", "END \t", "blank_after_tab"}),
+                         test_support::NamedAfter<&TrimCase::name>{});
 
 TEST(TrimTrailingBlanks, BlanksBecomeNulInPlace) {
   std::array<char, 8> name = {'A', 'B', ' ', ' ', '\0', 'X', 'X', '\0'};

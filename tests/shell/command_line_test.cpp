@@ -5,13 +5,20 @@
 #include <sstream>
 #include <vector>
 
+#include "support/case_names.h"
+
 namespace {
 
 using shell::CommandLineRequest;
 
 struct ArgumentsCase {
+  const char* name;
   std::vector<std::string_view> arguments;
   CommandLineRequest expected;
+  friend void PrintTo(const ArgumentsCase& c, std::ostream* out) {
+    *out << "arguments:";
+    for (const std::string_view argument : c.arguments) *out << ' ' << argument;
+  }
 };
 
 class CommandLine : public testing::TestWithParam<ArgumentsCase> {};
@@ -19,12 +26,14 @@ class CommandLine : public testing::TestWithParam<ArgumentsCase> {};
 TEST_P(CommandLine, Request) { EXPECT_EQ(shell::parse_command_line(GetParam().arguments), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLine,
-                         testing::Values(ArgumentsCase{{}, CommandLineRequest::run_editor},
-                                         ArgumentsCase{{"--help"}, CommandLineRequest::show_help},
-                                         ArgumentsCase{{"--version"}, CommandLineRequest::show_version},
-                                         ArgumentsCase{{"--help", "--version"}, CommandLineRequest::bad_usage},
-                                         ArgumentsCase{{"-h"}, CommandLineRequest::bad_usage},
-                                         ArgumentsCase{{"SAVES"}, CommandLineRequest::bad_usage}));
+                         testing::Values(ArgumentsCase{"none", {}, CommandLineRequest::run_editor},
+                                         ArgumentsCase{"help", {"--help"}, CommandLineRequest::show_help},
+                                         ArgumentsCase{"version", {"--version"}, CommandLineRequest::show_version},
+                                         ArgumentsCase{"help_and_version", {"--help", "--version"},
+                                                       CommandLineRequest::bad_usage},
+                                         ArgumentsCase{"short_option", {"-h"}, CommandLineRequest::bad_usage},
+                                         ArgumentsCase{"directory", {"SAVES"}, CommandLineRequest::bad_usage}),
+                         test_support::NamedAfter<&ArgumentsCase::name>{});
 
 TEST(Usage, NamesTheProgramAndItsOptions) {
   std::ostringstream out;

@@ -3,7 +3,10 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
+
+#include "support/case_names.h"
 
 namespace term {
 namespace {
@@ -14,10 +17,14 @@ constexpr DisplayCaps kEight{DisplayKind::colours8, true};
 constexpr DisplayCaps kMono{DisplayKind::monochrome, false};
 
 struct ClassifyCase {
+  const char* name;
   int colours;
   int pairs;
   bool can_set;
   DisplayCaps expected;
+  friend void PrintTo(const ClassifyCase& c, std::ostream* out) {
+    *out << c.colours << " colours, " << c.pairs << " pairs" << (c.can_set ? "" : ", cannot set them");
+  }
 };
 
 class ClassifyDisplay : public testing::TestWithParam<ClassifyCase> {};
@@ -30,14 +37,16 @@ TEST_P(ClassifyDisplay, FromTerminfoNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClassifyDisplay,
-                         testing::Values(ClassifyCase{256, 65536, true, kSixteen},  // tmux-256color, xterm-256color
-                                         ClassifyCase{16, 256, true, kSixteenIn256Pairs},  // xterm-16color
-                                         ClassifyCase{8, 64, true, kEight},                // screen, xterm, linux
-                                         ClassifyCase{8, 32767, true, {DisplayKind::colours8, false}},
-                                         ClassifyCase{16, 64, true, kEight},  // too few pairs for sixteen
-                                         ClassifyCase{-1, -1, false, kMono},  // vt100
-                                         ClassifyCase{8, 64, false, kMono},   // numbers but no way to set them
-                                         ClassifyCase{2, 4, true, kMono}));
+                         testing::Values(ClassifyCase{"tmux_256color", 256, 65536, true, kSixteen},
+                                         ClassifyCase{"xterm_16color", 16, 256, true, kSixteenIn256Pairs},
+                                         ClassifyCase{"screen_xterm_linux", 8, 64, true, kEight},
+                                         ClassifyCase{"eight_with_many_pairs", 8, 32767, true,
+                                                      {DisplayKind::colours8, false}},
+                                         ClassifyCase{"too_few_pairs_for_sixteen", 16, 64, true, kEight},
+                                         ClassifyCase{"vt100", -1, -1, false, kMono},
+                                         ClassifyCase{"no_way_to_set_them", 8, 64, false, kMono},
+                                         ClassifyCase{"two_colours", 2, 4, true, kMono}),
+                         test_support::NamedAfter<&ClassifyCase::name>{});
 
 TEST(CursesColour, SwapsBlueAndRedCyanAndBrownAndKeepsBrightness) {
   const int expected[16] = {COLOR_BLACK,     COLOR_BLUE,        COLOR_GREEN,      COLOR_CYAN,
@@ -101,6 +110,7 @@ struct StyleCase {
   bool reverse;
   bool underline;
   bool hidden;
+  friend void PrintTo(const StyleCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class MapAttribute : public testing::TestWithParam<StyleCase> {};
@@ -134,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StyleCase{"mono_bright_reverse", 0x78, kMono, true, true, false, false},
                     StyleCase{"mono_same_colours_hidden", 0x77, kMono, false, false, false, true},
                     StyleCase{"mono_colour_attribute_readable", 0x1F, kMono, true, false, false, false}),
-    [](const auto& info) { return std::string(info.param.what); });
+    test_support::NamedAfter<&StyleCase::what>{});
 
 TEST(MapAttribute, EightColoursIgnoreBrightnessForThePair) {
   EXPECT_EQ(map_attribute(0x1F, kEight).pair, map_attribute(0x17, kEight).pair);
