@@ -7,12 +7,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "fixtures/temp_dir.h"
 #include "platform/open_error.h"
 #include "support/case_names.h"
 
@@ -20,27 +19,11 @@ namespace {
 
 class BinaryFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    directory_ =
-        std::filesystem::temp_directory_path() / ("grimholt-file-" + std::to_string(::getpid()) + "-" +
-                                                  testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(directory_);
-  }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
+  std::string file_with(const std::vector<std::uint8_t>& bytes) { return directory_.write("GHSAVE01.SAV", bytes); }
 
-  std::string file_with(const std::vector<std::uint8_t>& bytes) {
-    const std::string path = (directory_ / "GHSAVE01.SAV").string();
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return path;
-  }
+  static std::vector<std::uint8_t> contents(const std::string& path) { return fixtures::read_file(path); }
 
-  static std::vector<std::uint8_t> contents(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-
-  std::filesystem::path directory_;
+  fixtures::TempDir directory_;
 };
 
 const std::vector<std::uint8_t> ten_bytes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -100,7 +83,7 @@ TEST_F(BinaryFileTest, ReadOnlyFileRefusesWrites) {
 }
 
 TEST_F(BinaryFileTest, OpeningForUpdateNeitherCreatesNorTruncates) {
-  const std::string missing = (directory_ / "GHSAVE09.SAV").string();
+  const std::string missing = directory_.path() + "GHSAVE09.SAV";
   const auto opening = platform::BinaryFile::open(missing, platform::FileMode::read_write);
   EXPECT_FALSE(opening.file);
   EXPECT_EQ(opening.error_number, ENOENT);
@@ -113,9 +96,9 @@ TEST_F(BinaryFileTest, OpeningForUpdateNeitherCreatesNorTruncates) {
 }
 
 TEST_F(BinaryFileTest, DirectoryIsNotOpened) {
-  const auto opening = platform::BinaryFile::open(directory_.string(), platform::FileMode::read_only);
+  const auto opening = platform::BinaryFile::open(directory_.path(), platform::FileMode::read_only);
   EXPECT_FALSE(opening.file);
-  EXPECT_EQ(opening.error_text, directory_.string() + ": " + std::strerror(EISDIR) + "\n");
+  EXPECT_EQ(opening.error_text, directory_.path() + ": " + std::strerror(EISDIR) + "\n");
 }
 
 TEST_F(BinaryFileTest, MovedFileStaysUsable) {
