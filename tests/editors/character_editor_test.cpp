@@ -34,12 +34,12 @@ class CharacterEditor : public CharacterEditorTest {
 
   // What the name field shows at the next wait for a key.
   void note_name(std::vector<std::string>& names) {
-    terminal.probe([this, &names](const term::ScriptedTerminal&) { names.push_back(shown_name()); });
+    terminal.probe([this, &names](const test_support::ScriptedTerminal&) { names.push_back(shown_name()); });
   }
 
   // The whole screen at the next wait for a key.
   void note_screen(std::string& screen) {
-    terminal.probe([&screen](const term::ScriptedTerminal& t) { screen = t.dump(); });
+    terminal.probe([&screen](const test_support::ScriptedTerminal& t) { screen = t.dump(); });
   }
 };
 
@@ -191,7 +191,7 @@ TEST_F(CharacterEditor, AbandoningReadsTheRecordAgain) {
   // back to 36 and Escape there opens it again before the question.
   terminal.type({letter('E'), keys::f6, letter('X'), letter('a'), letter('v'), keys::ctrl_end, keys::shift_tab,
                  keys::shift_tab, letter('y'), keys::shift_tab, keys::escape});
-  terminal.probe([&](const term::ScriptedTerminal& t) { events.push_back(t.text(24, 0, 37)); });
+  terminal.probe([&](const test_support::ScriptedTerminal& t) { events.push_back(t.text(24, 0, 37)); });
   terminal.type(letter('y'));
   note_name(names);
   terminal.type(letter('M'));
@@ -255,7 +255,7 @@ TEST_F(CharacterEditor, NextStepsThroughEverySlotAndWraps) {
 TEST_F(CharacterEditor, NextWithOneCharacterReadsItAgain) {
   load(game_of({character("Anna")}));
   std::vector<std::string> names;
-  terminal.probe([this](const term::ScriptedTerminal&) { state.edit_buffers.edit_name[0] = 'Z'; });
+  terminal.probe([this](const test_support::ScriptedTerminal&) { state.edit_buffers.edit_name[0] = 'Z'; });
   terminal.type(letter('N'));
   note_name(names);
   terminal.type(letter('M'));
@@ -297,7 +297,7 @@ TEST_F(CharacterEditor, SlotBeyondTheGamesCharactersStartsAtTheFirst) {
 TEST_F(CharacterEditor, RecordThatCannotBeReadWholeEndsTheEditor) {
   load(game_of({character("Anna"), character("Bert")}));
   const auto cut = static_cast<std::uintmax_t>(record_offset(1)) + 100;
-  terminal.probe([&](const term::ScriptedTerminal&) { std::filesystem::resize_file(path, cut); });
+  terminal.probe([&](const test_support::ScriptedTerminal&) { std::filesystem::resize_file(path, cut); });
   terminal.type(letter('N'));
   std::string screen;
   note_screen(screen);
@@ -320,7 +320,7 @@ TEST_F(CharacterEditor, RefusedWriteIsReportedAndTheRecordReadAgain) {
   const auto cut = static_cast<std::size_t>(record_offset(0)) + 10;
   std::string screen;
   terminal.type({letter('E'), keys::f6, letter('Z')});
-  terminal.probe([&](const term::ScriptedTerminal&) { std::filesystem::resize_file(path, cut); });
+  terminal.probe([&](const test_support::ScriptedTerminal&) { std::filesystem::resize_file(path, cut); });
   terminal.type({keys::f10, letter('y')});
   note_screen(screen);
   terminal.type(keys::escape);

@@ -7,7 +7,7 @@
 
 #include "kit/kit.h"
 #include "support/keys.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 #include "support/case_names.h"
 
 namespace {
@@ -53,7 +53,7 @@ class MenuRun : public testing::Test {
   // The item drawn in the current-item colour in the lowest menu on the
   // screen (the one open deepest here), read at the next wait for a key.
   void expect_current(std::string expected) {
-    terminal.probe([this, expected](const term::ScriptedTerminal& t) {
+    terminal.probe([this, expected](const test_support::ScriptedTerminal& t) {
       const std::uint8_t current = kit.colours().attr(kit::kMenuCurrentItemColour);
       std::string found;
       for (int row = 0; row < term::screen_rows - 1; ++row) {
@@ -68,7 +68,7 @@ class MenuRun : public testing::Test {
     });
   }
 
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
   kit::Menu top{kit, {9, 35, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line};
   kit::Menu middle{kit, {kit::kPullDown, kit::kPullDown, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line};
@@ -120,7 +120,7 @@ TEST_F(MenuRun, OtherKeysBeepAndDoNothing) {
   expect_current("Load");
   terminal.type(letter('q'));
   top.run();
-  EXPECT_EQ(terminal.beeps(), (std::vector<term::ScriptedTerminal::Beep>(3, {10, 100})));
+  EXPECT_EQ(terminal.beeps(), (std::vector<test_support::ScriptedTerminal::Beep>(3, {10, 100})));
   EXPECT_EQ(log, (std::vector<std::string>{"Quit"}));
 }
 
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActionResults,
                          test_support::NamedAfter<&ResultCase::name>{});
 
 TEST_F(MenuRun, ItemColoursAndGeometryOnScreen) {
-  terminal.probe([this](const term::ScriptedTerminal& t) {
+  terminal.probe([this](const test_support::ScriptedTerminal& t) {
     const auto& colours = kit.colours();
     // Top-left corner of the double border, items two columns in.
     EXPECT_EQ(t.cell(9, 35).ch, 0xC9);
@@ -219,7 +219,7 @@ TEST_F(MenuRun, ItemColoursAndGeometryOnScreen) {
     EXPECT_EQ(t.cell(9, 45).attr, term::Cell{}.attr);
   });
   terminal.type(letter('e'));
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.cell(12, 37).ch, 0xC9);
     EXPECT_EQ(t.cell(17, 50).ch, 0xBC);  // four items here
     EXPECT_EQ(t.text(13, 39, 10), "Characters");
@@ -234,20 +234,20 @@ TEST_F(MenuRun, ColoursAreReadWhenTheItemsAreDrawn) {
     return 0;
   });
   terminal.type(letter('c'));
-  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.cell(10, 38).attr, 0x71); });
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.cell(10, 38).attr, 0x71); });
   terminal.type(letter('q'));
   top.run();
 }
 
 TEST_F(MenuRun, HelpLineOfTheCurrentItemOnTheMessageLine) {
-  terminal.probe([this](const term::ScriptedTerminal& t) {
+  terminal.probe([this](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.row_text(24), "Load help." + std::string(70, ' '));
     EXPECT_EQ(t.cell(24, 0).attr, kit.colours().attr(7));
     EXPECT_EQ(t.cell(24, 79).attr, kit.colours().attr(7));
   });
   terminal.type({keys::down, keys::down});
   // "Report" has no help_line: the message line is off the screen.
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.row_text(24), std::string(80, ' '));
     EXPECT_EQ(t.cell(24, 0), term::Cell{});
   });
@@ -269,7 +269,7 @@ TEST_F(MenuRun, TakenDownWhenTheRunEnds) {
 namespace {
 
 TEST(PullDown, MovedUpWhenItDoesNotFitBelow) {
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit(terminal);
   kit::Menu top(kit, {19, 60, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line);
   kit::Menu below(kit, {kit::kPullDown, kit::kPullDown, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line);
@@ -280,7 +280,7 @@ TEST(PullDown, MovedUpWhenItDoesNotFitBelow) {
   // "Open" stands at row 20, columns 62-65: five rows from row 21 would pass
   // the bottom, so the menu ends on row 24 and starts right after the text.
   terminal.type(term::keys::enter);
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.cell(20, 66).ch, 0xC9) << t.dump();
     EXPECT_EQ(t.cell(24, 74).ch, 0xBC);
     EXPECT_EQ(t.text(21, 68, 5), "Alpha");

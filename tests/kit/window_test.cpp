@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/kit.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 #include "support/case_names.h"
 
 namespace {
@@ -14,7 +14,7 @@ using kit::Window;
 
 class WindowTest : public testing::Test {
  protected:
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
 
   const term::ScreenImage& screen() { return kit.screen().image(); }

@@ -5,7 +5,7 @@
 #include "kit/form_options.h"
 #include "kit/kit.h"
 #include "screen/menu_colours.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(ApplyScreenSettings, ColourTable) {
   const ColourCase cases[] = {{10, 0x78, 0x07}, {41, 0x08, 0x07}, {1, 0x78, 0x07},
                               {8, 0x70, 0x07},  {9, 0x07, 0x07},  {6, 0x4F, 0x70}};
   for (bool colour_display : {true, false}) {
-    term::ScriptedTerminal terminal(colour_display);
+    test_support::ScriptedTerminal terminal(colour_display);
     kit::Kit kit(terminal);
     EXPECT_EQ(kit.colours().attr(1), colour_display ? 0x03 : 0x07);
     screen::apply_screen_settings(kit);
@@ -34,7 +34,7 @@ TEST(ApplyScreenSettings, ColourTable) {
 }
 
 TEST(ApplyScreenSettings, KeysOptionsAndLetters) {
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit(terminal);
   screen::apply_screen_settings(kit);
   const kit::FormDefaults& defaults = kit.form_defaults();
@@ -52,7 +52,7 @@ TEST(ApplyScreenSettings, KeysOptionsAndLetters) {
 
 TEST(MenuColours, BarAndStandard) {
   for (bool colour_display : {true, false}) {
-    term::ScriptedTerminal terminal(colour_display);
+    test_support::ScriptedTerminal terminal(colour_display);
     kit::Kit kit(terminal);
     screen::bar_menu_colours(kit.colours());
     EXPECT_EQ(kit.colours().attr(11), colour_display ? 0x71 : 0x07);

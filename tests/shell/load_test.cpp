@@ -8,7 +8,7 @@
 #include "shell/program.h"
 #include "support/case_names.h"
 #include "support/keys.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using test_support::letter;
 using test_support::saved_game;
 
 // The status window's text row, trailing blanks dropped.
-std::string status_text(const term::ScriptedTerminal& t) {
+std::string status_text(const test_support::ScriptedTerminal& t) {
   std::string text = t.text(19, 3, 74);
   while (!text.empty() && text.back() == ' ') text.pop_back();
   while (!text.empty() && text.front() == ' ') text.erase(0, 1);
@@ -38,10 +38,10 @@ class Load : public shell_tests::GameDirectoryTest {
   }
 
   void expect_status(std::string expected) {
-    terminal.probe([expected](const term::ScriptedTerminal& t) { EXPECT_EQ(status_text(t), expected) << t.dump(); });
+    terminal.probe([expected](const test_support::ScriptedTerminal& t) { EXPECT_EQ(status_text(t), expected) << t.dump(); });
   }
   void expect_message(std::string expected) {
-    terminal.probe([expected](const term::ScriptedTerminal& t) {
+    terminal.probe([expected](const test_support::ScriptedTerminal& t) {
       EXPECT_NE(t.row_text(9).find(expected), std::string::npos) << t.dump();
       EXPECT_NE(t.row_text(10).find("Press ESCape to Continue...."), std::string::npos);
     });
@@ -50,7 +50,7 @@ class Load : public shell_tests::GameDirectoryTest {
 
 TEST_F(Load, TheChoiceListOpensAtOnceAndTheChosenRowShows) {
   terminal.type(letter('l'));
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     // The selection form and the list below its field.
     EXPECT_EQ(t.cell(9, 7).ch, 0xC9) << t.dump();
     EXPECT_EQ(t.cell(9, 70).ch, 0xBB);
@@ -60,7 +60,7 @@ TEST_F(Load, TheChoiceListOpensAtOnceAndTheChosenRowShows) {
     EXPECT_EQ(t.text(24, 0, 42), "Cursor keys scroll, <ENTER> selects and <E");
   });
   terminal.type({keys::down, keys::enter});
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.text(11, 15, 12), "GHSAVE2.SAV ") << t.dump();
     EXPECT_EQ(t.text(24, 0, 30), "Name of saved game file to use");
   });
@@ -138,7 +138,7 @@ TEST_P(LoadRefusals, KeepThePreviousGame) {
   expect_status(kFirstRow);
   // The next selection starts from the current game's name.
   terminal.type({letter('l'), keys::escape});
-  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 15, 12), "GHSAVE1.SAV "); });
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 15, 12), "GHSAVE1.SAV "); });
   terminal.type({keys::escape, letter('q')});
   EXPECT_EQ(run(), 0);
 }
