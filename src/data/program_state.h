@@ -9,17 +9,12 @@
 #include "data/game_paths.h"
 #include "data/saved_game.h"
 
-namespace kit {
-class Kit;
-}
-
 namespace data {
 
 // What lives for the whole run, handed by reference to every command.
 struct ProgramState {
-  ProgramState(kit::Kit& program_kit, GamePaths game_paths) : kit(program_kit), paths(std::move(game_paths)) {}
+  explicit ProgramState(GamePaths game_paths) : paths(std::move(game_paths)) {}
 
-  kit::Kit& kit;
   GamePaths paths;
   Catalogue catalogue;
   GameList games;

@@ -25,7 +25,7 @@ FileOpening BinaryFile::open(const std::string& path, FileMode mode) {
   BinaryFile file(descriptor);
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) return refused(path, errno);
-  if (!S_ISREG(status.st_mode)) return refused(path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+  if (!S_ISREG(status.st_mode)) return refused(path, S_ISDIR(status.st_mode) ? EISDIR : not_a_regular_file);
   // O_NONBLOCK only kept a FIFO from blocking the open; regular files are
   // read and written normally.
   ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);

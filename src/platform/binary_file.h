@@ -48,8 +48,8 @@ class BinaryFile {
 };
 
 // Either an open file or why it could not be opened: the open_error_text
-// for the path and the error number, for a message that names the file
-// otherwise.
+// for the path and the error number (or not_a_regular_file), for a message
+// that names the file otherwise.
 struct FileOpening {
   std::optional<BinaryFile> file;
   std::string error_text;

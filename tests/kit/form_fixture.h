@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "kit/colour_roles.h"
 #include "kit/form.h"
 #include "kit/kit.h"
 #include "support/scripted_terminal.h"

@@ -87,7 +87,7 @@ TEST_F(BinaryFileTest, OpeningForUpdateNeitherCreatesNorTruncates) {
   const auto opening = platform::BinaryFile::open(missing, platform::FileMode::read_write);
   EXPECT_FALSE(opening.file);
   EXPECT_EQ(opening.error_number, ENOENT);
-  EXPECT_EQ(opening.error_text, missing + ": No such file or directory\n");
+  EXPECT_EQ(opening.error_text, platform::open_error_text(missing, ENOENT));
   EXPECT_FALSE(std::filesystem::exists(missing));
 
   const std::string path = file_with(ten_bytes);
@@ -99,6 +99,22 @@ TEST_F(BinaryFileTest, DirectoryIsNotOpened) {
   const auto opening = platform::BinaryFile::open(directory_.path(), platform::FileMode::read_only);
   EXPECT_FALSE(opening.file);
   EXPECT_EQ(opening.error_text, directory_.path() + ": " + std::strerror(EISDIR) + "\n");
+}
+
+// Opening a FIFO must not wait for a writer, and neither a FIFO nor a device
+// is taken for a file.
+TEST_F(BinaryFileTest, FifoAndDeviceAreNotRegularFiles) {
+  const std::string fifo = directory_.path() + "GHSAVE02.SAV";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/null")}) {
+    for (const auto mode : {platform::FileMode::read_only, platform::FileMode::read_write}) {
+      const auto opening = platform::BinaryFile::open(path, mode);
+      EXPECT_FALSE(opening.file) << path;
+      EXPECT_EQ(opening.error_number, platform::not_a_regular_file);
+      EXPECT_TRUE(opening.error_text.ends_with(path.substr(path.rfind('/')) + ": Not a regular file\n"))
+          << opening.error_text;
+    }
+  }
 }
 
 TEST_F(BinaryFileTest, MovedFileStaysUsable) {
@@ -117,5 +133,46 @@ TEST(OpenErrorText, NameColonErrorAndLineFeed) {
   errno = ENOENT;
   EXPECT_EQ(platform::open_error_text("X"), "X: No such file or directory\n");
 }
+
+// A path too long for a message box gives way from the left, so that the
+// file's name and the reason show within 76 characters.
+TEST(OpenErrorText, LongPathKeepsTheNameAndTheReason) {
+  const std::string deep = "/home/" + std::string(60, 'd') + "/grimholt/SAVES/GHSAVE1.SAV";
+  EXPECT_EQ(platform::open_error_text(deep, EACCES), ".../grimholt/SAVES/GHSAVE1.SAV: Permission denied\n");
+  const std::string deeper = "/" + std::string(80, 'd') + "/SAVES/GHSAVE1.SAV";
+  EXPECT_EQ(platform::open_error_text(deeper, ENOENT), ".../SAVES/GHSAVE1.SAV: No such file or directory\n");
+  const std::string fits = "/games/grimholt/SAVES/GHSAVE1.SAV";
+  EXPECT_EQ(platform::open_error_text(fits, EACCES), fits + ": Permission denied\n");
+}
+
+struct Shortening {
+  const char* path;
+  std::size_t room;
+  const char* shortened;
+  friend void PrintTo(const Shortening& c, std::ostream* out) { *out << c.path << " in " << c.room; }
+};
+
+class ShortenedPath : public testing::TestWithParam<Shortening> {};
+
+TEST_P(ShortenedPath, DropsWholeDirectoriesFromTheLeft) {
+  EXPECT_EQ(platform::shortened_path(GetParam().path, GetParam().room), GetParam().shortened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortenedPath,
+    testing::Values(Shortening{"/a/b/SAVES/G.SAV", 16, "/a/b/SAVES/G.SAV"},
+                    Shortening{"/aaaa/bb/SAVES/G.SAV", 18, ".../bb/SAVES/G.SAV"},
+                    Shortening{"/aaaa/bb/SAVES/G.SAV", 17, ".../SAVES/G.SAV"},
+                    Shortening{"/aa/bb/SAVES/G.SAV", 15, ".../SAVES/G.SAV"},
+                    // Never less than the directory and the file, even when the box then cuts it.
+                    Shortening{"/aa/bb/SAVES/G.SAV", 5, ".../SAVES/G.SAV"},
+                    // Dropping one short directory would only lengthen it.
+                    Shortening{"/a/SAVES/G.SAV", 5, "/a/SAVES/G.SAV"},
+                    Shortening{"SAVES/G.SAV", 5, "SAVES/G.SAV"},
+                    Shortening{"G.SAV", 2, "G.SAV"},
+                    Shortening{"rel/long/SAVES/G.SAV", 18, ".../SAVES/G.SAV"}),
+    [](const testing::TestParamInfo<Shortening>& param_info) {
+      return test_support::identifier(testing::PrintToString(param_info.param));
+    });
 
 }  // namespace

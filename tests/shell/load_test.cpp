@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -127,6 +130,7 @@ TEST_P(LoadRefusals, KeepThePreviousGame) {
   fixtures::SavedGameFixture short_file = saved_game("Short", 3);
   short_file.cut_to = 600;
   dir.write("SAVES/GHSAVE5.SAV", fixtures::saved_game_bytes(short_file));
+  ASSERT_EQ(::mkfifo((saves + "GHSAVE6.SAV").c_str(), 0600), 0);
 
   terminal.type({letter('l'), keys::enter, keys::enter});
   expect_status(kFirstRow);
@@ -148,9 +152,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadRefusals,
                                          Refusal{"no_characters", "GHSAVE3.SAV", "No characters found for this game"},
                                          Refusal{"party_too_large", "GHSAVE4.SAV", "GHSAVE4.SAV"},
                                          Refusal{"too_short", "GHSAVE5.SAV", "GHSAVE5.SAV"},
+                                         Refusal{"fifo", "GHSAVE6.SAV", "/SAVES/GHSAVE6.SAV: Not a regular file"},
                                          Refusal{"path_separator", "../X.SAV",
                                                  "\"../X.SAV\" is not the name of a file"},
                                          Refusal{"dot_dot", "..", "\"..\" is not the name of a file"}),
                          test_support::NamedAfter<&Refusal::name>{});
+
+// Under a game directory too deep for a message box, the refusal still
+// names the file and says why.
+TEST(DeepGameDirectory, RefusalsKeepTheFileNameAndTheReason) {
+  fixtures::TempDir top;
+  const std::string game_dir = top.make_directory(std::string(50, 'g') + "/" + std::string(30, 'h'));
+  ASSERT_GT(game_dir.size(), 76u);
+  std::filesystem::create_directory(game_dir + "SAVES");
+  fixtures::write_file(game_dir + "SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(saved_game("Hollow Crown", 2)));
+  ASSERT_EQ(::mkfifo((game_dir + "SAVES/GHSAVE2.SAV").c_str(), 0600), 0);
+  fixtures::CatalogueFixture catalogue;
+  catalogue.items = {{"Sword"}};
+  fixtures::write_file(game_dir + "GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
+
+  test_support::ScriptedTerminal terminal;
+  for (const std::string typed : {"GHSAVE9.SAV", "GHSAVE2.SAV"}) {
+    terminal.type({letter('l'), keys::escape, keys::f6});
+    terminal.type_text(typed);
+    terminal.type(keys::enter);
+    const std::string expected = typed == "GHSAVE9.SAV" ? ".../SAVES/GHSAVE9.SAV: No such file or directory"
+                                                        : ".../" + std::string(30, 'h') + "/SAVES/GHSAVE2.SAV: Not a regular file";
+    // The box shows 76 characters: a longer text would lose its end.
+    terminal.probe([expected](const test_support::ScriptedTerminal& t) {
+      EXPECT_NE(t.row_text(9).find(expected), std::string::npos) << t.dump();
+    });
+    terminal.type(keys::escape);
+  }
+  terminal.type(letter('q'));
+  std::ostringstream out;
+  EXPECT_EQ(shell::run_program(terminal, game_dir, out), 0);
+  EXPECT_TRUE(terminal.script_done());
+}
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -156,6 +158,18 @@ TEST_F(Program, MissingCatalogueEndsWithItsMessage) {
   EXPECT_EQ(run(), 1);
   EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(terminal.beeps().size(), 1u);
+  expect_screen_given_back();
+}
+
+// A FIFO is refused as it is opened, without waiting for a writer.
+TEST_F(Program, CatalogueThatIsAFifoIsNotARegularFile) {
+  std::filesystem::remove(dir.path() + "GRIMHOLT.LST");
+  ASSERT_EQ(::mkfifo((dir.path() + "GRIMHOLT.LST").c_str(), 0600), 0);
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
+    EXPECT_NE(t.row_text(9).find("GRIMHOLT.LST: Not a regular file"), std::string::npos) << t.dump();
+  });
+  terminal.type(keys::escape);
+  EXPECT_EQ(run(), 1);
   expect_screen_given_back();
 }
 
