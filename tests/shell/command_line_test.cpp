@@ -19,17 +19,28 @@ struct ArgumentsCase {
     *out << "arguments:";
     for (const std::string_view argument : c.arguments) *out << ' ' << argument;
   }
+  bool make_backups = true;
 };
 
 class CommandLine : public testing::TestWithParam<ArgumentsCase> {};
 
-TEST_P(CommandLine, Request) { EXPECT_EQ(shell::parse_command_line(GetParam().arguments), GetParam().expected); }
+TEST_P(CommandLine, Request) {
+  const shell::CommandLine command_line = shell::parse_command_line(GetParam().arguments);
+  EXPECT_EQ(command_line.request, GetParam().expected);
+  EXPECT_EQ(command_line.make_backups, GetParam().make_backups);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLine,
                          testing::Values(ArgumentsCase{"none", {}, CommandLineRequest::run_editor},
                                          ArgumentsCase{"help", {"--help"}, CommandLineRequest::show_help},
                                          ArgumentsCase{"version", {"--version"}, CommandLineRequest::show_version},
+                                         ArgumentsCase{"no_backup", {"--no-backup"}, CommandLineRequest::run_editor,
+                                                       false},
                                          ArgumentsCase{"help_and_version", {"--help", "--version"},
+                                                       CommandLineRequest::bad_usage},
+                                         ArgumentsCase{"no_backup_twice", {"--no-backup", "--no-backup"},
+                                                       CommandLineRequest::bad_usage},
+                                         ArgumentsCase{"misspelt_option", {"--no-backups"},
                                                        CommandLineRequest::bad_usage},
                                          ArgumentsCase{"short_option", {"-h"}, CommandLineRequest::bad_usage},
                                          ArgumentsCase{"directory", {"SAVES"}, CommandLineRequest::bad_usage}),
@@ -38,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine,
 TEST(Usage, NamesTheProgramAndItsOptions) {
   std::ostringstream out;
   shell::print_usage(out, "grimholt-editor");
-  EXPECT_EQ(out.str().rfind("Usage: grimholt-editor [--help | --version]\n", 0), 0u);
-  EXPECT_NE(out.str().find("--version"), std::string::npos);
+  EXPECT_EQ(out.str().rfind("Usage: grimholt-editor [--no-backup | --help | --version]\n", 0), 0u);
+  EXPECT_NE(out.str().find("SAVES/GHSAVE1.BAK"), std::string::npos);
 }
 
 }  // namespace
