@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 #include <vector>
 
 #include "support/case_names.h"
@@ -47,10 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine,
                          test_support::NamedAfter<&ArgumentsCase::name>{});
 
 TEST(Usage, NamesTheProgramAndItsOptions) {
-  std::ostringstream out;
-  shell::print_usage(out, "grimholt-editor");
-  EXPECT_EQ(out.str().rfind("Usage: grimholt-editor [--no-backup | --help | --version]\n", 0), 0u);
-  EXPECT_NE(out.str().find("SAVES/GHSAVE1.BAK"), std::string::npos);
+  const std::string usage = shell::usage_text("grimholt-editor");
+  EXPECT_EQ(usage.rfind("Usage: grimholt-editor [--no-backup | --help | --version]\n", 0), 0u);
+  EXPECT_NE(usage.find("SAVES/GHSAVE1.BAK"), std::string::npos);
 }
 
 }  // namespace
