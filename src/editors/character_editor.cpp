@@ -1,6 +1,5 @@
 #include "editors/character_editor.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,12 +25,6 @@ constexpr int kBarColour = screen::colour::form;
 
 std::string record_unwritable_text(std::string_view file_name, int slot) {
   return "The character in slot " + std::to_string(slot) + " could not be saved to " + std::string(file_name) + ".";
-}
-
-// The name the messages give the current game: that of the file opened.
-// Not selected_file, which the party transfer leaves naming its destination.
-std::string game_file_name(const data::CurrentGame& game) {
-  return std::filesystem::path(game.game_path).filename().string();
 }
 
 // One opening of the editor: the open game file, the form over the edit
@@ -119,7 +112,7 @@ void character_editor(kit::Kit& kit, data::ProgramState& state, const CharacterS
     screen::message_box(kit, opening.error_text);
     return;
   }
-  const std::string file_name = game_file_name(game);
+  const std::string file_name = data::game_file_name(game);
   data::PartyListReading party = data::read_party_list(*opening.file, file_name);
   if (!party.party) {
     screen::message_box(kit, party.error.value_or(file_name));

@@ -76,6 +76,13 @@ bool BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> by
   return true;
 }
 
+bool BinaryFile::same_file_as(const BinaryFile& other) const {
+  struct stat mine {};
+  struct stat theirs {};
+  if (::fstat(descriptor_, &mine) != 0 || ::fstat(other.descriptor_, &theirs) != 0) return false;
+  return mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
+}
+
 std::uint64_t BinaryFile::size() const {
   struct stat status {};
   if (::fstat(descriptor_, &status) != 0) return 0;
