@@ -12,7 +12,8 @@
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const std::string_view program_name = argc > 0 ? argv[0] : "grimholt-editor";
-  switch (shell::parse_command_line(arguments)) {
+  const shell::CommandLine command_line = shell::parse_command_line(arguments);
+  switch (command_line.request) {
     case shell::CommandLineRequest::show_help: shell::print_usage(std::cout, program_name); return 0;
     case shell::CommandLineRequest::show_version: std::cout << shell::kVersionText; return 0;
     case shell::CommandLineRequest::bad_usage: shell::print_usage(std::cerr, program_name); return shell::kExitUsage;
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
   }
   try {
     term::NcursesTerminal terminal;
-    return shell::run_program(terminal, platform::current_directory(), std::cout);
+    return shell::run_program(terminal, platform::current_directory(), std::cout, {command_line.make_backups});
   } catch (const term::TerminationRequested& stop) {
     return 128 + stop.signal_number();
   } catch (const std::exception& failure) {

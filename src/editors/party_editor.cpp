@@ -29,15 +29,16 @@ void party_editor(kit::Kit& kit, data::ProgramState& state) {
     screen::message_box(kit, kNoGameText);
     return;
   }
-  platform::FileOpening opening = platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);
-  if (!opening.file) {
-    screen::message_box(kit, opening.error_text);
+  auto opening = platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);
+  if (!opening) {
+    screen::message_box(kit, opening.refusal().message);
     return;
   }
+  platform::BinaryFile& game_file = opening.value();
   const std::string file_name = data::game_file_name(game);
   // Values left from another game must never be shown as this one's, nor
   // written into it.
-  const std::optional<data::PartyValues> read = data::read_party_values(*opening.file);
+  const std::optional<data::PartyValues> read = data::read_party_values(game_file);
   if (!read) {
     screen::message_box(kit, values_unreadable_text(file_name));
     return;
@@ -46,7 +47,11 @@ void party_editor(kit::Kit& kit, data::ProgramState& state) {
 
   const std::unique_ptr<kit::Form> form = make_party_form(kit, state.party_values);
   if (form->show_run_take_down() != kit::FormResult::accepted) return;
-  if (!data::write_party_values(*opening.file, state.party_values)) {
+  if (const std::optional<std::string> refusal = state.backups.before_write(game.game_path)) {
+    screen::message_box(kit, *refusal);
+    return;
+  }
+  if (!data::write_party_values(game_file, state.party_values)) {
     screen::message_box(kit, values_unwritable_text(file_name));
   }
 }

@@ -7,7 +7,7 @@
 #include "data/party_transfer.h"
 #include "data/program_state.h"
 #include "platform/binary_file.h"
-#include "platform/text.h"
+#include "platform/fixed_text.h"
 #include "screen/boxes.h"
 #include "screen/selection_form.h"
 
@@ -36,36 +36,38 @@ std::string destination_unwritable_text(const std::string& file_name) {
 }
 
 // The destination the accepted selected_file names, or nothing after a
-// message: not a plain file name, or the current game by its name.
+// message: no plain file name, one that could mean several files, or the
+// current game by its name.
 std::optional<std::string> destination_path(kit::Kit& kit, const data::ProgramState& state) {
   const std::string name = state.current_game.selected_file.data();
   if (name.empty()) {
     screen::message_box(kit, "No file name given.");
     return std::nullopt;
   }
-  std::optional<std::string> path = data::saved_game_path(state.paths.saves_dir, name);
+  platform::Outcome<std::string> path = data::saved_game_path(state.paths.saves_dir, name);
   if (!path) {
-    screen::message_box(kit, "\"" + name + "\" is not the name of a file in the saves directory.");
+    screen::message_box(kit, path.refusal().message);
     return std::nullopt;
   }
-  if (*path == state.current_game.game_path) {
+  if (path.value() == state.current_game.game_path) {
     screen::message_box(kit, kSameFileText);
     return std::nullopt;
   }
-  return path;
+  return std::move(path).value();
 }
 
 // Copies into an open destination that is not the source; every refusal
 // comes before the first write.
 void copy_party(kit::Kit& kit, data::ProgramState& state, platform::BinaryFile& source,
-                platform::BinaryFile& destination, const std::string& destination_name) {
+                platform::BinaryFile& destination, const std::string& destination_path) {
+  const std::string destination_name = file_name_of(destination_path);
   const data::PartyList& party = state.current_game.party;
-  const data::PartyListReading destination_party = data::read_party_list(destination, destination_name);
-  if (!destination_party.party) {
-    screen::message_box(kit, destination_party.error.value_or(destination_name));
+  const platform::Outcome<data::PartyList> destination_party = data::read_party_list(destination, destination_name);
+  if (!destination_party) {
+    screen::message_box(kit, destination_party.refusal().message);
     return;
   }
-  if (party.party_size > destination_party.party->party_size) {
+  if (party.party_size > destination_party->party_size) {
     screen::message_box(kit, too_few_slots_text(party.party_size));
     return;
   }
@@ -75,7 +77,11 @@ void copy_party(kit::Kit& kit, data::ProgramState& state, platform::BinaryFile& 
     screen::message_box(kit, source_unreadable_text(data::game_file_name(state.current_game)));
     return;
   }
-  if (!data::write_party_copy(destination, *copy, destination_party.party->party_slots)) {
+  if (const std::optional<std::string> refusal = state.backups.before_write(destination_path)) {
+    screen::message_box(kit, *refusal);
+    return;
+  }
+  if (!data::write_party_copy(destination, *copy, destination_party->party_slots)) {
     screen::message_box(kit, destination_unwritable_text(destination_name));
     return;
   }
@@ -91,31 +97,31 @@ void transfer_party(kit::Kit& kit, data::ProgramState& state) {
     screen::message_box(kit, kNoGameText);
     return;
   }
-  platform::FileOpening source = platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);
-  if (!source.file) {
-    screen::message_box(kit, source.error_text);
+  auto source = platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);
+  if (!source) {
+    screen::message_box(kit, source.refusal().message);
     return;
   }
   if (screen::run_selection_form(kit, kLabel, kHelp, game.selected_file, state.games.game_list,
                                  screen::SelectionShadow::none) != kit::FormResult::accepted) {
     return;
   }
-  platform::trim_trailing_blanks(game.selected_file.data());
+  platform::trim_trailing_blanks(game.selected_file);
   const std::optional<std::string> path = destination_path(kit, state);
   if (!path) return;
-  platform::FileOpening destination = platform::BinaryFile::open(*path, platform::FileMode::read_write);
-  if (!destination.file) {
+  auto destination = platform::BinaryFile::open(*path, platform::FileMode::read_write);
+  if (!destination) {
     // As after any failed open of a saved game: load one again first.
     game.game_loaded = false;
-    screen::message_box(kit, destination.error_text);
+    screen::message_box(kit, destination.refusal().message);
     return;
   }
   // A link, or another spelling of the name on a disk that ignores case.
-  if (destination.file->same_file_as(*source.file)) {
+  if (destination->same_file_as(source.value())) {
     screen::message_box(kit, kSameFileText);
     return;
   }
-  copy_party(kit, state, *source.file, *destination.file, file_name_of(*path));
+  copy_party(kit, state, source.value(), destination.value(), *path);
 }
 
 }  // namespace reports

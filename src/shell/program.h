@@ -12,9 +12,14 @@ inline constexpr int kExitNormal = 0;
 inline constexpr int kExitEarly = 1;
 inline constexpr int kExitNoCatalogue = 1;
 
+struct RunOptions {
+  bool make_backups = true;
+};
+
 // One whole run: start-up, the main menu until "Quit  ", shutdown. The
 // messages of the early ends go to `out` before the screen is taken over.
 // Gives the exit status.
-int run_program(term::Terminal& terminal, const std::optional<std::string>& current_directory, std::ostream& out);
+int run_program(term::Terminal& terminal, const std::optional<std::string>& current_directory, std::ostream& out,
+                const RunOptions& options = {});
 
 }  // namespace shell

@@ -137,13 +137,12 @@ TEST_P(EditorArguments, PrintAndExit) {
   EXPECT_NE(session.history().find(GetParam().expected_output), std::string::npos) << session.history();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EditorArguments,
-                         testing::Values(ArgumentsCase{"version", "--version", "Grimholt Save Game Editor 1.1", 0},
-                                         ArgumentsCase{"help", "--help", "--version  show the version and exit", 0},
-                                         ArgumentsCase{"bad", "--frobnicate", "--help     show this text and exit", 2}),
-                         [](const testing::TestParamInfo<ArgumentsCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditorArguments,
+    testing::Values(ArgumentsCase{"version", "--version", "Grimholt Save Game Editor 1.1", 0},
+                    ArgumentsCase{"help", "--help", "--version    show the version and exit", 0},
+                    ArgumentsCase{"bad", "--frobnicate", "--help       show this text and exit", 2}),
+    [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace e2e

@@ -26,7 +26,7 @@ class SameFile : public testing::Test {
   ~SameFile() override { fs::remove_all(dir_); }
 
   platform::BinaryFile open(const char* name) {
-    return std::move(*platform::BinaryFile::open((dir_ / name).string(), platform::FileMode::read_only).file);
+    return std::move(platform::BinaryFile::open((dir_ / name).string(), platform::FileMode::read_only)).value();
   }
 
   fs::path dir_;
