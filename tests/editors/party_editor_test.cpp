@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "character_editor_fixture.h"
+#include "data/backups.h"
 #include "data/save_layout.h"
 #include "kit/colour_roles.h"
 
@@ -183,6 +184,16 @@ TEST_F(PartyEditor, AcceptWritesTheSixFieldsAndQuitWritesNothing) {
       EXPECT_TRUE(in_a_field) << offset;
     }
   }
+}
+
+// The game as it was before the run changed it, kept beside it.
+TEST_F(PartyEditor, BacksTheGameUpBeforeItsFirstWrite) {
+  load(party_game(kValues));
+  terminal.type({letter('9'), letter('9'), letter('9')});
+  save_form();
+  editors::party_editor(kit, state);
+  EXPECT_EQ(fixtures::read_file(data::backup_path(path)), before);
+  EXPECT_EQ(fixtures::read_file(path), with_values({999, 7, 5, 4567, 234, 9}));
 }
 
 TEST_F(PartyEditor, RefusesWithAMessageAndOpensNoForm) {
