@@ -35,6 +35,12 @@ std::string destination_unwritable_text(const std::string& file_name) {
   return "The party could not be transferred whole to " + file_name + ".";
 }
 
+// The game selection's refusals of a file, each naming the destination:
+// not all of them name the file they refuse.
+std::string naming(const std::string& file_name, const std::string& refusal) {
+  return refusal.find(file_name) == std::string::npos ? file_name + ": " + refusal : refusal;
+}
+
 // The destination the accepted selected_file names, or nothing after a
 // message: no plain file name, one that could mean several files, or the
 // current game by its name.
@@ -64,7 +70,7 @@ void copy_party(kit::Kit& kit, data::ProgramState& state, platform::BinaryFile& 
   const data::PartyList& party = state.current_game.party;
   const platform::Outcome<data::PartyList> destination_party = data::read_party_list(destination, destination_name);
   if (!destination_party) {
-    screen::message_box(kit, destination_party.refusal().message);
+    screen::message_box(kit, naming(destination_name, destination_party.refusal().message));
     return;
   }
   if (party.party_size > destination_party->party_size) {

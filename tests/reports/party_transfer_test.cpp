@@ -260,6 +260,11 @@ TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
        "GHSAVE3.SAV", "GHSAVE3.SAV is damaged - party member 2 is in slot 3 of 3.", true},
       {"records missing", destination_with([](auto& g) { g.cut_to = layout::record_offset(2) + 10; }), "GHSAVE3.SAV",
        "GHSAVE3.SAV is damaged - it holds 2 of its 3 characters.", true},
+      {"no characters", destination_with([](auto& g) {
+         g.character_count = 0;
+         g.party_size = 0;
+       }),
+       "GHSAVE3.SAV", "GHSAVE3.SAV: No characters found for this game", true},
       {"no such file", [](auto&) {}, "GHSAVE9.SAV", "GHSAVE9.SAV: No such file or directory", false},
       {"not a plain file name", [](auto&) {}, "../X.SAV", "\"../X.SAV\" is not the name of a file", true},
   };
