@@ -102,6 +102,8 @@ void decode_character(std::span<const std::uint8_t, save_layout::record_size> re
   }
 }
 
+bool is_blank_row(const EquipmentRow& row) { return is_blank_name(row.row_name); }
+
 PackedEquipment pack_equipment(std::array<EquipmentRow, equipment_row_count>& rows) {
   PackedEquipment packed;
   for (EquipmentRow& row : rows) {
