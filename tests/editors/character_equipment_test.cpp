@@ -20,7 +20,7 @@ class CharacterEquipment : public CharacterEditorTest {
     anna.equipment = equipment;
     load(game_of({anna}));
     terminal.type({letter('E'), keys::ctrl_end, keys::shift_tab, keys::shift_tab, letter('y')});
-    terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(5, 32, 9), "[ Items ]"); });
+    terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(5, 32, 9), "[ Items ]"); });
   }
 
   void accept_both() { terminal.type({keys::f10, letter('y'), keys::f10, letter('y'), letter('M')}); }
@@ -58,7 +58,7 @@ TEST_F(CharacterEquipment, AbandoningTheCharacterDropsThem) {
 // every cell and goes back with its six bytes, the Dagger after it too.
 TEST_F(CharacterEquipment, UnknownItemKeepsItsBytes) {
   open_items({{0x1234, 9, 0, 200, 77}, {0, 1, 7, 3, 2}});
-  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(7, 20, 17), "Unknown item 4660"); });
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(7, 20, 17), "Unknown item 4660"); });
   for (int i = 0; i < 6; ++i) terminal.type(keys::tab);
   accept_both();
   run();
