@@ -40,8 +40,7 @@ bool is_blank_name(const std::array<char, item_name_row_width>& name) {
 
 bool names_an_item(const Catalogue& catalogue, int item_code) {
   if (item_code >= catalogue.item_name_count) return false;
-  const std::string name = catalogue.item_name_list.row(item_code);
-  return name.find_first_not_of(" \t\n") != std::string::npos;
+  return catalogue.item_name_list.row(item_code).find_first_not_of(" \t\n") != std::string_view::npos;
 }
 
 }  // namespace
@@ -97,7 +96,8 @@ void decode_character(std::span<const std::uint8_t, save_layout::record_size> re
     row.row_wt = entry[item_wt];
     platform::put_blank_padded(
         row.row_name,
-        names_an_item(catalogue, item_code) ? catalogue.item_name_list.row(item_code) : unknown_item_name(item_code),
+        names_an_item(catalogue, item_code) ? std::string(catalogue.item_name_list.row(item_code))
+                                            : unknown_item_name(item_code),
         item_name_width);
   }
 }

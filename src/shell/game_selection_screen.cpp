@@ -44,7 +44,7 @@ void load_command(kit::Kit& kit, data::ProgramState& state, StatusWindow& status
   if (!game.game_loaded) return;
   const std::string_view selected(game.selected_file.data());
   for (int i = 0; i < state.games.game_count; ++i) {
-    std::string row = state.games.game_list.row(i);
+    std::string row(state.games.game_list.row(i));
     std::string start = row.substr(0, selected.size());
     platform::trim_trailing_blanks(start);
     if (start == selected) {

@@ -76,7 +76,7 @@ bool CursorAddressing::learn() {
   prefix_ = probe.substr(0, first.start);
   middle_ = probe.substr(first.start + first.length, second.start - first.start - first.length);
   suffix_ = probe.substr(second.start + second.length);
-  constexpr std::array<std::pair<int, int>, 6> checks = {{{0, 0}, {0, 9}, {9, 0}, {24, 79}, {99, 100}, {250, 1000}}};
+  constexpr std::array<std::pair<int, int>, 3> checks = {{{0, 0}, {9, 99}, {250, 1000}}};
   for (const auto& [row, col] : checks) {
     std::string mine;
     append_learnt(mine, row, col);

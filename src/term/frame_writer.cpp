@@ -20,6 +20,15 @@ bool same_row(const ScreenImage& a, const ScreenImage& b, int row) {
   return std::memcmp(a[row].data(), b[row].data(), sizeof a[row]) == 0;
 }
 
+// The first cell from col on that differs, four cells at a time while they
+// are equal.
+int next_change(const std::array<Cell, screen_cols>& now, const std::array<Cell, screen_cols>& before, int col) {
+  constexpr int block = 4;
+  while (col + block <= screen_cols && std::memcmp(&now[col], &before[col], block * sizeof(Cell)) == 0) col += block;
+  while (col < screen_cols && now[col] == before[col]) ++col;
+  return col;
+}
+
 }  // namespace
 
 FrameWriter::FrameWriter(TerminalControls controls, GlyphTable glyphs)
@@ -40,17 +49,13 @@ void FrameWriter::write_screen(const ScreenImage& image, const CursorState& curs
     out += controls_.clear_screen;
     shown_placement_ = placement;
     for (int row = 0; row < screen_rows; ++row) write_run(image, row, 0, screen_cols, out);
+    shown_ = image;
   } else {
     for (int row = 0; row < screen_rows; ++row) {
       if (same_row(image, shown_, row)) continue;
       const auto& now = image[row];
       const auto& before = shown_[row];
-      int col = 0;
-      while (col < screen_cols) {
-        if (now[col] == before[col]) {
-          ++col;
-          continue;
-        }
+      for (int col = next_change(now, before, 0); col < screen_cols; col = next_change(now, before, col)) {
         int last_changed = col;
         for (int c = col + 1; c < screen_cols && c - last_changed <= longest_gap_rewritten + 1; ++c) {
           if (now[c] != before[c]) last_changed = c;
@@ -58,9 +63,9 @@ void FrameWriter::write_screen(const ScreenImage& image, const CursorState& curs
         write_run(image, row, col, last_changed + 1, out);
         col = last_changed + 1;
       }
+      shown_[row] = now;
     }
   }
-  shown_ = image;
   whole_ = false;
   if (cursor.shape == CursorShape::hidden) {
     hide_cursor(out);
@@ -110,8 +115,8 @@ void FrameWriter::set_attribute(std::uint8_t attr, std::string& out) {
   const CellStyle& style = styles_[attr];
   if (attribute_known_ && only_colours(style) && only_colours(styles_[attribute_])) {
     const CellStyle& before = styles_[attribute_];
-    if (style.foreground != before.foreground) out += controls_.foreground[static_cast<std::size_t>(style.foreground)];
-    if (style.background != before.background) out += controls_.background[static_cast<std::size_t>(style.background)];
+    if (style.foreground != before.foreground) out += controls_.colours.foreground(style.foreground);
+    if (style.background != before.background) out += controls_.colours.background(style.background);
   } else {
     out += attribute_text(attr);
   }
@@ -128,8 +133,8 @@ const std::string& FrameWriter::attribute_text(std::uint8_t attr) {
   if (style.bold) text += controls_.bold;
   if (style.reverse) text += controls_.reverse;
   if (style.underline) text += controls_.underline;
-  if (style.foreground != CellStyle::no_colour) text += controls_.foreground[static_cast<std::size_t>(style.foreground)];
-  if (style.background != CellStyle::no_colour) text += controls_.background[static_cast<std::size_t>(style.background)];
+  if (style.foreground != CellStyle::no_colour) text += controls_.colours.foreground(style.foreground);
+  if (style.background != CellStyle::no_colour) text += controls_.colours.background(style.background);
   attribute_text_made_[attr] = true;
   return text;
 }
