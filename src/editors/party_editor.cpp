@@ -11,8 +11,6 @@
 namespace editors {
 namespace {
 
-constexpr std::string_view kNoGameText = "No saved game loaded - please load a game first.";
-
 std::string values_unreadable_text(const std::string& file_name) {
   return "The party's values could not be read from " + file_name + ".";
 }
@@ -26,7 +24,7 @@ std::string values_unwritable_text(const std::string& file_name) {
 void party_editor(kit::Kit& kit, data::ProgramState& state) {
   const data::CurrentGame& game = state.current_game;
   if (!game.game_loaded) {
-    screen::message_box(kit, kNoGameText);
+    screen::message_box(kit, data::no_game_loaded_text);
     return;
   }
   auto opening = platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);

@@ -144,6 +144,18 @@ TEST_F(PartyTransfer, TheDestinationFormHasItsLabelAndNoShadow) {
   EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
 }
 
+TEST_F(PartyTransfer, WithNoGameLoadedSaysSoAndOpensNothing) {
+  make_games(game("Src", 2, {0}, kSourceValues, 0x11), game("Dst", 2, {1}, kDestinationValues, 0x22));
+  std::string screen;
+  note_screen(screen);
+  terminal.type(keys::escape);
+  reports::transfer_party(kit, state);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_NE(screen.find("No saved game loaded - please load a game first."), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Transfer party to"), std::string::npos) << screen;
+  EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
+}
+
 struct CopyCase {
   const char* what;
   std::vector<int> source_slots;
@@ -266,6 +278,7 @@ TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
        }),
        "GHSAVE3.SAV", "GHSAVE3.SAV: No characters found for this game", true},
       {"no such file", [](auto&) {}, "GHSAVE9.SAV", "GHSAVE9.SAV: No such file or directory", false},
+      {"no name", [](auto&) {}, "", "No file name given.", true},
       {"not a plain file name", [](auto&) {}, "../X.SAV", "\"../X.SAV\" is not the name of a file", true},
   };
   for (const RefusalCase& c : cases) {
