@@ -30,8 +30,9 @@ std::string source_unreadable_text(const std::string& file_name) {
   return "The party could not be read whole from " + file_name + "; nothing was written.";
 }
 
-std::string destination_unwritable_text(const std::string& file_name) {
-  return "The party could not be transferred whole to " + file_name + ".";
+std::string destination_unwritable_text(const std::string& file_name, const platform::BatchResult& result) {
+  if (!result.file_as_it_was) return file_name + " is changed in part: " + result.failure;
+  return "Could not transfer the party to " + file_name + ": " + result.failure;
 }
 
 // The game selection's refusals of a file, each naming the destination:
@@ -82,8 +83,9 @@ bool copy_party(kit::Kit& kit, data::ProgramState& state, platform::BinaryFile& 
     screen::message_box(kit, *refusal);
     return false;
   }
-  if (!data::write_party_copy(destination, *copy, destination_party->party_slots)) {
-    screen::message_box(kit, destination_unwritable_text(destination_name));
+  const platform::BatchResult written = data::write_party_copy(destination, *copy, destination_party->party_slots);
+  if (!written) {
+    screen::message_box(kit, destination_unwritable_text(destination_name, written));
     return false;
   }
   if (copy->fame_and_fortune) state.party_values = *copy->fame_and_fortune;
