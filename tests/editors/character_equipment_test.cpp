@@ -21,7 +21,7 @@ class CharacterEquipment : public CharacterEditorTest {
     load(game_of({anna}));
     // Row 0 is the Dagger; its quantity becomes 5 and the grid is accepted.
     terminal.type({letter('E'), keys::ctrl_end, keys::shift_tab, keys::shift_tab, letter('y')});
-    terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(5, 32, 9), "[ Items ]"); });
+    terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(5, 32, 9), "[ Items ]"); });
     terminal.type({keys::enter, keys::f6, letter('5'), keys::f10, letter('y')});
   }
 
