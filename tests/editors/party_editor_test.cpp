@@ -263,7 +263,7 @@ TEST_F(PartyEditor, ASaveThatDoesNotHappenIsReportedAndKeepsTheEdit) {
     std::string screen;
     note_screen(screen);
     terminal.type(keys::escape);
-    terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(7, 45, 3), "999") << t.dump(); });
+    terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(7, 45, 3), "999") << t.dump(); });
     quit_form();
     {
       std::optional<test_support::FileSizeLimit> limit;

@@ -1,48 +1,32 @@
 #include "platform/write_batch.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "fixtures/temp_dir.h"
 #include "support/file_size_limit.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class WriteBatchTest : public testing::Test {
  protected:
   WriteBatchTest() {
-    std::string pattern = (fs::temp_directory_path() / "grimholt-batch-XXXXXX").string();
-    dir_ = ::mkdtemp(pattern.data());
-    path_ = (dir_ / "GHSAVE1.SAV").string();
     std::iota(before_.begin(), before_.end(), std::uint8_t{1});
-    std::FILE* out = std::fopen(path_.c_str(), "wb");
-    std::fwrite(before_.data(), 1, before_.size(), out);
-    std::fclose(out);
+    path_ = dir_.write("GHSAVE1.SAV", {before_.begin(), before_.end()});
   }
-  ~WriteBatchTest() override { fs::remove_all(dir_); }
 
-  std::vector<std::uint8_t> contents() const {
-    std::vector<std::uint8_t> bytes(fs::file_size(path_));
-    std::FILE* in = std::fopen(path_.c_str(), "rb");
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
-    std::fclose(in);
-    bytes.resize(got);
-    return bytes;
-  }
+  std::vector<std::uint8_t> contents() const { return fixtures::read_file(path_); }
   platform::BinaryFile open() {
     return std::move(platform::BinaryFile::open(path_, platform::FileMode::read_write)).value();
   }
 
-  fs::path dir_;
+  fixtures::TempDir dir_;
   std::string path_;
   std::array<std::uint8_t, 3000> before_{};
 };
