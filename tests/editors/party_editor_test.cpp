@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "data/backups.h"
 #include "data/save_layout.h"
 #include "kit/colour_roles.h"
+#include "support/file_size_limit.h"
 
 namespace editors_test {
 namespace {
@@ -32,16 +34,16 @@ constexpr data::PartyValues kValues{123, 7, 5, 4567, 234, 9};
 
 class PartyEditor : public CharacterEditorTest {
  protected:
-  std::vector<std::string> rows_of_form(const term::ScriptedTerminal& t) const {
+  std::vector<std::string> rows_of_form(const test_support::ScriptedTerminal& t) const {
     std::vector<std::string> rows;
     for (int row = 5; row <= 17; ++row) rows.push_back(t.text(row, 31, 21));
     return rows;
   }
   void note_screen(std::string& screen) {
-    terminal.probe([&screen](const term::ScriptedTerminal& t) { screen = t.dump(); });
+    terminal.probe([&screen](const test_support::ScriptedTerminal& t) { screen = t.dump(); });
   }
   void expect_help(std::string help) {
-    terminal.probe([help](const term::ScriptedTerminal& t) {
+    terminal.probe([help](const test_support::ScriptedTerminal& t) {
       EXPECT_EQ(t.text(24, 0, static_cast<int>(help.size())), help) << t.dump();
     });
   }
@@ -56,7 +58,7 @@ class PartyEditor : public CharacterEditorTest {
 
 TEST_F(PartyEditor, ShowsTheSixValuesOfTheFileInTheirPlaces) {
   load(party_game(kValues));
-  terminal.probe([this](const term::ScriptedTerminal& t) {
+  terminal.probe([this](const test_support::ScriptedTerminal& t) {
     const std::vector<std::string> expected = {
         "┌───Party Editor───┐ ", "│                  │ ", "│   Florins:  123  │ ", "│ Groschens:    7  │ ",
         "│ Pfenniges:    5  │ ", "│ Bank Note:  234  │ ", "│                  │ ", "│      Fame: 4567  │ ",
@@ -103,7 +105,7 @@ TEST_F(PartyEditor, CoinsBelowTheNextCoinPassOthersAreHeldWithTheirMessage) {
       std::string screen;
       note_screen(screen);
       terminal.type(keys::escape);
-      terminal.probe([&](const term::ScriptedTerminal& t) {
+      terminal.probe([&](const test_support::ScriptedTerminal& t) {
         EXPECT_EQ(t.cursor().row, field_row) << "held in the field";
         EXPECT_EQ(t.text(24, 0, 20), std::string(c.tabs == 1 ? "Party's Groschens.  " : "Party's Pfenniges.  "));
       });
@@ -111,7 +113,7 @@ TEST_F(PartyEditor, CoinsBelowTheNextCoinPassOthersAreHeldWithTheirMessage) {
       editors::party_editor(kit, state);
       EXPECT_NE(screen.find(c.message), std::string::npos) << screen;
     } else {
-      terminal.probe([&](const term::ScriptedTerminal& t) { EXPECT_EQ(t.cursor().row, field_row + 1) << t.dump(); });
+      terminal.probe([&](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.cursor().row, field_row + 1) << t.dump(); });
       save_form();
       editors::party_editor(kit, state);
     }
@@ -125,7 +127,7 @@ TEST_F(PartyEditor, CoinsBelowTheNextCoinPassOthersAreHeldWithTheirMessage) {
 TEST_F(PartyEditor, AStoredValueOutOfRangeIsKeptWhileUnedited) {
   const data::PartyValues stored{123, 25, 14, 4567, 234, 9};
   load(party_game(stored));
-  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(8, 33, 15), "Groschens:   25") << t.dump(); });
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(8, 33, 15), "Groschens:   25") << t.dump(); });
   terminal.type({keys::tab, keys::tab, keys::tab});  // through groschens and pfennigs
   save_form();
   editors::party_editor(kit, state);
@@ -236,23 +238,43 @@ TEST_F(PartyEditor, RefusesWithAMessageAndOpensNoForm) {
   }
 }
 
-// A file that holds the six fields but not a whole header: the write is
-// refused, and the user is told so instead of seeing a save that did not
-// happen.
-TEST_F(PartyEditor, ASaveThatDoesNotHappenIsReported) {
-  fixtures::SavedGameFixture game = party_game(kValues);
-  game.cut_to = layout::stone_quality + 2;
-  load(game);
-  terminal.type({letter('9'), letter('9'), letter('9')});
-  save_form();
-  std::string screen;
-  note_screen(screen);
-  terminal.type(keys::escape);
-  editors::party_editor(kit, state);
-  EXPECT_TRUE(terminal.script_done());
-  EXPECT_NE(screen.find(std::string("The party's values could not be saved to ") + kGameFile + "."), std::string::npos)
-      << screen;
-  EXPECT_EQ(fixtures::read_file(path), before);
+// A save that does not happen is reported with its reason, changes nothing
+// and keeps the edit in the form: a file that holds the six fields but not
+// a whole header, and a disk that takes the first field but not the fame.
+TEST_F(PartyEditor, ASaveThatDoesNotHappenIsReportedAndKeepsTheEdit) {
+  struct Case {
+    const char* what;
+    std::optional<std::size_t> cut_to;
+    std::optional<std::uint64_t> disk_room;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"header cut short", layout::stone_quality + 2, std::nullopt, "beyond the end of the file"},
+      {"disk full", std::nullopt, layout::fame, "File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixtures::SavedGameFixture game = party_game(kValues);
+    game.cut_to = c.cut_to;
+    load(game);
+    state.backups = data::Backups(false);
+    terminal.type({letter('9'), letter('9'), letter('9')});
+    save_form();
+    std::string screen;
+    note_screen(screen);
+    terminal.type(keys::escape);
+    terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(7, 45, 3), "999") << t.dump(); });
+    quit_form();
+    {
+      std::optional<test_support::FileSizeLimit> limit;
+      if (c.disk_room) limit.emplace(*c.disk_room);
+      editors::party_editor(kit, state);
+    }
+    EXPECT_TRUE(terminal.script_done());
+    EXPECT_NE(screen.find(std::string("Could not save the party to ") + kGameFile + ": " + c.reason), std::string::npos)
+        << screen;
+    EXPECT_EQ(fixtures::read_file(path), before);
+  }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "screen/screen_settings.h"
 #include "support/file_size_limit.h"
 #include "support/keys.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 
@@ -109,10 +109,10 @@ class PartyTransfer : public testing::Test {
     terminal.type(keys::enter);
   }
   void note_screen(std::string& screen) {
-    terminal.probe([&screen](const term::ScriptedTerminal& t) { screen = t.dump(); });
+    terminal.probe([&screen](const test_support::ScriptedTerminal& t) { screen = t.dump(); });
   }
 
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
   fixtures::TempDir dir;
   data::ProgramState state{data::GamePaths{dir.path(), dir.path() + "GRIMHOLT.LST"}};
@@ -125,7 +125,7 @@ class PartyTransfer : public testing::Test {
 TEST_F(PartyTransfer, TheDestinationFormHasItsLabelAndNoShadow) {
   make_games(game("Src", 3, {0}, kSourceValues, 0x11), game("Dst", 3, {0}, kDestinationValues, 0x22));
   load_source();
-  terminal.probe([this](const term::ScriptedTerminal& t) {
+  terminal.probe([this](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.cell(9, 7).ch, 0xC9) << t.dump();
     EXPECT_EQ(t.cell(9, 70).ch, 0xBB);
     EXPECT_NE(t.cell(10, 71).attr, kit.colours().attr(kit::colour::shadow)) << "no shadow";
@@ -133,7 +133,7 @@ TEST_F(PartyTransfer, TheDestinationFormHasItsLabelAndNoShadow) {
     EXPECT_NE(t.dump().find("GHSAVE2.SAV  Dst Road"), std::string::npos) << "the list opens by itself";
   });
   terminal.type(keys::escape);
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.row_text(24).substr(0, 75),
               "Name of saved game file to transfer to - Enter to accept, Escape to cancel.");
   });
@@ -141,6 +141,18 @@ TEST_F(PartyTransfer, TheDestinationFormHasItsLabelAndNoShadow) {
   reports::transfer_party(kit, state);
   EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(std::string(state.current_game.selected_file.data()), "GHSAVE1.SAV");
+  EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
+}
+
+TEST_F(PartyTransfer, WithNoGameLoadedSaysSoAndOpensNothing) {
+  make_games(game("Src", 2, {0}, kSourceValues, 0x11), game("Dst", 2, {1}, kDestinationValues, 0x22));
+  std::string screen;
+  note_screen(screen);
+  terminal.type(keys::escape);
+  reports::transfer_party(kit, state);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_NE(screen.find("No saved game loaded - please load a game first."), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Transfer party to"), std::string::npos) << screen;
   EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
 }
 
@@ -178,7 +190,7 @@ TEST_F(PartyTransfer, CopiesThePartyIntoTheDestinationsMembers) {
     choose("GHSAVE2.SAV");
     std::string screen;
     if (c.answer) {
-      terminal.probe([](const term::ScriptedTerminal& t) {
+      terminal.probe([](const test_support::ScriptedTerminal& t) {
         EXPECT_EQ(t.text(12, 22, 34), " Transfer Fame and Fortune (Y/N)? ") << t.dump();
       });
       terminal.type({letter('x'), *c.answer});
@@ -209,7 +221,7 @@ TEST_F(PartyTransfer, TheClosingBoxStandsAtRowSixteen) {
   load_source();
   choose("GHSAVE2.SAV");
   terminal.type(letter('n'));
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.cell(16, 25).ch, 0xC9) << t.dump();
     EXPECT_EQ(t.cell(19, 53).ch, 0xBC);
     EXPECT_EQ(t.text(17, 26, 27), "     Party transfered      ");
@@ -266,6 +278,7 @@ TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
        }),
        "GHSAVE3.SAV", "GHSAVE3.SAV: No characters found for this game", true},
       {"no such file", [](auto&) {}, "GHSAVE9.SAV", "GHSAVE9.SAV: No such file or directory", false},
+      {"no name", [](auto&) {}, "", "No file name given.", true},
       {"not a plain file name", [](auto&) {}, "../X.SAV", "\"../X.SAV\" is not the name of a file", true},
   };
   for (const RefusalCase& c : cases) {
@@ -329,8 +342,9 @@ TEST_F(PartyTransfer, ASourceThatCannotBeReadWholeWritesNothing) {
   EXPECT_EQ(state.party_values, kDestinationValues);
 }
 
-// A disk that takes the party block but not the records: the user is told,
-// instead of seeing "Party transfered".
+// A disk that takes the party block and the first record but not the
+// second: what went in is put back, and the user is told so instead of
+// seeing "Party transfered".
 TEST_F(PartyTransfer, AWriteThatFailsIsReported) {
   make_games(game("Src", 3, {0, 1}, kSourceValues, 0x11), game("Dst", 3, {0, 2}, kDestinationValues, 0x22));
   load_source();
@@ -345,9 +359,10 @@ TEST_F(PartyTransfer, AWriteThatFailsIsReported) {
     reports::transfer_party(kit, state);
   }
   EXPECT_TRUE(terminal.script_done());
-  EXPECT_NE(screen.find("The party could not be transferred whole to GHSAVE2.SAV."), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Could not transfer the party to GHSAVE2.SAV: File too large"), std::string::npos) << screen;
   EXPECT_EQ(screen.find("Party transfered"), std::string::npos) << screen;
   EXPECT_EQ(fixtures::read_file(source_path), source_before);
+  EXPECT_EQ(fixtures::read_file(destination_path), destination_before) << "the block and record 0 put back";
 }
 
 }  // namespace
