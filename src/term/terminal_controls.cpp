@@ -43,7 +43,10 @@ TerminalControls read_terminal_controls() {
   const bool can_set_colours = (string_capability("setaf") != nullptr && string_capability("setab") != nullptr) ||
                                (string_capability("setf") != nullptr && string_capability("setb") != nullptr);
   controls.kind = classify_display(tigetnum("colors"), can_set_colours);
-  controls.cursor_address = CursorAddressing(string_capability("cup"));
+  controls.cursor_address = TwoNumberString(string_capability("cup"));
+  controls.scroll_region = TwoNumberString(string_capability("csr"));
+  controls.scroll_up = padded("ind");
+  controls.scroll_down = padded("ri");
   controls.clear_screen = padded("clear");
   controls.plain = padded("sgr0");
   if (controls.kind != DisplayKind::monochrome) {

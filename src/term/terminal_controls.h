@@ -5,7 +5,7 @@
 #include <string>
 
 #include "term/attribute_mapping.h"
-#include "term/cursor_addressing.h"
+#include "term/two_number_string.h"
 
 namespace term {
 
@@ -40,7 +40,13 @@ class ColourControls {
 // is in the bytes). An empty string is a capability the terminal lacks.
 struct TerminalControls {
   DisplayKind kind = DisplayKind::monochrome;
-  CursorAddressing cursor_address{nullptr};
+  TwoNumberString cursor_address{nullptr};
+  // Moving the lines of a band: the band set as scroll region (csr: top and
+  // bottom line), then scrolled up at its bottom line (ind) or down at its
+  // top line (ri).
+  TwoNumberString scroll_region{nullptr};
+  std::string scroll_up;
+  std::string scroll_down;
   std::string clear_screen;
   // sgr0, and on a colour display the terminal's own colours back (op).
   std::string plain;
