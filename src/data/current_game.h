@@ -31,4 +31,8 @@ struct CurrentGame {
   PartyList party;
 };
 
+// The name the messages give the current game: that of the file opened.
+// Not selected_file, which the party transfer leaves naming its destination.
+std::string game_file_name(const CurrentGame& game);
+
 }  // namespace data

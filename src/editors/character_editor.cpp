@@ -1,6 +1,5 @@
 #include "editors/character_editor.h"
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,12 +23,6 @@ namespace {
 constexpr std::string_view kNoGameText = "No saved game loaded - please load a game first.";
 constexpr kit::Rect kBarRect{23, 0, 1, 80};
 constexpr int kBarColour = screen::colour::form;
-
-// The name the messages give the current game: that of the file opened.
-// Not selected_file, which the party transfer leaves naming its destination.
-std::string game_file_name(const data::CurrentGame& game) {
-  return std::filesystem::path(game.game_path).filename().string();
-}
 
 // One opening of the editor: the open game file, the form over the edit
 // buffers and the actions of the bar.
@@ -127,7 +120,7 @@ void character_editor(kit::Kit& kit, data::ProgramState& state, const CharacterS
     screen::message_box(kit, opening.refusal().message);
     return;
   }
-  const std::string file_name = game_file_name(game);
+  const std::string file_name = data::game_file_name(game);
   auto party = data::read_party_list(opening.value(), file_name);
   if (!party) {
     screen::message_box(kit, party.refusal().message);

@@ -1,6 +1,8 @@
 #include "shell/menus.h"
 
 #include "editors/character_editor.h"
+#include "reports/party_report.h"
+#include "reports/print_character.h"
 #include "kit/kit.h"
 #include "screen/colour_roles.h"
 #include "screen/menu_actions.h"
@@ -24,22 +26,26 @@ kit::MenuAction staying(std::function<void()> command) {
   };
 }
 
-void build_edit_menu(kit::Menu& menu, kit::Kit& kit, data::ProgramState& state) {
+void build_edit_menu(kit::Menu& menu, kit::Kit& kit, data::ProgramState& state, platform::Printer& printer) {
   menu.set_shadow(true);
-  menu.add_item(0, 0, "Characters", "Edit Characters.",
-                staying([&kit, &state] { editors::character_editor(kit, state); }));
+  menu.add_item(0, 0, "Characters", "Edit Characters.", staying([&kit, &state, &printer] {
+                  editors::CharacterSubscreens subscreens;
+                  subscreens.print = [&kit, &state, &printer] { reports::print_character(kit, state, printer); };
+                  editors::character_editor(kit, state, subscreens);
+                }));
   menu.add_item(1, 0, "Party     ", "Edit Party information.", command_not_available);
   menu.add_item(2, 0, "Main Menu ", "Return to Main Menu", screen::return_to_main);
 }
 
 void build_main_menu(kit::Menu& menu, kit::Menu& edit_menu, kit::Kit& kit, data::ProgramState& state,
-                     StatusWindow& status) {
+                     StatusWindow& status, platform::Printer& printer) {
   menu.set_shadow(true);
   menu.set_escape_closes(false);
   menu.add_item(0, 0, "Load  ", "Load a saved game file.",
                 staying([&kit, &state, &status] { load_command(kit, state, status); }));
   menu.add_item(1, 0, "Edit  ", "Edit Characters or Party in currently loaded saved game file.", edit_menu);
-  menu.add_item(2, 0, "Report", "Print information for the current party.", command_not_available);
+  menu.add_item(2, 0, "Report", "Print information for the current party.",
+                staying([&kit, &state, &printer] { reports::party_report(kit, state, printer); }));
   menu.add_item(3, 0, "Xfer  ", "Transfer current party to another saved game.", command_not_available);
   menu.add_item(4, 0, "Quit  ", "Quit program & return to DOS", screen::leave_menu);
 }
@@ -51,10 +57,11 @@ ProgramMenus::ProgramMenus(kit::Kit& kit)
                 kit::Border::double_line),
       main_menu(kit, {9, 35, kit::kFitItems, kit::kFitItems}, kMenuColour, kit::Border::double_line) {}
 
-void build_menus(ProgramMenus& menus, kit::Kit& kit, data::ProgramState& state, StatusWindow& status) {
-  build_edit_menu(menus.edit_menu, kit, state);
+void build_menus(ProgramMenus& menus, kit::Kit& kit, data::ProgramState& state, StatusWindow& status,
+                 platform::Printer& printer) {
+  build_edit_menu(menus.edit_menu, kit, state, printer);
   kit.message_line().place(kMessageLineRect);
-  build_main_menu(menus.main_menu, menus.edit_menu, kit, state, status);
+  build_main_menu(menus.main_menu, menus.edit_menu, kit, state, status, printer);
 }
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/print_output.h"
 #include "term/terminal.h"
 
 namespace shell {
@@ -18,8 +19,9 @@ struct RunOptions {
 
 // One whole run: start-up, the main menu until "Quit  ", shutdown. The
 // messages of the early ends go to `out` before the screen is taken over.
-// Gives the exit status.
-int run_program(term::Terminal& terminal, const std::optional<std::string>& current_directory, std::ostream& out,
-                const RunOptions& options = {});
+// Sheets and reports go to `printer` when the user chooses it. Gives the
+// exit status.
+int run_program(term::Terminal& terminal, platform::Printer& printer, const std::optional<std::string>& current_directory,
+                std::ostream& out, const RunOptions& options = {});
 
 }  // namespace shell

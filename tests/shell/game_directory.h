@@ -7,6 +7,7 @@
 
 #include "fixtures/fixtures.h"
 #include "shell/program.h"
+#include "support/fake_printer.h"
 #include "support/saved_games.h"
 #include "term/scripted_terminal.h"
 
@@ -22,11 +23,12 @@ class GameDirectoryTest : public testing::Test {
     dir.write("SAVES/GHSAVE2.SAV", fixtures::saved_game_bytes(test_support::saved_game("Second Road", 3)));
   }
 
-  int run() { return shell::run_program(terminal, dir.path(), out); }
+  int run() { return shell::run_program(terminal, printer, dir.path(), out); }
 
   fixtures::TempDir dir;
   std::string saves;
   term::ScriptedTerminal terminal;
+  test_support::FakePrinter printer;
   std::ostringstream out;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fixtures/fixtures.h"
+#include "support/fake_printer.h"
 #include "game_directory.h"
 #include "shell/program.h"
 #include "support/keys.h"
@@ -212,7 +213,8 @@ TEST(DeepGameDirectory, RefusalsKeepTheFileNameAndTheReason) {
   }
   terminal.type(letter('q'));
   std::ostringstream out;
-  EXPECT_EQ(shell::run_program(terminal, game_dir, out), 0);
+  test_support::FakePrinter printer;
+  EXPECT_EQ(shell::run_program(terminal, printer, game_dir, out), 0);
   EXPECT_TRUE(terminal.script_done());
 }
 

@@ -124,13 +124,13 @@ TEST_F(Program, NoSavedGamesEndsBeforeTheScreenIsTaken) {
 
 TEST_F(Program, NoSavesDirectory) {
   fixtures::TempDir empty;
-  EXPECT_EQ(shell::run_program(terminal, empty.path(), out), 1);
+  EXPECT_EQ(shell::run_program(terminal, printer, empty.path(), out), 1);
   EXPECT_EQ(out.str(), "No save game files found in directory " + empty.path() + "SAVES/\n");
   EXPECT_EQ(terminal.waits(), 0);
 }
 
 TEST_F(Program, NoCurrentDirectory) {
-  EXPECT_EQ(shell::run_program(terminal, std::nullopt, out), 1);
+  EXPECT_EQ(shell::run_program(terminal, printer, std::nullopt, out), 1);
   EXPECT_EQ(out.str(), "Could not allocate CWD buffer - exiting\n");
   EXPECT_EQ(terminal.waits(), 0);
 }
