@@ -23,8 +23,7 @@ int main(int argc, char** argv) {
   try {
     term::NcursesTerminal terminal;
     printer::CupsPrinter printer;
-    return shell::run_program(terminal, printer, platform::current_directory(), std::cout,
-                              {command_line.make_backups});
+    return shell::run_program(terminal, printer, platform::current_directory(), std::cout, {command_line.make_backups});
   } catch (const term::TerminationRequested& stop) {
     return 128 + stop.signal_number();
   } catch (const std::exception& failure) {

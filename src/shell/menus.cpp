@@ -1,9 +1,9 @@
 #include "shell/menus.h"
 
 #include "editors/character_editor.h"
+#include "kit/kit.h"
 #include "reports/party_report.h"
 #include "reports/print_character.h"
-#include "kit/kit.h"
 #include "screen/colour_roles.h"
 #include "screen/menu_actions.h"
 #include "shell/game_selection_screen.h"

@@ -43,8 +43,8 @@ bool read_catalogue_with_messages(kit::Kit& kit, data::ProgramState& state) {
 
 }  // namespace
 
-int run_program(term::Terminal& terminal, platform::Printer& printer, const std::optional<std::string>& current_directory,
-                std::ostream& out, const RunOptions& options) {
+int run_program(term::Terminal& terminal, platform::Printer& printer,
+                const std::optional<std::string>& current_directory, std::ostream& out, const RunOptions& options) {
   if (!current_directory) {
     out << kNoDirectoryText << std::flush;
     return kExitEarly;

@@ -21,7 +21,7 @@ struct RunOptions {
 // messages of the early ends go to `out` before the screen is taken over.
 // Sheets and reports go to `printer` when the user chooses it. Gives the
 // exit status.
-int run_program(term::Terminal& terminal, platform::Printer& printer, const std::optional<std::string>& current_directory,
-                std::ostream& out, const RunOptions& options = {});
+int run_program(term::Terminal& terminal, platform::Printer& printer,
+                const std::optional<std::string>& current_directory, std::ostream& out, const RunOptions& options = {});
 
 }  // namespace shell

@@ -63,8 +63,7 @@ TEST(PrintingEndToEnd, CharacterSheetAndPartyReportToFiles) {
   dir.make_directory("SAVES");
   fixtures::SavedGameFixture game;
   game.game_name = "Two Roads";
-  game.party_values = {.florins = 150, .groschens = 1, .pfennigs = 2, .fame = 77, .bank_notes = 5,
-                       .stone_quality = 3};
+  game.party_values = {.florins = 150, .groschens = 1, .pfennigs = 2, .fame = 77, .bank_notes = 5, .stone_quality = 3};
   game.party_slots = {1, 0};
   game.characters = {traveller("J\x94rg Weber", "J\x94rg", 10), traveller("Anna", "Anni", 1)};
   const std::string path = dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(game));

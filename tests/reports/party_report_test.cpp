@@ -40,8 +40,9 @@ TEST_F(PartyReport, HeaderThenOneSheetPerMemberInPartyOrder) {
   EXPECT_EQ(state.current_slot, 1);
   EXPECT_EQ(state.edit_buffers.record_buffer, before.record_buffer);
   EXPECT_EQ(state.edit_buffers.edit_name, before.edit_name);
-  EXPECT_EQ(state.party_values, (data::PartyValues{.florins = 137, .groschens = 2, .pfennigs = 3, .fame = 40,
-                                                    .bank_notes = -7, .stone_quality = 5}));
+  EXPECT_EQ(state.party_values,
+            (data::PartyValues{
+                .florins = 137, .groschens = 2, .pfennigs = 3, .fame = 40, .bank_notes = -7, .stone_quality = 5}));
   EXPECT_TRUE(terminal.beeps().empty());
 }
 

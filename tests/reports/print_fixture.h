@@ -52,8 +52,8 @@ class PrintTest : public testing::Test {
 
     fixtures::SavedGameFixture game;
     game.game_name = "Die M\x81hle";
-    game.party_values = {.florins = 137, .groschens = 2, .pfennigs = 3, .fame = 40, .bank_notes = 9,
-                         .stone_quality = 5};
+    game.party_values = {
+        .florins = 137, .groschens = 2, .pfennigs = 3, .fame = 40, .bank_notes = 9, .stone_quality = 5};
     game.characters = {member("Ada", "Ada", 20), member("Bero", "Bero", 30), member("Cuno", "Cuno", 40)};
     game.party_slots = {2, 0, 1};
     game_path = dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(game));

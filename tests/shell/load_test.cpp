@@ -6,9 +6,9 @@
 #include <string>
 
 #include "fixtures/fixtures.h"
-#include "support/fake_printer.h"
 #include "game_directory.h"
 #include "shell/program.h"
+#include "support/fake_printer.h"
 #include "support/keys.h"
 #include "term/scripted_terminal.h"
 
