@@ -107,7 +107,9 @@ class CharacterEditor {
 
 }  // namespace
 
-void character_editor(kit::Kit& kit, data::ProgramState& state) { character_editor(kit, state, CharacterSubscreens{}); }
+void character_editor(kit::Kit& kit, data::ProgramState& state) {
+  character_editor(kit, state, program_subscreens(kit, state));
+}
 
 void character_editor(kit::Kit& kit, data::ProgramState& state, const CharacterSubscreens& subscreens) {
   data::CurrentGame& game = state.current_game;

@@ -11,15 +11,15 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
   return {CommandLineRequest::bad_usage};
 }
 
-void print_usage(std::ostream& out, std::string_view program_name) {
-  out << "Usage: " << program_name << " [--no-backup | --help | --version]\n"
-      << "Edits the saved games of Grimholt. Start it in the game's directory, which holds\n"
-      << "GRIMHOLT.LST and the SAVES directory with the GHSAVE*.SAV files.\n"
-      << "Before its first change to a saved game in a run it copies the file to a\n"
-      << "backup beside it, SAVES/GHSAVE1.SAV to SAVES/GHSAVE1.BAK.\n"
-      << "  --no-backup  change saved games without making backups\n"
-      << "  --help       show this text and exit\n"
-      << "  --version    show the version and exit\n";
+std::string usage_text(std::string_view program_name) {
+  return "Usage: " + std::string(program_name) + " [--no-backup | --help | --version]\n" +
+         "Edits the saved games of Grimholt. Start it in the game's directory, which holds\n"
+         "GRIMHOLT.LST and the SAVES directory with the GHSAVE*.SAV files.\n"
+         "Before its first change to a saved game in a run it copies the file to a\n"
+         "backup beside it, SAVES/GHSAVE1.SAV to SAVES/GHSAVE1.BAK.\n"
+         "  --no-backup  change saved games without making backups\n"
+         "  --help       show this text and exit\n"
+         "  --version    show the version and exit\n";
 }
 
 }  // namespace shell

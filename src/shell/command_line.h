@@ -1,7 +1,7 @@
 #pragma once
 
-#include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace shell {
@@ -21,6 +21,6 @@ struct CommandLine {
 // editor.
 CommandLine parse_command_line(std::span<const std::string_view> arguments);
 
-void print_usage(std::ostream& out, std::string_view program_name);
+std::string usage_text(std::string_view program_name);
 
 }  // namespace shell

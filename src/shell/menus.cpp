@@ -29,7 +29,7 @@ kit::MenuAction staying(std::function<void()> command) {
 void build_edit_menu(kit::Menu& menu, kit::Kit& kit, data::ProgramState& state, platform::Printer& printer) {
   menu.set_shadow(true);
   menu.add_item(0, 0, "Characters", "Edit Characters.", staying([&kit, &state, &printer] {
-                  editors::CharacterSubscreens subscreens;
+                  editors::CharacterSubscreens subscreens = editors::program_subscreens(kit, state);
                   subscreens.print = [&kit, &state, &printer] { reports::print_character(kit, state, printer); };
                   editors::character_editor(kit, state, subscreens);
                 }));

@@ -44,9 +44,10 @@ bool read_catalogue_with_messages(kit::Kit& kit, data::ProgramState& state) {
 }  // namespace
 
 int run_program(term::Terminal& terminal, platform::Printer& printer,
-                const std::optional<std::string>& current_directory, std::ostream& out, const RunOptions& options) {
+                const std::optional<std::string>& current_directory, const EarlyOutput& out,
+                const RunOptions& options) {
   if (!current_directory) {
-    out << kNoDirectoryText << std::flush;
+    out(kNoDirectoryText);
     return kExitEarly;
   }
   kit::Kit kit(terminal);
@@ -55,9 +56,9 @@ int run_program(term::Terminal& terminal, platform::Printer& printer,
   StatusWindow status(kit);
 
   state.games = data::scan_saved_games(state.paths.saves_dir);
-  if (state.games.more_files_found) out << data::too_many_games_text << std::flush;
+  if (state.games.more_files_found) out(data::too_many_games_text);
   if (state.games.game_count == 0) {
-    out << kNoGamesText << state.paths.saves_dir << "\n" << std::flush;
+    out(std::string(kNoGamesText) + state.paths.saves_dir + "\n");
     return kExitEarly;
   }
 

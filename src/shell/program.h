@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "platform/print_output.h"
 #include "term/terminal.h"
@@ -13,15 +14,19 @@ inline constexpr int kExitNormal = 0;
 inline constexpr int kExitEarly = 1;
 inline constexpr int kExitNoCatalogue = 1;
 
+// Where the messages of the early ends go, before the screen is taken over:
+// standard output in the program.
+using EarlyOutput = std::function<void(std::string_view)>;
+
 struct RunOptions {
   bool make_backups = true;
 };
 
-// One whole run: start-up, the main menu until "Quit  ", shutdown. The
-// messages of the early ends go to `out` before the screen is taken over.
-// Sheets and reports go to `printer` when the user chooses it. Gives the
-// exit status.
+// One whole run: start-up, the main menu until "Quit  ", shutdown. Sheets
+// and reports go to `printer` when the user chooses it. Gives the exit
+// status.
 int run_program(term::Terminal& terminal, platform::Printer& printer,
-                const std::optional<std::string>& current_directory, std::ostream& out, const RunOptions& options = {});
+                const std::optional<std::string>& current_directory, const EarlyOutput& out,
+                const RunOptions& options = {});
 
 }  // namespace shell

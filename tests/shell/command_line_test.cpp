@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -35,10 +35,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine,
                                          ArgumentsCase{{"SAVES"}, CommandLineRequest::bad_usage}));
 
 TEST(Usage, NamesTheProgramAndItsOptions) {
-  std::ostringstream out;
-  shell::print_usage(out, "grimholt-editor");
-  EXPECT_EQ(out.str().rfind("Usage: grimholt-editor [--no-backup | --help | --version]\n", 0), 0u);
-  EXPECT_NE(out.str().find("SAVES/GHSAVE1.BAK"), std::string::npos);
+  const std::string usage = shell::usage_text("grimholt-editor");
+  EXPECT_EQ(usage.rfind("Usage: grimholt-editor [--no-backup | --help | --version]\n", 0), 0u);
+  EXPECT_NE(usage.find("SAVES/GHSAVE1.BAK"), std::string::npos);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "fixtures/fixtures.h"
 #include "game_directory.h"
@@ -212,9 +212,9 @@ TEST(DeepGameDirectory, RefusalsKeepTheFileNameAndTheReason) {
     terminal.type(keys::escape);
   }
   terminal.type(letter('q'));
-  std::ostringstream out;
+  std::string out;
   test_support::FakePrinter printer;
-  EXPECT_EQ(shell::run_program(terminal, printer, game_dir, out), 0);
+  EXPECT_EQ(shell::run_program(terminal, printer, game_dir, [&out](std::string_view text) { out += text; }), 0);
   EXPECT_TRUE(terminal.script_done());
 }
 
