@@ -1,8 +1,10 @@
 #include "shell/menus.h"
 
 #include "editors/character_editor.h"
+#include "editors/party_editor.h"
 #include "kit/kit.h"
 #include "reports/party_report.h"
+#include "reports/party_transfer.h"
 #include "reports/print_character.h"
 #include "screen/colour_roles.h"
 #include "screen/menu_actions.h"
@@ -13,10 +15,6 @@ namespace {
 
 constexpr int kMenuColour = screen::colour::box;
 constexpr kit::Rect kMessageLineRect{24, 0, 1, 80};
-
-// The commands behind these items are not part of the program yet; choosing
-// one leaves everything as it is.
-kit::MenuResult command_not_available(kit::Menu&) { return kit::MenuResult::stay(); }
 
 // Every command leaves its menu current when it ends.
 kit::MenuAction staying(std::function<void()> command) {
@@ -33,7 +31,8 @@ void build_edit_menu(kit::Menu& menu, kit::Kit& kit, data::ProgramState& state, 
                   subscreens.print = [&kit, &state, &printer] { reports::print_character(kit, state, printer); };
                   editors::character_editor(kit, state, subscreens);
                 }));
-  menu.add_item(1, 0, "Party     ", "Edit Party information.", command_not_available);
+  menu.add_item(1, 0, "Party     ", "Edit Party information.",
+                staying([&kit, &state] { editors::party_editor(kit, state); }));
   menu.add_item(2, 0, "Main Menu ", "Return to Main Menu", screen::return_to_main);
 }
 
@@ -46,7 +45,8 @@ void build_main_menu(kit::Menu& menu, kit::Menu& edit_menu, kit::Kit& kit, data:
   menu.add_item(1, 0, "Edit  ", "Edit Characters or Party in currently loaded saved game file.", edit_menu);
   menu.add_item(2, 0, "Report", "Print information for the current party.",
                 staying([&kit, &state, &printer] { reports::party_report(kit, state, printer); }));
-  menu.add_item(3, 0, "Xfer  ", "Transfer current party to another saved game.", command_not_available);
+  menu.add_item(3, 0, "Xfer  ", "Transfer current party to another saved game.",
+                staying([&kit, &state] { reports::transfer_party(kit, state); }));
   menu.add_item(4, 0, "Quit  ", "Quit program & return to DOS", screen::leave_menu);
 }
 
