@@ -2,10 +2,12 @@
 
 #include <numeric>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "data/party_transfer.h"
 #include "fixtures/fixtures.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ struct CopyReadCase {
   std::size_t file_length;
   bool with_fame_and_fortune;
   bool read_whole;
+  friend void PrintTo(const CopyReadCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class ReadPartyCopy : public testing::TestWithParam<CopyReadCase> {};
@@ -56,6 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CopyReadCase{"ends_in_the_fields", layout::stone_quality + 1, true, false},
                     CopyReadCase{"ends_in_the_party_block", layout::party_block + 100, false, false},
                     CopyReadCase{"ends_in_the_last_member", layout::record_offset(2) + 553, false, false}),
-    [](const testing::TestParamInfo<CopyReadCase>& info) { return std::string(info.param.what); });
+    test_support::NamedAfter<&CopyReadCase::what>{});
 
 }  // namespace

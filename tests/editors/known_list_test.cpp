@@ -13,6 +13,7 @@
 #include "kit/colour_roles.h"
 #include "platform/fixed_text.h"
 #include "screen/colour_roles.h"
+#include "support/case_names.h"
 
 namespace editors_test {
 namespace {
@@ -62,7 +63,7 @@ class KnownList : public testing::TestWithParam<ListCase> {
   std::span<std::uint8_t> flags() { return GetParam().list->flags(buffers); }
   void run() { editors::run_known_list(kit, catalogue, buffers, *GetParam().list); }
 
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
   data::Catalogue catalogue;
   data::EditBuffers buffers;
@@ -75,7 +76,7 @@ TEST_P(KnownList, ShowsOneYesNoFieldPerNameInItsWindow) {
   const std::uint8_t usual_field = kit.colours().attr(kit::colour::field);
   const std::uint8_t pop_up = kit.colours().attr(screen::colour::pop_up);
   const std::uint8_t shadow = kit.colours().attr(kit::colour::shadow);
-  terminal.probe([&](const term::ScriptedTerminal& t) {
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.cell(5, c.left), (term::Cell{0xC9, pop_up})) << t.dump();
     EXPECT_EQ(t.cell(17, c.right), (term::Cell{0xBC, pop_up}));
     EXPECT_EQ(t.cell(18, c.left + 2).attr, shadow);
@@ -103,7 +104,7 @@ TEST_P(KnownList, PageScrollsToTheLastField) {
   name_count(20);
   flags()[19] = 1;
   for (int i = 0; i < 19; ++i) terminal.type(keys::down);
-  terminal.probe([&](const term::ScriptedTerminal& t) {
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.text(16, c.left + 2, static_cast<int>(name(19).size())), name(19)) << t.dump();
     EXPECT_EQ(t.cell(16, c.field_col).ch, 'Y');
     EXPECT_EQ(t.text(6, c.left + 2, static_cast<int>(name(9).size())), name(9));
@@ -151,7 +152,7 @@ TEST_P(KnownList, WithoutNamesOnlyAMessageShows) {
   flags()[0] = 1;
   const std::uint8_t usual_field = kit.colours().attr(kit::colour::field);
   const std::string expected = GetParam().no_names_text;
-  terminal.probe([&](const term::ScriptedTerminal& t) {
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
     EXPECT_NE(t.row_text(9).find(expected), std::string::npos) << t.dump();
     EXPECT_NE(t.row_text(10).find("Press ESCape to Continue...."), std::string::npos);
     EXPECT_EQ(kit.colours().attr(kit::colour::field), usual_field);
@@ -164,7 +165,7 @@ TEST_P(KnownList, WithoutNamesOnlyAMessageShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, KnownList, testing::ValuesIn(list_cases),
-                         [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+                         test_support::NamedAfter<&ListCase::name>{});
 
 class KnownListsInTheEditor : public CharacterEditorTest {};
 
@@ -175,7 +176,7 @@ TEST_F(KnownListsInTheEditor, MarksReachTheFileWithTheCharacter) {
   std::vector<std::string> titles;
   const auto note_title = [&](int left, int width) {
     terminal.probe(
-        [&titles, left, width](const term::ScriptedTerminal& t) { titles.push_back(t.text(5, left, width)); });
+        [&titles, left, width](const test_support::ScriptedTerminal& t) { titles.push_back(t.text(5, left, width)); });
   };
   // Ctrl-End reaches "Formula: ", Shift-Tab "Saints: "; a typed Y skips on.
   terminal.type({letter('E'), keys::ctrl_end, keys::shift_tab, letter('y')});

@@ -32,16 +32,16 @@ constexpr data::PartyValues kValues{123, 7, 5, 4567, 234, 9};
 
 class PartyEditor : public CharacterEditorTest {
  protected:
-  std::vector<std::string> rows_of_form(const term::ScriptedTerminal& t) const {
+  std::vector<std::string> rows_of_form(const test_support::ScriptedTerminal& t) const {
     std::vector<std::string> rows;
     for (int row = 5; row <= 17; ++row) rows.push_back(t.text(row, 31, 21));
     return rows;
   }
   void note_screen(std::string& screen) {
-    terminal.probe([&screen](const term::ScriptedTerminal& t) { screen = t.dump(); });
+    terminal.probe([&screen](const test_support::ScriptedTerminal& t) { screen = t.dump(); });
   }
   void expect_help(std::string help) {
-    terminal.probe([help](const term::ScriptedTerminal& t) {
+    terminal.probe([help](const test_support::ScriptedTerminal& t) {
       EXPECT_EQ(t.text(24, 0, static_cast<int>(help.size())), help) << t.dump();
     });
   }
@@ -56,7 +56,7 @@ class PartyEditor : public CharacterEditorTest {
 
 TEST_F(PartyEditor, ShowsTheSixValuesOfTheFileInTheirPlaces) {
   load(party_game(kValues));
-  terminal.probe([this](const term::ScriptedTerminal& t) {
+  terminal.probe([this](const test_support::ScriptedTerminal& t) {
     const std::vector<std::string> expected = {
         "┌───Party Editor───┐ ", "│                  │ ", "│   Florins:  123  │ ", "│ Groschens:    7  │ ",
         "│ Pfenniges:    5  │ ", "│ Bank Note:  234  │ ", "│                  │ ", "│      Fame: 4567  │ ",
@@ -103,7 +103,7 @@ TEST_F(PartyEditor, CoinsBelowTheNextCoinPassOthersAreHeldWithTheirMessage) {
       std::string screen;
       note_screen(screen);
       terminal.type(keys::escape);
-      terminal.probe([&](const term::ScriptedTerminal& t) {
+      terminal.probe([&](const test_support::ScriptedTerminal& t) {
         EXPECT_EQ(t.cursor().row, field_row) << "held in the field";
         EXPECT_EQ(t.text(24, 0, 20), std::string(c.tabs == 1 ? "Party's Groschens.  " : "Party's Pfenniges.  "));
       });
@@ -111,7 +111,7 @@ TEST_F(PartyEditor, CoinsBelowTheNextCoinPassOthersAreHeldWithTheirMessage) {
       editors::party_editor(kit, state);
       EXPECT_NE(screen.find(c.message), std::string::npos) << screen;
     } else {
-      terminal.probe([&](const term::ScriptedTerminal& t) { EXPECT_EQ(t.cursor().row, field_row + 1) << t.dump(); });
+      terminal.probe([&](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.cursor().row, field_row + 1) << t.dump(); });
       save_form();
       editors::party_editor(kit, state);
     }
@@ -125,7 +125,7 @@ TEST_F(PartyEditor, CoinsBelowTheNextCoinPassOthersAreHeldWithTheirMessage) {
 TEST_F(PartyEditor, AStoredValueOutOfRangeIsKeptWhileUnedited) {
   const data::PartyValues stored{123, 25, 14, 4567, 234, 9};
   load(party_game(stored));
-  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(8, 33, 15), "Groschens:   25") << t.dump(); });
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(8, 33, 15), "Groschens:   25") << t.dump(); });
   terminal.type({keys::tab, keys::tab, keys::tab});  // through groschens and pfennigs
   save_form();
   editors::party_editor(kit, state);

@@ -20,7 +20,7 @@
 #include "screen/screen_settings.h"
 #include "support/file_size_limit.h"
 #include "support/keys.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 
@@ -109,10 +109,10 @@ class PartyTransfer : public testing::Test {
     terminal.type(keys::enter);
   }
   void note_screen(std::string& screen) {
-    terminal.probe([&screen](const term::ScriptedTerminal& t) { screen = t.dump(); });
+    terminal.probe([&screen](const test_support::ScriptedTerminal& t) { screen = t.dump(); });
   }
 
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
   fixtures::TempDir dir;
   data::ProgramState state{data::GamePaths{dir.path(), dir.path() + "GRIMHOLT.LST"}};
@@ -125,7 +125,7 @@ class PartyTransfer : public testing::Test {
 TEST_F(PartyTransfer, TheDestinationFormHasItsLabelAndNoShadow) {
   make_games(game("Src", 3, {0}, kSourceValues, 0x11), game("Dst", 3, {0}, kDestinationValues, 0x22));
   load_source();
-  terminal.probe([this](const term::ScriptedTerminal& t) {
+  terminal.probe([this](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.cell(9, 7).ch, 0xC9) << t.dump();
     EXPECT_EQ(t.cell(9, 70).ch, 0xBB);
     EXPECT_NE(t.cell(10, 71).attr, kit.colours().attr(kit::colour::shadow)) << "no shadow";
@@ -133,7 +133,7 @@ TEST_F(PartyTransfer, TheDestinationFormHasItsLabelAndNoShadow) {
     EXPECT_NE(t.dump().find("GHSAVE2.SAV  Dst Road"), std::string::npos) << "the list opens by itself";
   });
   terminal.type(keys::escape);
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.row_text(24).substr(0, 75),
               "Name of saved game file to transfer to - Enter to accept, Escape to cancel.");
   });
@@ -178,7 +178,7 @@ TEST_F(PartyTransfer, CopiesThePartyIntoTheDestinationsMembers) {
     choose("GHSAVE2.SAV");
     std::string screen;
     if (c.answer) {
-      terminal.probe([](const term::ScriptedTerminal& t) {
+      terminal.probe([](const test_support::ScriptedTerminal& t) {
         EXPECT_EQ(t.text(12, 22, 34), " Transfer Fame and Fortune (Y/N)? ") << t.dump();
       });
       terminal.type({letter('x'), *c.answer});
@@ -209,7 +209,7 @@ TEST_F(PartyTransfer, TheClosingBoxStandsAtRowSixteen) {
   load_source();
   choose("GHSAVE2.SAV");
   terminal.type(letter('n'));
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.cell(16, 25).ch, 0xC9) << t.dump();
     EXPECT_EQ(t.cell(19, 53).ch, 0xBC);
     EXPECT_EQ(t.text(17, 26, 27), "     Party transfered      ");

@@ -19,11 +19,11 @@ class PrintCharacter : public PrintTest {
 
 TEST_F(PrintCharacter, AsksFileOrPrinterThenTheFileNameInThePrintToForm) {
   const std::uint8_t usual_field = kit.colours().attr(kit::colour::field);
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_NE(t.row_text(12).find(" Print to File or Printer (F/P)? "), std::string::npos) << t.dump();
   });
   terminal.type(letter('f'));
-  terminal.probe([this](const term::ScriptedTerminal& t) {
+  terminal.probe([this](const test_support::ScriptedTerminal& t) {
     const std::uint8_t pop_up = kit.colours().attr(screen::colour::pop_up);
     EXPECT_EQ(t.text(10, 25, 29), "╔═══════[ Print To ]════════╗") << t.dump();
     EXPECT_EQ(t.text(11, 25, 29), "║                           ║") << t.dump();

@@ -16,7 +16,7 @@
 #include "screen/screen_settings.h"
 #include "support/fake_printer.h"
 #include "support/keys.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace reports_test {
 
@@ -92,13 +92,13 @@ class PrintTest : public testing::Test {
 
   // Expects a message box holding `text` at the next wait, and closes it.
   void expect_message(const std::string& text) {
-    terminal.probe([text](const term::ScriptedTerminal& t) {
+    terminal.probe([text](const test_support::ScriptedTerminal& t) {
       EXPECT_NE(t.row_text(9).find(text), std::string::npos) << t.dump();
     });
     terminal.type(keys::escape);
   }
 
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
   fixtures::TempDir dir;
   std::string saves = dir.make_directory("SAVES");

@@ -9,7 +9,7 @@
 #include "shell/program.h"
 #include "support/fake_printer.h"
 #include "support/saved_games.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace shell_tests {
 
@@ -31,7 +31,7 @@ class GameDirectoryTest : public testing::Test {
 
   fixtures::TempDir dir;
   std::string saves;
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   test_support::FakePrinter printer;
   std::string out;
 };

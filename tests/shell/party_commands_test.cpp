@@ -5,7 +5,7 @@
 #include "fixtures/fixtures.h"
 #include "game_directory.h"
 #include "support/keys.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class PartyCommands : public shell_tests::GameDirectoryTest {
 
   void load_first_game() { terminal.type({letter('l'), keys::enter, keys::enter}); }
   void expect_status(std::string expected) {
-    terminal.probe([expected](const term::ScriptedTerminal& t) {
+    terminal.probe([expected](const test_support::ScriptedTerminal& t) {
       EXPECT_NE(t.row_text(19).find(expected), std::string::npos) << t.dump();
     });
   }
@@ -33,7 +33,7 @@ class PartyCommands : public shell_tests::GameDirectoryTest {
 TEST_F(PartyCommands, PartyInTheEditMenuOpensThePartyEditor) {
   load_first_game();
   terminal.type({letter('e'), letter('p')});
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.text(5, 35, 12), "Party Editor") << t.dump();
     EXPECT_EQ(t.text(24, 0, 16), "Party's Florins.");
   });
@@ -49,15 +49,15 @@ TEST_F(PartyCommands, XferLeavesTheDestinationsNameForTheNextSelection) {
   load_first_game();
   expect_status(kFirstRow);
   terminal.type({letter('x'), keys::down, keys::enter});
-  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 28, 12), "GHSAVE2.SAV ") << t.dump(); });
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 28, 12), "GHSAVE2.SAV ") << t.dump(); });
   terminal.type({keys::enter, letter('y')});
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_NE(t.row_text(17).find("Party transfered"), std::string::npos) << t.dump();
   });
   terminal.type(keys::enter);
   expect_status(kFirstRow);
   terminal.type({letter('l'), keys::escape});
-  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 15, 12), "GHSAVE2.SAV ") << t.dump(); });
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 15, 12), "GHSAVE2.SAV ") << t.dump(); });
   // Abandoned, the selection leaves the current game on show.
   terminal.type(keys::escape);
   expect_status(kFirstRow);
