@@ -137,10 +137,14 @@ TEST_F(Program, EscapeOnTheMainMenuDoesNothing) {
 TEST_F(Program, EditMenuBelowItsItem) {
   terminal.type(letter('e'));
   terminal.probe([](const test_support::ScriptedTerminal& t) {
-    EXPECT_EQ(t.cell(12, 37).ch, 0xC9) << t.dump();
-    EXPECT_EQ(t.cell(16, 50).ch, 0xBC);
-    EXPECT_EQ(t.text(13, 39, 10), "Characters");
-    EXPECT_EQ(t.text(15, 39, 10), "Main Menu ");
+    EXPECT_EQ(t.text_block(11, 34, 7, 20),
+              "░║ Edit   ║░░░░░░░░░\n"
+              "░║ ╔════════════╗░░░\n"
+              "░║ ║ Characters ║░░░\n"
+              "░║ ║ Party      ║░░░\n"
+              "░╚═║ Main Menu  ║░░░\n"
+              "░░░╚════════════╝░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░\n");
     EXPECT_EQ(t.text(24, 0, 17), "Edit Characters. ");
   });
   // Commands return to the Edit menu; Escape and "Main Menu " leave it.

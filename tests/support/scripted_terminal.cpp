@@ -67,13 +67,13 @@ std::string ScriptedTerminal::dump() const {
 
 std::string ScriptedTerminal::text_block(int row, int col, int rows, int cols) const {
   std::string block;
-  for (int r = row; r < row + rows; ++r) block += text(r, col, cols) + "\n";
+  for (int r = row; r < row + rows && r < term::screen_rows; ++r) block += text(r, col, cols) + "\n";
   return block;
 }
 
 std::string ScriptedTerminal::colour_block(int row, int col, int rows, int cols, const Legend& legend) const {
   std::string block;
-  for (int r = row; r < row + rows; ++r) {
+  for (int r = row; r < row + rows && r < term::screen_rows; ++r) {
     for (int c = col; c < col + cols && c < term::screen_cols; ++c) {
       const auto known = std::find_if(legend.begin(), legend.end(),
                                       [&](const ColourLetter& entry) { return entry.attr == image_[r][c].attr; });

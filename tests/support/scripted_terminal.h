@@ -75,8 +75,8 @@ class ScriptedTerminal : public term::Terminal {
   std::string text(int row, int col, int count) const;
   // The whole screen, one line per row, for failure messages.
   std::string dump() const;
-  // A rectangle of the screen as UTF-8 text, each row ended by '\n', to be
-  // compared with the block a test writes out row by row.
+  // A rectangle of the screen, cut at its edges, as UTF-8 text, each row
+  // ended by '\n', to be compared with the block a test writes out row by row.
   std::string text_block(int row, int col, int rows, int cols) const;
   // The same rectangle with each cell's attribute as its letter in the
   // legend, '?' where the legend has none.

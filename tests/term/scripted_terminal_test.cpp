@@ -60,6 +60,7 @@ TEST(ScriptedTerminal, BlocksOfTextAndOfColourLetters) {
   EXPECT_EQ(terminal.text_block(1, 1, 2, 3), " ╔A\n ░ \n");
   EXPECT_EQ(terminal.colour_block(1, 1, 2, 3, {{'w', 0x1F}, {'.', 0x07}}), ".ww\n.?.\n");
   EXPECT_EQ(terminal.text_block(0, 78, 1, 5), "  \n") << "cut at the right edge";
+  EXPECT_EQ(terminal.colour_block(24, 0, 3, 2, {{'.', 0x07}}), "..\n") << "cut at the bottom";
 }
 
 }  // namespace
