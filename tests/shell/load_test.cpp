@@ -9,6 +9,7 @@
 #include "game_directory.h"
 #include "shell/program.h"
 #include "support/case_names.h"
+#include "support/fake_printer.h"
 #include "support/keys.h"
 #include "support/scripted_terminal.h"
 
@@ -221,7 +222,8 @@ TEST(DeepGameDirectory, RefusalsKeepTheFileNameAndTheReason) {
   }
   terminal.type(letter('q'));
   std::string out;
-  EXPECT_EQ(shell::run_program(terminal, game_dir, [&out](std::string_view text) { out += text; }), 0);
+  test_support::FakePrinter printer;
+  EXPECT_EQ(shell::run_program(terminal, printer, game_dir, [&out](std::string_view text) { out += text; }), 0);
   EXPECT_TRUE(terminal.script_done());
 }
 

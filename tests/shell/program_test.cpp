@@ -1,7 +1,6 @@
 #include "shell/program.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -176,13 +175,13 @@ TEST_F(Program, NoSavedGamesEndsBeforeTheScreenIsTaken) {
 
 TEST_F(Program, NoSavesDirectory) {
   fixtures::TempDir empty;
-  EXPECT_EQ(shell::run_program(terminal, empty.path(), collect_output()), 1);
+  EXPECT_EQ(shell::run_program(terminal, printer, empty.path(), collect_output()), 1);
   EXPECT_EQ(out, "No save game files found in directory " + empty.path() + "SAVES/\n");
   EXPECT_EQ(terminal.waits(), 0);
 }
 
 TEST_F(Program, NoCurrentDirectory) {
-  EXPECT_EQ(shell::run_program(terminal, std::nullopt, collect_output()), 1);
+  EXPECT_EQ(shell::run_program(terminal, printer, std::nullopt, collect_output()), 1);
   EXPECT_EQ(out, "Could not allocate CWD buffer - exiting\n");
   EXPECT_EQ(terminal.waits(), 0);
 }
