@@ -20,15 +20,16 @@ std::optional<PartyCopy> read_party_copy(platform::BinaryFile& source, const std
   return copy;
 }
 
-bool write_party_copy(platform::BinaryFile& destination, const PartyCopy& copy,
-                      const std::vector<int>& destination_slots) {
-  if (copy.records.size() > destination_slots.size()) return false;
-  if (copy.fame_and_fortune && !write_party_values(destination, *copy.fame_and_fortune)) return false;
-  if (!write_party_block(destination, copy.party_block)) return false;
+platform::BatchResult write_party_copy(platform::BinaryFile& destination, const PartyCopy& copy,
+                                       const std::vector<int>& destination_slots) {
+  if (copy.records.size() > destination_slots.size()) return {false, "too few party members", true};
+  platform::WriteBatch batch;
+  if (copy.fame_and_fortune) add_party_values(batch, *copy.fame_and_fortune);
+  batch.add(save_layout::party_block, copy.party_block);
   for (std::size_t i = 0; i < copy.records.size(); ++i) {
-    if (!write_record(destination, destination_slots[i], copy.records[i])) return false;
+    batch.add(save_layout::record_offset(destination_slots[i]), copy.records[i]);
   }
-  return true;
+  return batch.write_into(destination);
 }
 
 }  // namespace data

@@ -5,6 +5,7 @@
 
 #include "data/saved_game.h"
 #include "platform/binary_file.h"
+#include "platform/write_batch.h"
 
 namespace data {
 
@@ -24,8 +25,9 @@ std::optional<PartyCopy> read_party_copy(platform::BinaryFile& source, const std
                                          bool with_fame_and_fortune);
 
 // The six fields when copied, the party block, then record i over the
-// destination's member i. False when a write was refused or failed.
-bool write_party_copy(platform::BinaryFile& destination, const PartyCopy& copy,
-                      const std::vector<int>& destination_slots);
+// destination's member i, all together or not at all. Refused with nothing
+// written when there are fewer destination slots than records.
+platform::BatchResult write_party_copy(platform::BinaryFile& destination, const PartyCopy& copy,
+                                       const std::vector<int>& destination_slots);
 
 }  // namespace data

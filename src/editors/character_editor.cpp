@@ -20,7 +20,6 @@
 namespace editors {
 namespace {
 
-constexpr std::string_view kNoGameText = "No saved game loaded - please load a game first.";
 constexpr kit::Rect kBarRect{23, 0, 1, 80};
 constexpr int kBarColour = screen::colour::form;
 
@@ -114,7 +113,7 @@ void character_editor(kit::Kit& kit, data::ProgramState& state) {
 void character_editor(kit::Kit& kit, data::ProgramState& state, const CharacterSubscreens& subscreens) {
   data::CurrentGame& game = state.current_game;
   if (!game.game_loaded) {
-    screen::message_box(kit, kNoGameText);
+    screen::message_box(kit, data::no_game_loaded_text);
     return;
   }
   auto opening = platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "data/backups.h"
 #include "data/save_layout.h"
 #include "kit/colour_roles.h"
+#include "support/file_size_limit.h"
 
 namespace editors_test {
 namespace {
@@ -236,23 +238,43 @@ TEST_F(PartyEditor, RefusesWithAMessageAndOpensNoForm) {
   }
 }
 
-// A file that holds the six fields but not a whole header: the write is
-// refused, and the user is told so instead of seeing a save that did not
-// happen.
-TEST_F(PartyEditor, ASaveThatDoesNotHappenIsReported) {
-  fixtures::SavedGameFixture game = party_game(kValues);
-  game.cut_to = layout::stone_quality + 2;
-  load(game);
-  terminal.type({letter('9'), letter('9'), letter('9')});
-  save_form();
-  std::string screen;
-  note_screen(screen);
-  terminal.type(keys::escape);
-  editors::party_editor(kit, state);
-  EXPECT_TRUE(terminal.script_done());
-  EXPECT_NE(screen.find(std::string("The party's values could not be saved to ") + kGameFile + "."), std::string::npos)
-      << screen;
-  EXPECT_EQ(fixtures::read_file(path), before);
+// A save that does not happen is reported with its reason, changes nothing
+// and keeps the edit in the form: a file that holds the six fields but not
+// a whole header, and a disk that takes the first field but not the fame.
+TEST_F(PartyEditor, ASaveThatDoesNotHappenIsReportedAndKeepsTheEdit) {
+  struct Case {
+    const char* what;
+    std::optional<std::size_t> cut_to;
+    std::optional<std::uint64_t> disk_room;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"header cut short", layout::stone_quality + 2, std::nullopt, "beyond the end of the file"},
+      {"disk full", std::nullopt, layout::fame, "File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixtures::SavedGameFixture game = party_game(kValues);
+    game.cut_to = c.cut_to;
+    load(game);
+    state.backups = data::Backups(false);
+    terminal.type({letter('9'), letter('9'), letter('9')});
+    save_form();
+    std::string screen;
+    note_screen(screen);
+    terminal.type(keys::escape);
+    terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(7, 45, 3), "999") << t.dump(); });
+    quit_form();
+    {
+      std::optional<test_support::FileSizeLimit> limit;
+      if (c.disk_room) limit.emplace(*c.disk_room);
+      editors::party_editor(kit, state);
+    }
+    EXPECT_TRUE(terminal.script_done());
+    EXPECT_NE(screen.find(std::string("Could not save the party to ") + kGameFile + ": " + c.reason), std::string::npos)
+        << screen;
+    EXPECT_EQ(fixtures::read_file(path), before);
+  }
 }
 
 }  // namespace

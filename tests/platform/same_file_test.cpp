@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "fixtures/temp_dir.h"
 #include "platform/binary_file.h"
 
 namespace {
@@ -16,20 +15,18 @@ namespace fs = std::filesystem;
 class SameFile : public testing::Test {
  protected:
   SameFile() {
-    std::string pattern = (fs::temp_directory_path() / "grimholt-same-XXXXXX").string();
-    dir_ = ::mkdtemp(pattern.data());
-    std::ofstream(dir_ / "GHSAVE1.SAV") << "party";
-    std::ofstream(dir_ / "GHSAVE2.SAV") << "party";
-    fs::create_symlink(dir_ / "GHSAVE1.SAV", dir_ / "LINK.SAV");
-    fs::create_hard_link(dir_ / "GHSAVE1.SAV", dir_ / "HARD.SAV");
+    const fixtures::Bytes party{'p', 'a', 'r', 't', 'y'};
+    const std::string first = dir_.write("GHSAVE1.SAV", party);
+    dir_.write("GHSAVE2.SAV", party);
+    fs::create_symlink(first, dir_.path() + "LINK.SAV");
+    fs::create_hard_link(first, dir_.path() + "HARD.SAV");
   }
-  ~SameFile() override { fs::remove_all(dir_); }
 
   platform::BinaryFile open(const char* name) {
-    return std::move(platform::BinaryFile::open((dir_ / name).string(), platform::FileMode::read_only)).value();
+    return std::move(platform::BinaryFile::open(dir_.path() + name, platform::FileMode::read_only)).value();
   }
 
-  fs::path dir_;
+  fixtures::TempDir dir_;
 };
 
 TEST_F(SameFile, OneFileUnderAnyNameIsTheSame) {

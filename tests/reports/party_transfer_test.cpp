@@ -144,6 +144,18 @@ TEST_F(PartyTransfer, TheDestinationFormHasItsLabelAndNoShadow) {
   EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
 }
 
+TEST_F(PartyTransfer, WithNoGameLoadedSaysSoAndOpensNothing) {
+  make_games(game("Src", 2, {0}, kSourceValues, 0x11), game("Dst", 2, {1}, kDestinationValues, 0x22));
+  std::string screen;
+  note_screen(screen);
+  terminal.type(keys::escape);
+  reports::transfer_party(kit, state);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_NE(screen.find("No saved game loaded - please load a game first."), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Transfer party to"), std::string::npos) << screen;
+  EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
+}
+
 struct CopyCase {
   const char* what;
   std::vector<int> source_slots;
@@ -266,6 +278,7 @@ TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
        }),
        "GHSAVE3.SAV", "GHSAVE3.SAV: No characters found for this game", true},
       {"no such file", [](auto&) {}, "GHSAVE9.SAV", "GHSAVE9.SAV: No such file or directory", false},
+      {"no name", [](auto&) {}, "", "No file name given.", true},
       {"not a plain file name", [](auto&) {}, "../X.SAV", "\"../X.SAV\" is not the name of a file", true},
   };
   for (const RefusalCase& c : cases) {
@@ -329,8 +342,9 @@ TEST_F(PartyTransfer, ASourceThatCannotBeReadWholeWritesNothing) {
   EXPECT_EQ(state.party_values, kDestinationValues);
 }
 
-// A disk that takes the party block but not the records: the user is told,
-// instead of seeing "Party transfered".
+// A disk that takes the party block and the first record but not the
+// second: what went in is put back, and the user is told so instead of
+// seeing "Party transfered".
 TEST_F(PartyTransfer, AWriteThatFailsIsReported) {
   make_games(game("Src", 3, {0, 1}, kSourceValues, 0x11), game("Dst", 3, {0, 2}, kDestinationValues, 0x22));
   load_source();
@@ -345,9 +359,10 @@ TEST_F(PartyTransfer, AWriteThatFailsIsReported) {
     reports::transfer_party(kit, state);
   }
   EXPECT_TRUE(terminal.script_done());
-  EXPECT_NE(screen.find("The party could not be transferred whole to GHSAVE2.SAV."), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Could not transfer the party to GHSAVE2.SAV: File too large"), std::string::npos) << screen;
   EXPECT_EQ(screen.find("Party transfered"), std::string::npos) << screen;
   EXPECT_EQ(fixtures::read_file(source_path), source_before);
+  EXPECT_EQ(fixtures::read_file(destination_path), destination_before) << "the block and record 0 put back";
 }
 
 }  // namespace
