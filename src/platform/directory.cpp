@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -56,6 +57,11 @@ std::optional<std::string> current_directory() {
   std::unique_ptr<char, decltype(&std::free)> path(::getcwd(nullptr, 0), &std::free);
   if (!path) return std::nullopt;
   return std::string(path.get());
+}
+
+std::optional<int> change_directory(const std::string& path) {
+  if (::chdir(path.c_str()) != 0) return errno;
+  return std::nullopt;
 }
 
 std::string dos_upper_case(std::string_view name) {
