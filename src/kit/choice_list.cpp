@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/colour_roles.h"
+#include "kit/key_help.h"
 #include "kit/kit.h"
 #include "kit/picture.h"
 #include "kit/text_list.h"
@@ -52,6 +53,10 @@ std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int f
       window.write(r, 0, fitted(list.row(row), inner), row == current ? colour::current_choice : colour::choice);
     }
     const term::Key key = kit.read_key();
+    if (key == help_key) {
+      show_key_help(kit, choice_list_key_help());
+      continue;
+    }
     namespace k = term::keys;
     const bool moves =
         key == k::up || key == k::down || key == k::pg_up || key == k::pg_dn || key == k::home || key == k::end;
