@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux ncurses-base procps libcups2-dev cups-daemon cups-client)
+packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux ncurses-base procps libcups2-dev cups-daemon cups-client groff-base man-db)
 
 missing=()
 for package in "${packages[@]}"; do
