@@ -170,19 +170,19 @@ TEST_P(ShortenedPath, DropsWholeDirectoriesFromTheLeft) {
   EXPECT_EQ(platform::shortened_path(GetParam().path, GetParam().room), GetParam().shortened);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShortenedPath,
-    testing::Values(Shortening{"/a/b/SAVES/G.SAV", 16, "/a/b/SAVES/G.SAV"},
-                    Shortening{"/aaaa/bb/SAVES/G.SAV", 18, ".../bb/SAVES/G.SAV"},
-                    Shortening{"/aaaa/bb/SAVES/G.SAV", 17, ".../SAVES/G.SAV"},
-                    Shortening{"/aa/bb/SAVES/G.SAV", 15, ".../SAVES/G.SAV"},
-                    // Never less than the directory and the file, even when the box then cuts it.
-                    Shortening{"/aa/bb/SAVES/G.SAV", 5, ".../SAVES/G.SAV"},
-                    // Dropping one short directory would only lengthen it.
-                    Shortening{"/a/SAVES/G.SAV", 5, "/a/SAVES/G.SAV"},
-                    Shortening{"SAVES/G.SAV", 5, "SAVES/G.SAV"},
-                    Shortening{"G.SAV", 2, "G.SAV"},
-                    Shortening{"rel/long/SAVES/G.SAV", 18, ".../SAVES/G.SAV"}),
-    [](const testing::TestParamInfo<Shortening>& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShortenedPath,
+                         testing::Values(Shortening{"/a/b/SAVES/G.SAV", 16, "/a/b/SAVES/G.SAV"},
+                                         Shortening{"/aaaa/bb/SAVES/G.SAV", 18, ".../bb/SAVES/G.SAV"},
+                                         Shortening{"/aaaa/bb/SAVES/G.SAV", 17, ".../SAVES/G.SAV"},
+                                         Shortening{"/aa/bb/SAVES/G.SAV", 15, ".../SAVES/G.SAV"},
+                                         // Never less than the directory and the file, even when the box then cuts it.
+                                         Shortening{"/aa/bb/SAVES/G.SAV", 5, ".../SAVES/G.SAV"},
+                                         // Dropping one short directory would only lengthen it.
+                                         Shortening{"/a/SAVES/G.SAV", 5, "/a/SAVES/G.SAV"},
+                                         Shortening{"SAVES/G.SAV", 5, "SAVES/G.SAV"}, Shortening{"G.SAV", 2, "G.SAV"},
+                                         Shortening{"rel/long/SAVES/G.SAV", 18, ".../SAVES/G.SAV"}),
+                         [](const testing::TestParamInfo<Shortening>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
 
 }  // namespace

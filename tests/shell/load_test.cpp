@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -174,8 +173,9 @@ TEST(DeepGameDirectory, RefusalsKeepTheFileNameAndTheReason) {
     terminal.type({letter('l'), keys::escape, keys::f6});
     terminal.type_text(typed);
     terminal.type(keys::enter);
-    const std::string expected = typed == "GHSAVE9.SAV" ? ".../SAVES/GHSAVE9.SAV: No such file or directory"
-                                                        : ".../" + std::string(30, 'h') + "/SAVES/GHSAVE2.SAV: Not a regular file";
+    const std::string expected = typed == "GHSAVE9.SAV"
+                                     ? ".../SAVES/GHSAVE9.SAV: No such file or directory"
+                                     : ".../" + std::string(30, 'h') + "/SAVES/GHSAVE2.SAV: Not a regular file";
     // The box shows 76 characters: a longer text would lose its end.
     terminal.probe([expected](const term::ScriptedTerminal& t) {
       EXPECT_NE(t.row_text(9).find(expected), std::string::npos) << t.dump();
