@@ -9,17 +9,12 @@
 #include "data/game_paths.h"
 #include "data/saved_game.h"
 
-namespace kit {
-class Kit;
-}
-
 namespace data {
 
 // What lives for the whole run, handed by reference to every command.
 struct ProgramState {
-  ProgramState(kit::Kit& kit, GamePaths paths) : kit(kit), paths(std::move(paths)) {}
+  explicit ProgramState(GamePaths paths) : paths(std::move(paths)) {}
 
-  kit::Kit& kit;
   GamePaths paths;
   Catalogue catalogue;
   GameList games;

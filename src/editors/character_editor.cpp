@@ -13,15 +13,16 @@
 #include "kit/menu.h"
 #include "platform/binary_file.h"
 #include "screen/boxes.h"
+#include "screen/colour_roles.h"
+#include "screen/colour_settings.h"
 #include "screen/menu_actions.h"
-#include "screen/menu_colours.h"
 
 namespace editors {
 namespace {
 
 constexpr std::string_view kNoGameText = "No saved game loaded - please load a game first.";
 constexpr kit::Rect kBarRect{23, 0, 1, 80};
-constexpr int kBarColour = 1;
+constexpr int kBarColour = screen::colour::form;
 
 std::string record_unwritable_text(std::string_view file_name, int slot) {
   return "The character in slot " + std::to_string(slot) + " could not be saved to " + std::string(file_name) + ".";
@@ -37,32 +38,33 @@ std::string game_file_name(const data::CurrentGame& game) {
 // buffers and the actions of the bar.
 class CharacterEditor {
  public:
-  CharacterEditor(data::ProgramState& state, platform::BinaryFile& game_file, std::string file_name,
+  CharacterEditor(kit::Kit& kit, data::ProgramState& state, platform::BinaryFile& game_file, std::string file_name,
                   const CharacterSubscreens& subscreens)
-      : state_(state),
+      : kit_(kit),
+        state_(state),
         game_file_(game_file),
         file_name_(std::move(file_name)),
         subscreens_(subscreens),
-        form_(make_character_form(state.kit, state.edit_buffers, subscreens)) {}
+        form_(make_character_form(kit, state.edit_buffers, subscreens)) {}
 
   // Decodes record current_slot; a record the file does not hold whole is
   // reported and leaves the buffers as they were.
   bool read_current() {
     if (data::read_character(game_file_, state_.current_slot, state_.catalogue, state_.edit_buffers)) return true;
-    screen::message_box(state_.kit, data::record_unreadable_text(file_name_, state_.current_slot));
+    screen::message_box(kit_, data::record_unreadable_text(file_name_, state_.current_slot));
     return false;
   }
 
   void run() {
     form_->show();
-    screen::bar_menu_colours(state_.kit.colours());
-    kit::Menu bar(state_.kit, kBarRect, kBarColour, kit::Border::none);
+    screen::bar_menu_colours(kit_.colours());
+    kit::Menu bar(kit_, kBarRect, kBarColour, kit::Border::none);
     bar.add_item(0, 1, "Edit", "Edit this character.", [this](kit::Menu&) { return edit(); });
     bar.add_item(0, 7, "Next", "Next Character.", [this](kit::Menu&) { return next(); });
     bar.add_item(0, 13, "Print", "Print this Character.", [this](kit::Menu&) { return print(); });
     bar.add_item(0, 20, "Main Menu", "Return to the Main Menu.", screen::leave_menu);
     bar.run(0);
-    screen::standard_menu_colours(state_.kit.colours());
+    screen::standard_menu_colours(kit_.colours());
     form_->take_down();
   }
 
@@ -70,31 +72,31 @@ class CharacterEditor {
   // The buffers agree with the file again after every run: an accepted run
   // is written, anything else is thrown away by reading the record afresh.
   // A read that fails ends the bar, so a stale record is never written.
-  int edit() {
-    const int result = form_->run(0);
-    bool reread = result != kit::form_accepted;
+  kit::MenuResult edit() {
+    bool reread = form_->run(0) != kit::FormResult::accepted;
     if (!reread && data::write_character(game_file_, state_.current_slot, state_.edit_buffers) != 1) {
-      screen::message_box(state_.kit, record_unwritable_text(file_name_, state_.current_slot));
+      screen::message_box(kit_, record_unwritable_text(file_name_, state_.current_slot));
       reread = true;
     }
-    if (reread && !read_current()) return kit::kCloseAll;
+    if (reread && !read_current()) return kit::MenuResult::close_all();
     form_->redraw_fields();
-    return 0;
+    return kit::MenuResult::stay();
   }
 
-  int next() {
+  kit::MenuResult next() {
     ++state_.current_slot;
     if (state_.current_slot >= state_.current_game.party.character_count) state_.current_slot = 0;
-    if (!read_current()) return kit::kCloseAll;
+    if (!read_current()) return kit::MenuResult::close_all();
     form_->redraw_fields();
-    return 0;
+    return kit::MenuResult::stay();
   }
 
-  int print() {
+  kit::MenuResult print() {
     if (subscreens_.print) subscreens_.print();
-    return 0;
+    return kit::MenuResult::stay();
   }
 
+  kit::Kit& kit_;
   data::ProgramState& state_;
   platform::BinaryFile& game_file_;
   std::string file_name_;
@@ -104,32 +106,31 @@ class CharacterEditor {
 
 }  // namespace
 
-int character_editor(data::ProgramState& state) { return character_editor(state, CharacterSubscreens{}); }
+void character_editor(kit::Kit& kit, data::ProgramState& state) { character_editor(kit, state, CharacterSubscreens{}); }
 
-int character_editor(data::ProgramState& state, const CharacterSubscreens& subscreens) {
+void character_editor(kit::Kit& kit, data::ProgramState& state, const CharacterSubscreens& subscreens) {
   data::CurrentGame& game = state.current_game;
   if (!game.game_loaded) {
-    screen::message_box(state.kit, kNoGameText);
-    return 0;
+    screen::message_box(kit, kNoGameText);
+    return;
   }
   platform::FileOpening opening = platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);
   if (!opening.file) {
-    screen::message_box(state.kit, opening.error_text);
-    return 0;
+    screen::message_box(kit, opening.error_text);
+    return;
   }
   const std::string file_name = game_file_name(game);
   data::PartyListReading party = data::read_party_list(*opening.file, file_name);
   if (!party.party) {
-    screen::message_box(state.kit, party.error.value_or(file_name));
-    return 0;
+    screen::message_box(kit, party.error.value_or(file_name));
+    return;
   }
   game.party = std::move(*party.party);
   // Another game may have fewer characters than the one last shown.
   if (state.current_slot < 0 || state.current_slot >= game.party.character_count) state.current_slot = 0;
 
-  CharacterEditor editor(state, *opening.file, file_name, subscreens);
+  CharacterEditor editor(kit, state, *opening.file, file_name, subscreens);
   if (editor.read_current()) editor.run();
-  return 0;
 }
 
 }  // namespace editors

@@ -6,13 +6,14 @@
 #include "data/character_labels.h"
 #include "data/edit_buffers.h"
 #include "kit/form.h"
+#include "screen/colour_roles.h"
 #include "screen/save_hint.h"
 
 namespace editors {
 namespace {
 
 constexpr kit::Rect kFormRect{2, 10, 15, 59};
-constexpr int kFormColour = 1;
+constexpr int kFormColour = screen::colour::form;
 constexpr std::string_view kTitle = "Character Editor";
 constexpr std::string_view kTwoDigits = "UU";
 constexpr std::string_view kYesNo = "!";
@@ -60,7 +61,7 @@ void add_skills(kit::Form& form, data::EditBuffers& buffers) {
 kit::ExitHook open_when_yes(int field, const std::function<void()>& subscreen) {
   return [field, &subscreen](kit::Form& form) {
     if (form.yes_no_value(field) == 1 && subscreen) subscreen();
-    return 1;
+    return kit::HookResult::go_on;
   };
 }
 

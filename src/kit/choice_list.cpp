@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/colour_roles.h"
 #include "kit/kit.h"
 #include "kit/text_list.h"
 #include "kit/window.h"
@@ -33,11 +34,11 @@ Rect choice_list_place(const TextList& list, int field_row, int field_col, int f
 std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int field_row, int field_col,
                                            int field_width) {
   const Rect place = choice_list_place(list, field_row, field_col, field_width);
-  Window window(kit, place, 15, Border::single);
+  Window window(kit, place, colour::choice, Border::single);
   window.show();
   const term::CursorState cursor = kit.cursor();
   kit.hide_cursor();
-  kit.message_line().show(kChoiceHelp, 7);
+  kit.message_line().show(kChoiceHelp, colour::message_line);
   const int visible = std::max(1, place.rows - 2), inner = place.cols - 2, last = list.size() - 1;
   int current = 0, top = 0;
   std::optional<std::string> chosen;
@@ -45,7 +46,7 @@ std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int f
     top = std::clamp(std::min(top, std::max(0, list.size() - visible)), std::max(0, current - visible + 1), current);
     for (int r = 0; r < visible; ++r) {
       const int row = top + r;
-      window.write(r, 0, fitted(list.row(row), inner), row == current ? 16 : 15);
+      window.write(r, 0, fitted(list.row(row), inner), row == current ? colour::current_choice : colour::choice);
     }
     const term::Key key = kit.read_key();
     namespace k = term::keys;
@@ -69,7 +70,7 @@ std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int f
     } else if (key == k::escape) {
       open = false;
     } else {
-      kit.beep(10, 100);
+      kit.refuse();
     }
   }
   window.hide();

@@ -1,32 +1,46 @@
 #include "kit/colour_table.h"
 
+#include "kit/colour_roles.h"
+
 namespace kit {
 namespace {
 
 struct StartValue {
   int colour;
-  std::uint8_t mono;
-  int foreground;
-  int background;
+  ColourValue value;
 };
 
-// The table as it stands before the program sets anything.
+// The table as it stands before the program sets anything. Entries 1, 2 and
+// 22 have no role in the kit; the program names them.
+using enum PcColour;
 constexpr StartValue kStartValues[] = {
-    {1, 0x07, 3, 0},  {2, 0x70, 0, 3},  {6, 0x70, 15, 4}, {7, 0x70, 15, 1}, {8, 0x07, 0, 7},
-    {9, 0x07, 7, 0},  {10, 0x07, 8, 7}, {11, 0x70, 0, 3}, {12, 0x0F, 0, 7}, {14, 0x70, 9, 3},
-    {15, 0x0F, 0, 2}, {16, 0x70, 0, 7}, {22, 0x70, 0, 7}, {41, 0x07, 8, 0},
+    {1, {mono::normal, cyan, black}},
+    {2, {mono::reverse, black, cyan}},
+    {colour::error_line, {mono::reverse, white, red}},
+    {colour::message_line, {mono::reverse, white, blue}},
+    {colour::field, {mono::normal, black, light_grey}},
+    {colour::current_field, {mono::normal, light_grey, black}},
+    {colour::display_only_field, {mono::normal, dark_grey, light_grey}},
+    {colour::menu_item, {mono::reverse, black, cyan}},
+    {colour::current_item, {mono::bright, black, light_grey}},
+    {colour::selection_letter, {mono::reverse, light_blue, cyan}},
+    {colour::choice, {mono::bright, black, green}},
+    {colour::current_choice, {mono::reverse, black, light_grey}},
+    {22, {mono::reverse, black, light_grey}},
+    {colour::shadow, {mono::normal, dark_grey, black}},
 };
 
 }  // namespace
 
 ColourTable::ColourTable(bool colour_display) : colour_display_(colour_display) {
-  entries_.fill(0x07);
-  for (const auto& start : kStartValues) set(start.colour, start.mono, start.foreground, start.background);
+  entries_.fill(mono::normal);
+  for (const auto& start : kStartValues) set(start.colour, start.value);
 }
 
-void ColourTable::set(int colour, std::uint8_t mono_attr, int foreground, int background) {
+void ColourTable::set(int colour, ColourValue value) {
+  const auto pc = [](PcColour c) { return static_cast<std::uint8_t>(c); };
   entries_.at(colour) =
-      colour_display_ ? static_cast<std::uint8_t>((foreground & 0x0F) | ((background & 0x0F) << 4)) : mono_attr;
+      colour_display_ ? static_cast<std::uint8_t>(pc(value.foreground) | pc(value.background) << 4) : value.monochrome;
 }
 
 }  // namespace kit

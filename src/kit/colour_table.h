@@ -5,10 +5,44 @@
 
 namespace kit {
 
+// The sixteen colours of the PC text screen, by their numbers.
+enum class PcColour : std::uint8_t {
+  black,
+  blue,
+  green,
+  cyan,
+  red,
+  magenta,
+  brown,
+  light_grey,
+  dark_grey,
+  light_blue,
+  light_green,
+  light_cyan,
+  light_red,
+  light_magenta,
+  yellow,
+  white,
+};
+
+// The attributes of a monochrome screen.
+namespace mono {
+inline constexpr std::uint8_t invisible = 0x00;
+inline constexpr std::uint8_t normal = 0x07;
+inline constexpr std::uint8_t bright = 0x0F;
+inline constexpr std::uint8_t reverse = 0x70;
+}  // namespace mono
+
+// What setting an entry names: both forms, so that it fits either display.
+struct ColourValue {
+  std::uint8_t monochrome;
+  PcColour foreground;
+  PcColour background;
+};
+
 // The 44 colours that windows, texts, fields and menus name by number. Each
 // entry holds a PC text attribute: fg + 16 x bg on a colour display, a
-// monochrome attribute (0x07 normal, 0x0F bright, 0x70 reverse, 0x00
-// invisible) otherwise.
+// monochrome attribute otherwise.
 class ColourTable {
  public:
   static constexpr int size = 44;
@@ -18,8 +52,8 @@ class ColourTable {
   std::uint8_t attr(int colour) const { return entries_.at(colour); }
   bool colour_display() const { return colour_display_; }
 
-  // Names both forms; keeps the one that fits the display.
-  void set(int colour, std::uint8_t mono_attr, int foreground, int background);
+  // Keeps the form that fits the display.
+  void set(int colour, ColourValue value);
 
  private:
   bool colour_display_;

@@ -5,16 +5,15 @@
 #include <string_view>
 
 #include "kit/binding.h"
+#include "kit/form_results.h"
 
 namespace kit {
 
 class Form;
 class TextList;
 
-// Hooks return 1 to go on and 0 to hold the cursor (validation) or to end
-// the form run with result 0 (exit).
-using ValidationHook = std::function<int(std::string_view text, std::string_view picture, Form& form)>;
-using ExitHook = std::function<int(Form& form)>;
+using ValidationHook = std::function<HookResult(std::string_view text, std::string_view picture, Form& form)>;
+using ExitHook = std::function<HookResult(Form& form)>;
 // The variable a field shows for a grid row; plain fields ignore the row.
 using RowBinding = std::function<Binding(int row)>;
 

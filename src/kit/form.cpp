@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "kit/colour_roles.h"
 #include "kit/kit.h"
 
 namespace kit {
@@ -98,9 +99,9 @@ void Form::show() {
 
 void Form::take_down() { window_->hide(); }
 
-int Form::show_run_take_down() {
+FormResult Form::show_run_take_down() {
   show();
-  const int result = run(0);
+  const FormResult result = run(0);
   take_down();
   return result;
 }
@@ -152,8 +153,8 @@ void Form::draw_grid_row(Grid& grid, int item, int row) {
 }
 
 int Form::field_colour(const Spot& spot) const {
-  if (field_at(spot).display_only()) return 10;
-  return running_ && spot == cursor_ ? 9 : 8;
+  if (field_at(spot).display_only()) return colour::display_only_field;
+  return running_ && spot == cursor_ ? colour::current_field : colour::field;
 }
 
 void Form::draw_spot(const Spot& spot) {
@@ -187,7 +188,7 @@ void Form::show_help() {
   if (help.empty()) {
     kit_.message_line().hide();
   } else {
-    kit_.message_line().show(help, 7);
+    kit_.message_line().show(help, colour::message_line);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "kit/field.h"
 #include "kit/form_keys.h"
 #include "kit/form_options.h"
+#include "kit/form_results.h"
 #include "kit/grid.h"
 #include "kit/rect.h"
 #include "kit/window.h"
@@ -20,9 +21,8 @@ namespace kit {
 
 class Kit;
 
-// Begin and end hooks: 1 lets the run go on (or its result stand), 0 ends
-// it with result 0.
-using FormHook = std::function<int(Form& form)>;
+// Begin and end hooks: go_on lets the run go on (or its result stand).
+using FormHook = std::function<HookResult(Form& form)>;
 
 // A page taller or wider than the form's window; the window shows the part
 // that holds the current field.
@@ -68,6 +68,8 @@ class Form {
   unsigned options() const { return options_; }
   void set_option(unsigned option) { options_ |= option; }
   void clear_option(unsigned option) { options_ &= ~option; }
+  // Enter in the one field accepts at once, Escape abandons at once.
+  void use_single_field_options() { options_ = single_field_form_options; }
 
   void set_begin_hook(FormHook hook) { begin_hook_ = std::move(hook); }
   void set_end_hook(FormHook hook) { end_hook_ = std::move(hook); }
@@ -76,9 +78,9 @@ class Form {
   void show();
   // Runs from the given item until accepted, abandoned or stopped by a hook;
   // shows the form first if it is not shown.
-  int run(int start_item = 0);
+  FormResult run(int start_item = 0);
   void take_down();
-  int show_run_take_down();
+  FormResult show_run_take_down();
   bool shown() const { return window_->shown(); }
 
   // Every field and cell loaded afresh from its variable and drawn; their
@@ -156,7 +158,7 @@ class Form {
   std::optional<Spot> grid_home_end(const Spot& from, bool home, int press) const;
 
   // The run (form_run.cpp).
-  int run_loop();
+  FormResult run_loop();
   Step handle_key(term::Key key);
   Step handle_command(FieldCommand command);
   Step type_character(std::uint8_t ch);
@@ -168,7 +170,7 @@ class Form {
   Step forward(bool from_typing);
   bool leave_checks();
   bool check_spot(const Spot& spot);
-  int call_exit_hook();
+  HookResult call_exit_hook();
   void enter(const Spot& spot, int pos);
   Step accept_command();
   Step abandon_command();
@@ -178,7 +180,7 @@ class Form {
   void report_pending_error();
   std::string error_text(FieldError error) const;
   void end_of_run();
-  int with_subject(const Spot& spot, const std::function<int()>& call);
+  HookResult with_subject(const Spot& spot, const std::function<HookResult()>& call);
   const KeySet& key_set() const;
 
   Kit& kit_;

@@ -17,9 +17,4 @@ inline constexpr unsigned wrap = 0x40;
 inline constexpr unsigned standard_form_options = 0x7E;
 inline constexpr unsigned single_field_form_options = 0x4F;
 
-// How a form run ends; a hook that asks the run to stop ends it with 0.
-inline constexpr int form_accepted = 32001;
-inline constexpr int form_abandoned = 32002;
-inline constexpr int form_stopped_by_hook = 0;
-
 }  // namespace kit

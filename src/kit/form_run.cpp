@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "kit/choice_list.h"
+#include "kit/colour_roles.h"
 #include "kit/form.h"
 #include "kit/kit.h"
 #include "kit/picture.h"
@@ -14,7 +15,7 @@ constexpr std::string_view kQuitQuestion = "Do you want to quit this form [y/n] 
 
 }  // namespace
 
-int Form::run(int start_item) {
+FormResult Form::run(int start_item) {
   if (!shown()) show();
   running_ = true;
   pending_error_ = FieldError::none;
@@ -23,14 +24,14 @@ int Form::run(int start_item) {
   for (int i = 0; i < item_count() && !start; ++i) start = first_spot_of((start_item + i) % item_count(), false);
   has_spot_ = start.has_value();
   if (has_spot_) cursor_ = subject_ = *start;
-  const int result = run_loop();
+  const FormResult result = run_loop();
   end_of_run();
   return result;
 }
 
-int Form::run_loop() {
-  int result = form_stopped_by_hook;
-  if (!begin_hook_ || begin_hook_(*this) != 0) {
+FormResult Form::run_loop() {
+  FormResult result = FormResult::stopped_by_hook;
+  if (!begin_hook_ || begin_hook_(*this) == HookResult::go_on) {
     if (has_spot_) enter(cursor_, 0);
     for (;;) {
       if (pending_error_ != FieldError::none) report_pending_error();
@@ -45,12 +46,12 @@ int Form::run_loop() {
         show_help();
       }
       const Step step = handle_key(key);
-      if (step == Step::accept) result = form_accepted;
-      if (step == Step::abandon) result = form_abandoned;
+      if (step == Step::accept) result = FormResult::accepted;
+      if (step == Step::abandon) result = FormResult::abandoned;
       if (step == Step::accept || step == Step::abandon || step == Step::stop) break;
     }
   }
-  if (end_hook_ && end_hook_(*this) == 0) result = form_stopped_by_hook;
+  if (end_hook_ && end_hook_(*this) == HookResult::reject) result = FormResult::stopped_by_hook;
   return result;
 }
 
@@ -74,7 +75,7 @@ Form::Step Form::handle_key(term::Key key) {
     return handle_command(*command);
   }
   if (!command && has_spot_ && key.is_character()) return type_character(key.character());
-  kit_.beep(10, 100);
+  kit_.refuse();
   return Step::stay;
 }
 
@@ -108,7 +109,7 @@ Form::Step Form::handle_command(FieldCommand command) {
     case FieldCommand::page_up:
     case FieldCommand::page_down:
       if (in_grid) return page_grid(command == FieldCommand::page_up ? -1 : 1);
-      kit_.beep(10, 100);
+      kit_.refuse();
       return Step::stay;
     case FieldCommand::left:
       if (pos_ > 0) {
@@ -147,7 +148,7 @@ Form::Step Form::handle_command(FieldCommand command) {
       draw_spot(cursor_);
       return Step::stay;
     case FieldCommand::choice_list: open_choice_list(true); return Step::stay;
-    case FieldCommand::beep: kit_.beep(10, 100); return Step::stay;
+    case FieldCommand::beep: kit_.refuse(); return Step::stay;
   }
   return Step::stay;
 }
@@ -164,7 +165,7 @@ Form::Step Form::type_character(std::uint8_t ch) {
   const Field& field = field_at(cursor_);
   const std::optional<std::uint8_t> accepted = picture_accepts(field.picture()[static_cast<std::size_t>(pos_)], ch);
   if (!accepted) {
-    kit_.beep(10, 100);
+    kit_.refuse();
     return Step::stay;
   }
   edit([&](std::string& text) { type_at(text, pos_, *accepted, insert_mode_); });
@@ -209,7 +210,7 @@ Form::Step Form::home_end(bool home) {
 
 Form::Step Form::move_to(const Spot& target, int pos, std::optional<int> grid_top) {
   if (!leave_checks()) return Step::stay;
-  if (call_exit_hook() == 0) return Step::stop;
+  if (call_exit_hook() == HookResult::reject) return Step::stop;
   if (grid_top) items_.at(static_cast<std::size_t>(target.item)).grid->top_row_ = *grid_top;
   enter(target, pos);
   return Step::moved;
@@ -229,7 +230,8 @@ bool Form::check_spot(const Spot& spot) {
   if (field.validation_hook()) {
     pending_error_ = FieldError::rejected;
     const std::string text = state.text;
-    if (with_subject(spot, [&] { return field.validation_hook()(text, field.picture(), *this); }) == 0) {
+    if (with_subject(spot, [&] { return field.validation_hook()(text, field.picture(), *this); }) ==
+        HookResult::reject) {
       return false;
     }
     pending_error_ = FieldError::none;
@@ -238,16 +240,16 @@ bool Form::check_spot(const Spot& spot) {
   return true;
 }
 
-int Form::call_exit_hook() {
+HookResult Form::call_exit_hook() {
   const Field& field = field_at(cursor_);
-  if (!field.exit_hook()) return 1;
+  if (!field.exit_hook()) return HookResult::go_on;
   return with_subject(cursor_, [&] { return field.exit_hook()(*this); });
 }
 
-int Form::with_subject(const Spot& spot, const std::function<int()>& call) {
+HookResult Form::with_subject(const Spot& spot, const std::function<HookResult()>& call) {
   const Spot saved = subject_;
   subject_ = spot;
-  const int result = call();
+  const HookResult result = call();
   subject_ = saved;
   return result;
 }
@@ -277,7 +279,7 @@ void Form::enter(const Spot& spot, int pos) {
 Form::Step Form::accept_command() {
   if (has_spot_) {
     if (!leave_checks()) return Step::stay;
-    if (call_exit_hook() == 0) return Step::stop;
+    if (call_exit_hook() == HookResult::reject) return Step::stop;
   }
   for (const Spot& spot : all_spots()) {
     if (state_at(spot).checked) continue;
@@ -297,7 +299,7 @@ Form::Step Form::accept_command() {
 }
 
 Form::Step Form::abandon_command() {
-  if (has_spot_ && call_exit_hook() == 0) return Step::stop;
+  if (has_spot_ && call_exit_hook() == HookResult::reject) return Step::stop;
   if ((options_ & form_option::confirm_quit) && !ask(kQuitQuestion)) {
     if (has_spot_) show_help();
     return Step::stay;
@@ -306,13 +308,13 @@ Form::Step Form::abandon_command() {
 }
 
 bool Form::ask(std::string_view question) {
-  kit_.message_line().show(question, 7);
+  kit_.message_line().show(question, colour::message_line);
   for (;;) {
     const term::Key key = kit_.read_key();
     const std::uint8_t ch = key.character();
     if (ch == 'y' || ch == 'Y') return true;
     if (ch == 'n' || ch == 'N') return false;
-    kit_.beep(10, 100);
+    kit_.refuse();
   }
 }
 
@@ -359,8 +361,8 @@ std::string Form::error_text(FieldError error) const {
 }
 
 void Form::report_pending_error() {
-  kit_.message_line().show(error_text(pending_error_), 6);
-  kit_.beep(30, 500);
+  kit_.message_line().show(error_text(pending_error_), colour::error_line);
+  kit_.beep(error_beep);
   pos_ = 0;
   pending_error_ = FieldError::none;
   error_on_line_ = true;

@@ -10,6 +10,15 @@
 
 namespace kit {
 
+struct Sound {
+  int hundredths;
+  int hz;
+};
+// A refused key, and the opening of a message box.
+inline constexpr Sound low_beep{10, 100};
+// A field error written over the message line.
+inline constexpr Sound error_beep{30, 500};
+
 // The screen kit of one program run: the virtual screen, the colour table,
 // the cursor, the message line and the settings every form starts from.
 // Starting it leaves the terminal alone; take_over_screen() enters
@@ -41,6 +50,9 @@ class Kit {
   term::Key read_key();
   // Holds the frequency to 40..20000 Hz.
   void beep(int hundredths, int hz);
+  void beep(Sound sound) { beep(sound.hundredths, sound.hz); }
+  // A key that is refused is ignored after this beep.
+  void refuse() { beep(low_beep); }
 
   // Shows the final screen and leaves full-screen mode.
   void close();

@@ -1,5 +1,6 @@
 #include "kit/menu.h"
 
+#include "kit/colour_roles.h"
 #include "kit/kit.h"
 #include "platform/cp437.h"
 
@@ -18,19 +19,19 @@ void Menu::add_item(int row, int col, std::string text, std::string help_line, M
   items_.push_back({row, col, std::move(text), std::move(help_line), &Menu::open_sub_menu, &sub_menu});
 }
 
-int Menu::run(int first_item) {
+MenuResult Menu::run(int first_item) {
   RunState state;
   if (first_item >= 0 && first_item < item_count()) current_ = first_item;
   run_level(state, 0, std::nullopt);
-  return state.close_all ? kCloseAll : 0;
+  return state.close_all ? MenuResult::close_all() : MenuResult::stay();
 }
 
-int Menu::open_sub_menu(Menu& menu) {
+MenuResult Menu::open_sub_menu(Menu& menu) {
   const Item& item = menu.items_.at(static_cast<std::size_t>(menu.current_));
   if (item.sub_menu && menu.run_state_) {
     item.sub_menu->run_level(*menu.run_state_, menu.depth_ + 1, menu.place_of(menu.current_));
   }
-  return 0;
+  return MenuResult::stay();
 }
 
 void Menu::run_level(RunState& state, int depth, std::optional<OpenerPlace> opener) {
@@ -52,7 +53,7 @@ void Menu::run_level(RunState& state, int depth, std::optional<OpenerPlace> open
       continue;
     }
     if (items_.empty()) {
-      kit_.beep(10, 100);
+      kit_.refuse();
       continue;
     }
     if (key == term::keys::up || key == term::keys::left) {
@@ -70,7 +71,7 @@ void Menu::run_level(RunState& state, int depth, std::optional<OpenerPlace> open
     } else if (auto letter = key.is_character() ? next_with_letter(key.character()) : std::nullopt) {
       choose(*letter);
     } else {
-      kit_.beep(10, 100);
+      kit_.refuse();
     }
     if (must_close()) break;
   }
@@ -90,13 +91,13 @@ void Menu::choose(int item) {
   draw_items();
 }
 
-void Menu::note_result(int result) {
-  if (result == kCloseAll) {
+void Menu::note_result(MenuResult result) {
+  if (result.closes_all()) {
     run_state_->close_all = true;
-  } else if (result == kCloseBelowTop) {
+  } else if (result.closes_below_top()) {
     run_state_->close_below_top = true;
-  } else if (result > 0) {
-    run_state_->levels_to_close = result;
+  } else if (result.levels_to_close() > 0) {
+    run_state_->levels_to_close = result.levels_to_close();
   }
 }
 
@@ -138,10 +139,10 @@ void Menu::draw_items() {
     const Item& item = items_[static_cast<std::size_t>(i)];
     const int col = item.col + geometry_.item_margin;
     if (i == current_) {
-      window_->write(item.row, col, item.text, kMenuCurrentItemColour);
+      window_->write(item.row, col, item.text, colour::current_item);
     } else {
-      window_->write(item.row, col, item.text, kMenuItemColour);
-      window_->write(item.row, col, std::string_view(item.text).substr(0, 1), kMenuLetterColour);
+      window_->write(item.row, col, item.text, colour::menu_item);
+      window_->write(item.row, col, std::string_view(item.text).substr(0, 1), colour::selection_letter);
     }
   }
 }
@@ -150,7 +151,7 @@ void Menu::show_help() {
   if (items_.empty() || items_[static_cast<std::size_t>(current_)].help_line.empty()) {
     kit_.message_line().hide();
   } else {
-    kit_.message_line().show(items_[static_cast<std::size_t>(current_)].help_line, kMenuHelpColour);
+    kit_.message_line().show(items_[static_cast<std::size_t>(current_)].help_line, colour::message_line);
   }
 }
 

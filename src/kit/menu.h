@@ -15,19 +15,32 @@ namespace kit {
 class Kit;
 class Menu;
 
-// What an action returns: 0 keeps its menu open; n > 0 closes up to n menu
-// levels but never the top-level menu; kCloseBelowTop closes every level
-// below the top-level menu; kCloseAll closes every level, ending the run.
-using MenuAction = std::function<int(Menu&)>;
-inline constexpr int kCloseBelowTop = -1;
-inline constexpr int kCloseAll = -2;
+// What an action tells the menus of the run. The game's kit numbered these
+// 0, n > 0, -1 and -2.
+class MenuResult {
+ public:
+  // Keeps the menu that ran the action open.
+  static constexpr MenuResult stay() { return MenuResult(0); }
+  // Closes up to n menu levels, never the top-level menu: 1 closes the
+  // sub-menu that ran the action.
+  static constexpr MenuResult close_levels(int n) { return MenuResult(n > 0 ? n : 0); }
+  static constexpr MenuResult close_below_top() { return MenuResult(kBelowTop); }
+  // Closes every level, the top-level menu included, ending the run.
+  static constexpr MenuResult close_all() { return MenuResult(kAll); }
 
-// Colours read each time the items are drawn, so a change to the table shows
-// at the next redraw.
-inline constexpr int kMenuItemColour = 11;
-inline constexpr int kMenuCurrentItemColour = 12;
-inline constexpr int kMenuLetterColour = 14;
-inline constexpr int kMenuHelpColour = 7;
+  constexpr bool closes_all() const { return value_ == kAll; }
+  constexpr bool closes_below_top() const { return value_ == kBelowTop; }
+  constexpr int levels_to_close() const { return value_ > 0 ? value_ : 0; }
+  friend constexpr bool operator==(MenuResult, MenuResult) = default;
+
+ private:
+  static constexpr int kBelowTop = -1;
+  static constexpr int kAll = -2;
+  explicit constexpr MenuResult(int value) : value_(value) {}
+  int value_;
+};
+
+using MenuAction = std::function<MenuResult(Menu&)>;
 
 // A vertical menu, a one-row bar or a pull-down. Its rectangle may use
 // kPullDown and kFitItems; both are worked out each time the menu opens.
@@ -51,12 +64,12 @@ class Menu {
 
   // Runs the menu as a top-level menu from the given item: shows it, reads
   // keys until an action's result or Escape ends the run, takes it down.
-  // Gives kCloseAll when an action ended it, 0 when Escape did.
-  int run(int first_item = 0);
+  // Gives close_all when an action ended it, stay when Escape did.
+  MenuResult run(int first_item = 0);
 
   // The ready-made action of an item that has a sub-menu: runs the sub-menu
   // below the item, from the item that was current when it last closed.
-  static int open_sub_menu(Menu& menu);
+  static MenuResult open_sub_menu(Menu& menu);
 
   int current_item() const { return current_; }
   int item_count() const { return static_cast<int>(items_.size()); }
@@ -82,7 +95,7 @@ class Menu {
 
   void run_level(RunState& state, int depth, std::optional<OpenerPlace> opener);
   void choose(int item);
-  void note_result(int result);
+  void note_result(MenuResult result);
   bool must_close();
   void move_by(int step);
   std::optional<int> next_with_letter(std::uint8_t letter) const;

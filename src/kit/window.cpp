@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "kit/colour_roles.h"
 #include "kit/kit.h"
 
 namespace kit {
@@ -37,7 +38,7 @@ void Window::show() {
   layer_ = std::make_shared<Layer>(outer_);
   draw_frame();
   clear_text_area();
-  kit_.screen().raise(layer_, shadow_, kit_.colours().attr(41));
+  kit_.screen().raise(layer_, shadow_, kit_.colours().attr(colour::shadow));
 }
 
 void Window::hide() { kit_.screen().remove(*layer_); }

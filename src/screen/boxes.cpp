@@ -5,6 +5,7 @@
 
 #include "kit/kit.h"
 #include "kit/window.h"
+#include "screen/colour_roles.h"
 #include "screen/keys.h"
 
 namespace screen {
@@ -12,14 +13,20 @@ namespace {
 
 constexpr std::string_view kPressEscape = "Press ESCape to Continue....";
 constexpr std::size_t kMessageCut = 76;
+constexpr std::size_t kLineCut = 80;
 
-// The outer rectangle of a box whose text area holds count lines, the
-// longest of them exactly.
-kit::Rect lines_box_rect(const BoxLines& lines, int col, int row, int count) {
+std::string_view box_line(const BoxLines& lines, std::size_t i) { return lines[i].substr(0, kLineCut); }
+
+// The outer rectangle of a box whose text area holds the lines, the longest
+// of them exactly.
+kit::Rect lines_box_rect(const BoxLines& lines, BoxPlace place) {
+  const int count = static_cast<int>(lines.size());
   int longest = 0;
-  for (int i = 0; i < count; ++i) longest = std::max(longest, static_cast<int>(lines.line(i).size()));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    longest = std::max(longest, static_cast<int>(box_line(lines, i).size()));
+  }
   const int cols = longest + 2, rows = count + 2;
-  return {row == 0 ? (24 - count) / 2 : row, col == 0 ? (79 - cols) / 2 : col, rows, cols};
+  return {place.row == 0 ? (24 - count) / 2 : place.row, place.col == 0 ? (79 - cols) / 2 : place.col, rows, cols};
 }
 
 std::unique_ptr<kit::Window> show_box(kit::Kit& kit, kit::Rect rect, int colour) {
@@ -46,32 +53,36 @@ class CursorHidden {
 }  // namespace
 
 void message_box(kit::Kit& kit, std::string_view text) {
-  beep(kit, 10, 100);
+  kit.beep(kit::low_beep);
   std::string_view shown = text.substr(0, kMessageCut);
   // open_error_text ends in a line feed, which has no place inside a box.
   if (!shown.empty() && shown.back() == '\n') shown.remove_suffix(1);
   const int width = std::clamp(static_cast<int>(text.size()) + 4, 32, 80);
   const int col = std::max(0, (79 - width) / 2);
   CursorHidden cursor(kit);
-  auto box = show_box(kit, {8, col, 4, width}, kMessageBoxColour);
-  box->write_centred(0, shown, kMessageBoxColour);
-  box->write_centred(1, kPressEscape, kMessageBoxColour);
+  auto box = show_box(kit, {8, col, 4, width}, colour::message_box);
+  box->write_centred(0, shown, colour::message_box);
+  box->write_centred(1, kPressEscape, colour::message_box);
   wait_for_escape(kit);
   box->hide();
 }
 
-std::uint8_t prompt_box(kit::Kit& kit, const BoxLines& lines, int col, int row, int count, std::string_view allowed) {
+std::uint8_t prompt_box(kit::Kit& kit, const BoxLines& lines, BoxPlace place, std::string_view allowed) {
   CursorHidden cursor(kit);
-  auto box = show_box(kit, lines_box_rect(lines, col, row, count), kPromptBoxColour);
-  for (int i = 0; i < count; ++i) box->write(i, 0, lines.line(i), kPromptBoxColour);
+  auto box = show_box(kit, lines_box_rect(lines, place), colour::box);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    box->write(static_cast<int>(i), 0, box_line(lines, i), colour::box);
+  }
   const std::uint8_t key = read_allowed_key(kit, allowed);
   box->hide();
   return key;
 }
 
-BannerBox::BannerBox(kit::Kit& kit, const BoxLines& lines, int col, int row, int count)
-    : window_(show_box(kit, lines_box_rect(lines, col, row, count), kPromptBoxColour)) {
-  for (int i = 0; i < count; ++i) window_->write_centred(i, lines.line(i), kPromptBoxColour);
+BannerBox::BannerBox(kit::Kit& kit, const BoxLines& lines, BoxPlace place)
+    : window_(show_box(kit, lines_box_rect(lines, place), colour::box)) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    window_->write_centred(static_cast<int>(i), box_line(lines, i), colour::box);
+  }
 }
 
 BannerBox::~BannerBox() { close(); }
@@ -90,9 +101,7 @@ void BannerBox::close() {
   window_.reset();
 }
 
-BannerBox open_banner_box(kit::Kit& kit, const BoxLines& lines, int col, int row, int count) {
-  return BannerBox(kit, lines, col, row, count);
-}
+BannerBox open_banner_box(kit::Kit& kit, const BoxLines& lines, BoxPlace place) { return BannerBox(kit, lines, place); }
 
 void close_banner_box(BannerBox& banner) { banner.close(); }
 

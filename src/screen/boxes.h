@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-
-#include "screen/box_lines.h"
+#include <vector>
 
 namespace kit {
 class Kit;
@@ -13,22 +12,29 @@ class Window;
 
 namespace screen {
 
-inline constexpr int kMessageBoxColour = 6;
-inline constexpr int kPromptBoxColour = 2;
+// The lines of a prompt or banner box, each cut to 80 characters.
+using BoxLines = std::vector<std::string_view>;
+
+// Where a prompt or banner box goes; 0 centres it across or down.
+struct BoxPlace {
+  int col = 0;
+  int row = 0;
+};
+inline constexpr BoxPlace centred{};
 
 // One line of text and "Press ESCape to Continue....", at row 8, after one
 // low beep; only Escape closes it. Texts longer than 76 characters are cut.
 void message_box(kit::Kit& kit, std::string_view text);
 
-// The first count lines of box_lines, unframed, in a box as wide as the
-// longest; column or row 0 centres it. Gives the key as read_allowed_key.
-std::uint8_t prompt_box(kit::Kit& kit, const BoxLines& lines, int col, int row, int count, std::string_view allowed);
+// The lines, unframed, in a box as wide as the longest. Gives the key as
+// read_allowed_key.
+std::uint8_t prompt_box(kit::Kit& kit, const BoxLines& lines, BoxPlace place, std::string_view allowed);
 
 // A box of centred lines that stays up while the caller works. The lines are
-// copied when it opens, so box_lines may be reused meanwhile.
+// drawn when it opens; it keeps none of them.
 class BannerBox {
  public:
-  BannerBox(kit::Kit& kit, const BoxLines& lines, int col, int row, int count);
+  BannerBox(kit::Kit& kit, const BoxLines& lines, BoxPlace place);
   ~BannerBox();
   BannerBox(BannerBox&&) noexcept;
   BannerBox& operator=(BannerBox&&) noexcept;
@@ -40,7 +46,7 @@ class BannerBox {
   std::unique_ptr<kit::Window> window_;
 };
 
-[[nodiscard]] BannerBox open_banner_box(kit::Kit& kit, const BoxLines& lines, int col, int row, int count);
+[[nodiscard]] BannerBox open_banner_box(kit::Kit& kit, const BoxLines& lines, BoxPlace place);
 void close_banner_box(BannerBox& banner);
 
 }  // namespace screen

@@ -4,8 +4,8 @@
 
 namespace screen {
 
-int leave_menu(kit::Menu&) { return kit::kCloseAll; }
+kit::MenuResult leave_menu(kit::Menu&) { return kit::MenuResult::close_all(); }
 
-int return_to_main(kit::Menu&) { return 1; }
+kit::MenuResult return_to_main(kit::Menu&) { return kit::MenuResult::close_levels(1); }
 
 }  // namespace screen

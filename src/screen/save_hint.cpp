@@ -3,13 +3,9 @@
 #include "kit/form.h"
 #include "kit/kit.h"
 #include "kit/window.h"
+#include "screen/colour_roles.h"
 
 namespace screen {
-namespace {
-
-constexpr int kSaveHintColour = 22;
-
-}  // namespace
 
 SaveHint::SaveHint(kit::Kit& kit) : kit_(kit) {}
 
@@ -17,19 +13,19 @@ SaveHint::~SaveHint() {
   if (window_) window_->hide();
 }
 
-int SaveHint::show_save_hint(kit::Form&) {
+kit::HookResult SaveHint::show_save_hint(kit::Form&) {
   if (window_) window_->hide();
-  window_ = std::make_unique<kit::Window>(kit_, kit::Rect{22, 0, 2, 80}, kSaveHintColour);
+  window_ = std::make_unique<kit::Window>(kit_, kit::Rect{22, 0, 2, 80}, colour::save_hint);
   window_->show();
-  window_->write_centred(0, "Press the F10 key to save", kSaveHintColour);
-  window_->write_centred(1, "Press the ESC key to ignore changes", kSaveHintColour);
-  return 1;
+  window_->write_centred(0, "Press the F10 key to save", colour::save_hint);
+  window_->write_centred(1, "Press the ESC key to ignore changes", colour::save_hint);
+  return kit::HookResult::go_on;
 }
 
-int SaveHint::hide_save_hint(kit::Form&) {
+kit::HookResult SaveHint::hide_save_hint(kit::Form&) {
   if (window_) window_->hide();
   window_.reset();
-  return 1;
+  return kit::HookResult::go_on;
 }
 
 void use_save_hint(kit::Form& form) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "kit/form_results.h"
+
 namespace kit {
 class Form;
 class Kit;
@@ -19,11 +21,11 @@ class SaveHint {
   SaveHint(const SaveHint&) = delete;
   SaveHint& operator=(const SaveHint&) = delete;
 
-  // Begin hook: shows the hint; 1, so that the form runs.
-  int show_save_hint(kit::Form& form);
-  // End hook: hides the hint, which puts back what lay under it; 1, so that
-  // the form's result stands.
-  int hide_save_hint(kit::Form& form);
+  // Begin hook: shows the hint and lets the form run.
+  kit::HookResult show_save_hint(kit::Form& form);
+  // End hook: hides the hint, which puts back what lay under it, and lets
+  // the form's result stand.
+  kit::HookResult hide_save_hint(kit::Form& form);
   bool shown() const { return window_ != nullptr; }
 
  private:

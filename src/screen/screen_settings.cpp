@@ -2,6 +2,7 @@
 
 #include "kit/form_options.h"
 #include "kit/kit.h"
+#include "screen/colour_settings.h"
 
 namespace screen {
 namespace {
@@ -22,13 +23,7 @@ void apply_screen_settings(kit::Kit& kit) {
   defaults.options = kit::standard_form_options;
   defaults.keep_trailing_blanks = true;
 
-  kit::ColourTable& colours = kit.colours();
-  colours.set(10, 0x07, 8, 7);
-  colours.set(41, 0x07, 8, 0);
-  colours.set(1, 0x07, 8, 7);
-  colours.set(8, 0x07, 0, 7);
-  colours.set(9, 0x07, 7, 0);
-  colours.set(6, 0x70, 15, 4);
+  set_colours(kit.colours(), ColourMoment::start_up);
 
   defaults.yes_letter = 'Y';
   defaults.no_letter = 'N';

@@ -4,51 +4,32 @@
 #include <string>
 
 #include "data/game_selection.h"
-#include "kit/form.h"
+#include "data/program_state.h"
 #include "platform/text.h"
 #include "screen/boxes.h"
-#include "shell/program_state.h"
+#include "screen/selection_form.h"
 #include "shell/status_window.h"
 
 namespace shell {
 namespace {
 
-constexpr int kSelectionColour = 1;
-constexpr kit::Rect kSelectionRect{9, 7, 5, 64};
+constexpr std::string_view kGameLabel = "Game: ";
 constexpr std::string_view kGameHelp = "Name of saved game file to use, press Enter to accept or Escape to cancel.";
-
-// Enter accepts and Escape abandons at once, without questions.
-void make_single_field(kit::Form& form) {
-  form.set_option(kit::form_option::accept_after_last_field);
-  form.clear_option(kit::form_option::confirm_exit);
-  form.clear_option(kit::form_option::confirm_quit);
-}
-
-// The selection form's result, with selected_file holding what was typed.
-int run_selection_form(ProgramState& state) {
-  kit::Form form(state.kit, kSelectionRect, kSelectionColour, kit::Border::double_line);
-  form.window().set_shadow();
-  make_single_field(form);
-  form.add_field(1, 1, "Game: ", std::string(data::selected_file_width, '!'),
-                 kit::bind_text(state.current_game.selected_file))
-      .set_help_line(kGameHelp)
-      .set_choice_list(state.games.game_list, kit::ChoiceListOpening::when_field_entered);
-  return form.show_run_take_down();
-}
 
 }  // namespace
 
-void select_game(ProgramState& state) {
+void select_game(kit::Kit& kit, data::ProgramState& state) {
   data::CurrentGame& game = state.current_game;
   const data::SelectedFileText previous = game.selected_file;
-  if (run_selection_form(state) != kit::form_accepted) {
+  if (screen::run_selection_form(kit, kGameLabel, kGameHelp, game.selected_file, state.games.game_list,
+                                 screen::SelectionShadow::drop) != kit::FormResult::accepted) {
     game.selected_file = previous;
     return;
   }
   platform::trim_trailing_blanks(game.selected_file.data());
   data::GameSelection selection = data::select_saved_game(state.paths.saves_dir, game.selected_file.data());
   if (!selection.game) {
-    screen::message_box(state.kit, selection.error.value_or(""));
+    screen::message_box(kit, selection.error.value_or(""));
     game.selected_file = previous;
     return;
   }
@@ -57,10 +38,10 @@ void select_game(ProgramState& state) {
   game.game_loaded = true;
 }
 
-int load_command(ProgramState& state, kit::Menu&) {
-  select_game(state);
+void load_command(kit::Kit& kit, data::ProgramState& state, StatusWindow& status) {
+  select_game(kit, state);
   data::CurrentGame& game = state.current_game;
-  if (!game.game_loaded) return 0;
+  if (!game.game_loaded) return;
   const std::string_view selected(game.selected_file.data());
   for (int i = 0; i < state.games.game_count; ++i) {
     std::string row = state.games.game_list.row(i);
@@ -71,8 +52,7 @@ int load_command(ProgramState& state, kit::Menu&) {
       game.display_line = row;
     }
   }
-  show_status(state);
-  return 0;
+  status.show(game.display_line);
 }
 
 }  // namespace shell

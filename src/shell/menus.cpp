@@ -1,32 +1,43 @@
 #include "shell/menus.h"
 
 #include "editors/character_editor.h"
+#include "kit/kit.h"
+#include "screen/colour_roles.h"
 #include "screen/menu_actions.h"
 #include "shell/game_selection_screen.h"
-#include "shell/program_state.h"
 
 namespace shell {
 namespace {
 
-constexpr int kMenuColour = 2;
+constexpr int kMenuColour = screen::colour::box;
 constexpr kit::Rect kMessageLineRect{24, 0, 1, 80};
 
 // The commands behind these items are not part of the program yet; choosing
 // one leaves everything as it is.
-int command_not_available(kit::Menu&) { return 0; }
+kit::MenuResult command_not_available(kit::Menu&) { return kit::MenuResult::stay(); }
 
-void build_edit_menu(kit::Menu& menu, ProgramState& state) {
+// Every command leaves its menu current when it ends.
+kit::MenuAction staying(std::function<void()> command) {
+  return [command = std::move(command)](kit::Menu&) {
+    command();
+    return kit::MenuResult::stay();
+  };
+}
+
+void build_edit_menu(kit::Menu& menu, kit::Kit& kit, data::ProgramState& state) {
   menu.set_shadow(true);
   menu.add_item(0, 0, "Characters", "Edit Characters.",
-                [&state](kit::Menu&) { return editors::character_editor(state); });
+                staying([&kit, &state] { editors::character_editor(kit, state); }));
   menu.add_item(1, 0, "Party     ", "Edit Party information.", command_not_available);
   menu.add_item(2, 0, "Main Menu ", "Return to Main Menu", screen::return_to_main);
 }
 
-void build_main_menu(kit::Menu& menu, kit::Menu& edit_menu, ProgramState& state) {
+void build_main_menu(kit::Menu& menu, kit::Menu& edit_menu, kit::Kit& kit, data::ProgramState& state,
+                     StatusWindow& status) {
   menu.set_shadow(true);
   menu.set_escape_closes(false);
-  menu.add_item(0, 0, "Load  ", "Load a saved game file.", [&state](kit::Menu& m) { return load_command(state, m); });
+  menu.add_item(0, 0, "Load  ", "Load a saved game file.",
+                staying([&kit, &state, &status] { load_command(kit, state, status); }));
   menu.add_item(1, 0, "Edit  ", "Edit Characters or Party in currently loaded saved game file.", edit_menu);
   menu.add_item(2, 0, "Report", "Print information for the current party.", command_not_available);
   menu.add_item(3, 0, "Xfer  ", "Transfer current party to another saved game.", command_not_available);
@@ -40,10 +51,10 @@ ProgramMenus::ProgramMenus(kit::Kit& kit)
                 kit::Border::double_line),
       main_menu(kit, {9, 35, kit::kFitItems, kit::kFitItems}, kMenuColour, kit::Border::double_line) {}
 
-void build_menus(ProgramMenus& menus, ProgramState& state) {
-  build_edit_menu(menus.edit_menu, state);
-  state.kit.message_line().place(kMessageLineRect);
-  build_main_menu(menus.main_menu, menus.edit_menu, state);
+void build_menus(ProgramMenus& menus, kit::Kit& kit, data::ProgramState& state, StatusWindow& status) {
+  build_edit_menu(menus.edit_menu, kit, state);
+  kit.message_line().place(kMessageLineRect);
+  build_main_menu(menus.main_menu, menus.edit_menu, kit, state, status);
 }
 
 }  // namespace shell

@@ -2,9 +2,13 @@
 
 #include "kit/menu.h"
 
+namespace data {
+struct ProgramState;
+}
+
 namespace shell {
 
-struct ProgramState;
+class StatusWindow;
 
 // The main menu at row 9, column 35 and the Edit menu hanging below its
 // "Edit  " item. The Edit menu is built first, as the main menu refers to it.
@@ -16,6 +20,6 @@ struct ProgramMenus {
 
 // Builds both menus: the Edit menu, then the message line's place, then the
 // main menu.
-void build_menus(ProgramMenus& menus, ProgramState& state);
+void build_menus(ProgramMenus& menus, kit::Kit& kit, data::ProgramState& state, StatusWindow& status);
 
 }  // namespace shell

@@ -3,10 +3,12 @@
 #include "data/catalogue.h"
 #include "data/game_list.h"
 #include "data/game_paths.h"
+#include "data/program_state.h"
+#include "kit/kit.h"
+#include "kit/window.h"
 #include "screen/boxes.h"
 #include "screen/screen_settings.h"
 #include "shell/menus.h"
-#include "shell/program_state.h"
 #include "shell/status_window.h"
 #include "shell/title_screen.h"
 
@@ -18,24 +20,21 @@ constexpr std::string_view kNoGamesText = "No save game files found in directory
 constexpr std::string_view kReadingCatalogueText = "Reading GRIMHOLT.LST";
 
 // What every end after the screen was taken over goes through.
-void shutdown_tail(ProgramState& state, bool free_game_list) {
-  state.kit.clear_screen();
+void shutdown_tail(kit::Kit& kit, data::ProgramState& state, bool free_game_list) {
+  kit.clear_screen();
   if (free_game_list) state.games = data::GameList{};
-  state.kit.restore_cursor();
-  state.kit.set_cursor_position(23, 0);
-  state.kit.close();
+  kit.restore_cursor();
+  kit.set_cursor_position(23, 0);
+  kit.close();
 }
 
 // The catalogue, with its warnings shown; false (after its message) when it
 // could not be read at all.
-bool read_catalogue_with_messages(ProgramState& state) {
+bool read_catalogue_with_messages(kit::Kit& kit, data::ProgramState& state) {
   data::CatalogueReading reading = data::read_catalogue(state.paths.catalogue_path);
-  for (const std::string& warning : reading.warnings) {
-    state.box_lines.set(0, warning);
-    screen::message_box(state.kit, state.box_lines.line(0));
-  }
+  for (const std::string& warning : reading.warnings) screen::message_box(kit, warning);
   if (!reading.catalogue) {
-    screen::message_box(state.kit, reading.error.value_or(std::string(data::catalogue_file_name)));
+    screen::message_box(kit, reading.error.value_or(std::string(data::catalogue_file_name)));
     return false;
   }
   state.catalogue = std::move(*reading.catalogue);
@@ -49,7 +48,9 @@ int run_program(term::Terminal& terminal, const std::optional<std::string>& curr
     out << kNoDirectoryText << std::flush;
     return kExitEarly;
   }
-  ProgramState state(terminal, data::game_paths_in(*current_directory));
+  kit::Kit kit(terminal);
+  data::ProgramState state(data::game_paths_in(*current_directory));
+  StatusWindow status(kit);
 
   state.games = data::scan_saved_games(state.paths.saves_dir);
   if (state.games.more_files_found) out << data::too_many_games_text << std::flush;
@@ -58,28 +59,27 @@ int run_program(term::Terminal& terminal, const std::optional<std::string>& curr
     return kExitEarly;
   }
 
-  state.kit.take_over_screen();
-  state.kit.clear_screen();
-  std::unique_ptr<kit::Window> title_box = paint_title_screen(state.kit);
+  kit.take_over_screen();
+  kit.clear_screen();
+  std::unique_ptr<kit::Window> title_box = paint_title_screen(kit);
 
-  ProgramMenus menus(state.kit);
-  build_menus(menus, state);
-  screen::apply_screen_settings(state.kit);
-  state.box_lines.set(0, kReadingCatalogueText);
-  screen::BannerBox banner = screen::open_banner_box(state.kit, state.box_lines, 0, 0, 1);
+  ProgramMenus menus(kit);
+  build_menus(menus, kit, state, status);
+  screen::apply_screen_settings(kit);
+  screen::BannerBox banner = screen::open_banner_box(kit, {kReadingCatalogueText}, screen::centred);
   state.current_game = data::CurrentGame{};
   state.current_slot = 0;
-  if (!read_catalogue_with_messages(state)) {
-    shutdown_tail(state, false);
+  if (!read_catalogue_with_messages(kit, state)) {
+    shutdown_tail(kit, state, false);
     return kExitNoCatalogue;
   }
   screen::close_banner_box(banner);
   title_box.reset();
 
-  show_status(state);
+  status.show(state.current_game.display_line);
   menus.main_menu.run(0);
 
-  shutdown_tail(state, true);
+  shutdown_tail(kit, state, true);
   return kExitNormal;
 }
 

@@ -1,24 +1,29 @@
 #include "shell/status_window.h"
 
-#include "shell/program_state.h"
+#include "kit/kit.h"
+#include "kit/window.h"
+#include "screen/colour_roles.h"
 
 namespace shell {
 namespace {
 
-constexpr int kStatusColour = 7;
+constexpr int kStatusColour = screen::colour::pop_up;
 constexpr kit::Rect kStatusRect{18, 2, 3, 76};
 
 }  // namespace
 
-void show_status(ProgramState& state) {
-  if (state.status_window) state.status_window->hide();
-  state.status_window = std::make_unique<kit::Window>(state.kit, kStatusRect, kStatusColour, kit::Border::single);
-  kit::Window& window = *state.status_window;
-  window.set_title("Current Adventure");
-  window.set_title_colour(kStatusColour);
-  window.set_shadow();
-  window.show();
-  window.write_centred(0, state.current_game.display_line, kStatusColour);
+StatusWindow::StatusWindow(kit::Kit& kit) : kit_(kit) {}
+
+StatusWindow::~StatusWindow() = default;
+
+void StatusWindow::show(std::string_view display_line) {
+  if (window_) window_->hide();
+  window_ = std::make_unique<kit::Window>(kit_, kStatusRect, kStatusColour, kit::Border::single);
+  window_->set_title("Current Adventure");
+  window_->set_title_colour(kStatusColour);
+  window_->set_shadow();
+  window_->show();
+  window_->write_centred(0, display_line, kStatusColour);
 }
 
 }  // namespace shell

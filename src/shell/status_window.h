@@ -1,11 +1,30 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
+namespace kit {
+class Kit;
+class Window;
+}  // namespace kit
+
 namespace shell {
 
-struct ProgramState;
+// The "Current Adventure" window on rows 18-20. None shows before start-up
+// opens it.
+class StatusWindow {
+ public:
+  explicit StatusWindow(kit::Kit& kit);
+  ~StatusWindow();
+  StatusWindow(const StatusWindow&) = delete;
+  StatusWindow& operator=(const StatusWindow&) = delete;
 
-// (Re)opens the "Current Adventure" window on rows 18-20 with the current
-// display_line centred in it.
-void show_status(ProgramState& state);
+  // (Re)opens the window with display_line centred in it.
+  void show(std::string_view display_line);
+
+ private:
+  kit::Kit& kit_;
+  std::unique_ptr<kit::Window> window_;
+};
 
 }  // namespace shell

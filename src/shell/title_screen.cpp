@@ -2,14 +2,15 @@
 
 #include "kit/kit.h"
 #include "kit/window.h"
+#include "screen/colour_roles.h"
 
 namespace shell {
 namespace {
 
-// Colour 1 is still cyan on black here; the backdrop keeps that attribute
-// for the whole run, as nothing repaints it.
-constexpr int kBackdropColour = 1;
-constexpr int kTitleColour = 7;
+// The form colour is still cyan on black here; the backdrop keeps that
+// attribute for the whole run, as nothing repaints it.
+constexpr int kBackdropColour = screen::colour::form;
+constexpr int kTitleColour = screen::colour::pop_up;
 
 }  // namespace
 

@@ -75,7 +75,7 @@ class CharacterEditorTest : public testing::Test {
   term::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
   fixtures::TempDir dir;
-  data::ProgramState state{kit, data::GamePaths{dir.path(), dir.path() + "GRIMHOLT.LST"}};
+  data::ProgramState state{data::GamePaths{dir.path(), dir.path() + "GRIMHOLT.LST"}};
   std::string path;
   fixtures::Bytes before;
 };

@@ -92,7 +92,7 @@ TEST_F(CharacterEditor, RefusesWithAMessageAndTouchesNothing) {
     note_screen(screen);
     terminal.type(keys::escape);
 
-    EXPECT_EQ(editors::character_editor(state), 0);
+    editors::character_editor(kit, state);
     EXPECT_TRUE(terminal.script_done());
     EXPECT_NE(screen.find(c.message()), std::string::npos) << screen;
     EXPECT_FALSE(state.edit_buffers.record_slot.has_value()) << "nothing decoded";
@@ -114,7 +114,7 @@ TEST_F(CharacterEditor, MessagesNameTheFileOfTheCurrentGame) {
   note_screen(screen);
   terminal.type(keys::escape);
 
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
   EXPECT_NE(screen.find(std::string(kGameFile) + " is damaged"), std::string::npos) << screen;
   EXPECT_EQ(screen.find(other), std::string::npos) << screen;
 }
@@ -162,7 +162,7 @@ TEST_F(CharacterEditor, AcceptingWritesTheRecordInPlace) {
     note_name(names);
     terminal.type(letter('M'));
 
-    editors::character_editor(state);
+    editors::character_editor(kit, state);
     EXPECT_TRUE(terminal.script_done());
     EXPECT_EQ(file_now(), with_record_changed(1, [&](fixtures::Bytes& record) {
                 clear_stale_entry(record);
@@ -196,7 +196,7 @@ TEST_F(CharacterEditor, AbandoningReadsTheRecordAgain) {
   note_name(names);
   terminal.type(letter('M'));
 
-  editors::character_editor(state, subscreens);
+  editors::character_editor(kit, state, subscreens);
   EXPECT_TRUE(terminal.script_done());
   const std::vector<std::string> expected = {"equipment", "equipment", "Do you want to quit this form [y/n] ?"};
   EXPECT_EQ(events, expected);
@@ -226,7 +226,7 @@ TEST_F(CharacterEditor, EachYesNoFieldOpensItsOwnSubscreen) {
     // Typed in lower case, full, so the cursor moves on and the hook runs.
     terminal.type({letter('y'), keys::escape, letter('y'), letter('M')});
 
-    editors::character_editor(state, subscreens);
+    editors::character_editor(kit, state, subscreens);
     EXPECT_TRUE(terminal.script_done());
     EXPECT_EQ(opened, c.opened);
   }
@@ -244,7 +244,7 @@ TEST_F(CharacterEditor, NextStepsThroughEverySlotAndWraps) {
   note_name(names);
   terminal.type(letter('M'));
 
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
   const std::vector<std::string> expected = {padded("Bert", 24), padded("Carl", 24), padded("Anna", 24)};
   EXPECT_EQ(names, expected);
   EXPECT_EQ(state.current_slot, 0);
@@ -260,7 +260,7 @@ TEST_F(CharacterEditor, NextWithOneCharacterReadsItAgain) {
   note_name(names);
   terminal.type(letter('M'));
 
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
   EXPECT_EQ(names, std::vector<std::string>{padded("Anna", 24)});
   EXPECT_EQ(state.edit_buffers.edit_name[0], 'A');
   EXPECT_EQ(state.current_slot, 0);
@@ -270,10 +270,10 @@ TEST_F(CharacterEditor, ReopensOnTheCharacterLastShown) {
   load(game_of({character("Anna"), character("Bert")}));
   std::vector<std::string> names;
   terminal.type({letter('N'), letter('M')});
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
   note_name(names);
   terminal.type(letter('M'));
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
 
   EXPECT_EQ(names, std::vector<std::string>{padded("Bert", 24)});
   EXPECT_EQ(state.current_slot, 1);
@@ -285,7 +285,7 @@ TEST_F(CharacterEditor, SlotBeyondTheGamesCharactersStartsAtTheFirst) {
   std::vector<std::string> names;
   note_name(names);
   terminal.type(letter('M'));
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
 
   EXPECT_EQ(names, std::vector<std::string>{padded("Anna", 24)});
   EXPECT_EQ(state.current_slot, 0);
@@ -303,7 +303,7 @@ TEST_F(CharacterEditor, RecordThatCannotBeReadWholeEndsTheEditor) {
   note_screen(screen);
   terminal.type(keys::escape);
 
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
   EXPECT_TRUE(terminal.script_done()) << "no key after the message";
   EXPECT_NE(screen.find(data::record_unreadable_text(kGameFile, 1)), std::string::npos) << screen;
   EXPECT_EQ(state.edit_buffers.record_slot, 0);
@@ -328,7 +328,7 @@ TEST_F(CharacterEditor, RefusedWriteIsReportedAndTheRecordReadAgain) {
   note_screen(second);
   terminal.type(keys::escape);
 
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
   EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(screen.find("could not be saved"), std::string::npos) << screen;
   EXPECT_NE(second.find(data::record_unreadable_text(kGameFile, 0)), std::string::npos) << second;
@@ -343,7 +343,7 @@ TEST_F(CharacterEditor, PrintRunsTheCharacterSheetAndStaysInTheBar) {
   editors::CharacterSubscreens subscreens;
   subscreens.print = [&] { ++printed; };
   terminal.type({letter('P'), letter('M')});
-  editors::character_editor(state, subscreens);
+  editors::character_editor(kit, state, subscreens);
   EXPECT_EQ(printed, 1);
   EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(file_now(), before);

@@ -6,12 +6,15 @@
 #include "character_editor_fixture.h"
 #include "editors/character_editor.h"
 #include "kit/colour_table.h"
-#include "screen/menu_colours.h"
+#include "screen/colour_roles.h"
+#include "screen/colour_settings.h"
 
 namespace editors_test {
 namespace {
 
 namespace keys = term::keys;
+
+constexpr int kMenuColours[] = {kit::colour::menu_item, kit::colour::current_item, kit::colour::selection_letter};
 
 class CharacterScreen : public CharacterEditorTest {};
 
@@ -24,7 +27,7 @@ TEST_F(CharacterScreen, FormShowsEveryFieldAtItsPlace) {
     for (int row = 2; row <= 16; ++row) form_rows.push_back(t.text(row, 10, 59));
   });
   terminal.type(letter('M'));
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
 
   const std::vector<std::string> expected = {
       "┌────────────────────Character Editor─────────────────────┐",
@@ -90,15 +93,15 @@ TEST_F(CharacterScreen, TabVisitsTheFieldsInOrderWithTheirHelpLines) {
     terminal.type(keys::tab);
   }
   terminal.type({keys::escape, letter('y'), letter('M')});
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
   EXPECT_TRUE(terminal.script_done());
 }
 
 TEST_F(CharacterScreen, ColoursOfFormLabelsFieldsAndShadow) {
   load(game_of({character("Gerhard")}));
-  const std::uint8_t form_attr = kit.colours().attr(1);
-  const std::uint8_t field_attr = kit.colours().attr(8);
-  const std::uint8_t shadow_attr = kit.colours().attr(41);
+  const std::uint8_t form_attr = kit.colours().attr(screen::colour::form);
+  const std::uint8_t field_attr = kit.colours().attr(kit::colour::field);
+  const std::uint8_t shadow_attr = kit.colours().attr(kit::colour::shadow);
   terminal.probe([&](const term::ScriptedTerminal& t) {
     EXPECT_EQ(t.cell(2, 10), (term::Cell{0xDA, form_attr}));
     EXPECT_EQ(t.cell(2, 31), (term::Cell{'C', form_attr})) << "title";
@@ -114,7 +117,7 @@ TEST_F(CharacterScreen, ColoursOfFormLabelsFieldsAndShadow) {
     EXPECT_NE(t.cell(17, 11).attr, shadow_attr);
   });
   terminal.type(letter('M'));
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
 }
 
 TEST_F(CharacterScreen, BarRunsInBarColoursAndLeavesStandardOnes) {
@@ -124,7 +127,7 @@ TEST_F(CharacterScreen, BarRunsInBarColoursAndLeavesStandardOnes) {
     kit::Kit bar_kit(display);
     screen::apply_screen_settings(bar_kit);
     bar_kit.message_line().place({24, 0, 1, 80});
-    data::ProgramState bar_state(bar_kit, state.paths);
+    data::ProgramState bar_state(state.paths);
     load(game_of({character("Gerhard")}));
     bar_state.current_game = state.current_game;
 
@@ -134,13 +137,13 @@ TEST_F(CharacterScreen, BarRunsInBarColoursAndLeavesStandardOnes) {
     screen::standard_menu_colours(standard);
 
     display.probe([&](const term::ScriptedTerminal& t) {
-      for (int colour : {11, 12, 14}) EXPECT_EQ(bar_kit.colours().attr(colour), bar.attr(colour)) << colour;
+      for (int colour : kMenuColours) EXPECT_EQ(bar_kit.colours().attr(colour), bar.attr(colour)) << colour;
       EXPECT_EQ(t.text(23, 0, 30), " Edit  Next  Print  Main Menu ");
-      EXPECT_EQ(t.cell(23, 1).attr, bar.attr(12)) << "current item";
-      EXPECT_EQ(t.cell(23, 7).attr, bar.attr(14)) << "selection letter";
-      EXPECT_EQ(t.cell(23, 8).attr, bar.attr(11)) << "item";
-      EXPECT_EQ(t.cell(23, 0).attr, bar_kit.colours().attr(1)) << "bar";
-      EXPECT_EQ(t.cell(23, 79).attr, bar_kit.colours().attr(1)) << "bar";
+      EXPECT_EQ(t.cell(23, 1).attr, bar.attr(kit::colour::current_item)) << "current item";
+      EXPECT_EQ(t.cell(23, 7).attr, bar.attr(kit::colour::selection_letter)) << "selection letter";
+      EXPECT_EQ(t.cell(23, 8).attr, bar.attr(kit::colour::menu_item)) << "item";
+      EXPECT_EQ(t.cell(23, 0).attr, bar_kit.colours().attr(screen::colour::form)) << "bar";
+      EXPECT_EQ(t.cell(23, 79).attr, bar_kit.colours().attr(screen::colour::form)) << "bar";
       EXPECT_EQ(t.text(24, 0, 21), "Edit this character. ");
     });
     display.type(keys::right);
@@ -150,9 +153,9 @@ TEST_F(CharacterScreen, BarRunsInBarColoursAndLeavesStandardOnes) {
     display.type(keys::right);
     display.probe([&](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 25), "Return to the Main Menu. "); });
     display.type(keys::enter);
-    EXPECT_EQ(editors::character_editor(bar_state), 0);
+    editors::character_editor(bar_kit, bar_state);
     EXPECT_TRUE(display.script_done());
-    for (int colour : {11, 12, 14}) EXPECT_EQ(bar_kit.colours().attr(colour), standard.attr(colour)) << colour;
+    for (int colour : kMenuColours) EXPECT_EQ(bar_kit.colours().attr(colour), standard.attr(colour)) << colour;
     EXPECT_EQ(bar_kit.screen().image()[2][10], term::Cell{}) << "form taken down";
     EXPECT_EQ(bar_kit.screen().image()[23][1], term::Cell{}) << "bar taken down";
   }
@@ -172,7 +175,7 @@ TEST_F(CharacterScreen, SaveHintShowsWhileTheFormRuns) {
     EXPECT_EQ(t.text(23, 0, 30), " Edit  Next  Print  Main Menu ") << t.dump();
   });
   terminal.type(letter('M'));
-  editors::character_editor(state);
+  editors::character_editor(kit, state);
   EXPECT_TRUE(terminal.script_done());
 }
 

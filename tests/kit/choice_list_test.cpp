@@ -32,26 +32,26 @@ TEST_F(ChoiceListTest, OpensBelowAFieldInTheUpperHalfAndCopiesTheChosenRow) {
   terminal.probe([&](const auto& t) {
     EXPECT_EQ(t.cell(5, 18).ch, 0xDA);
     EXPECT_EQ(t.cell(9, 27).ch, 0xD9);
-    EXPECT_TRUE(all_attr(5, 18, 10, 15));
+    EXPECT_TRUE(all_attr(5, 18, 10, kit::colour::choice));
     EXPECT_EQ(text(6, 19, 8), "Apple   ");
-    EXPECT_TRUE(all_attr(6, 19, 8, 16));
+    EXPECT_TRUE(all_attr(6, 19, 8, kit::colour::current_choice));
     EXPECT_EQ(text(7, 19, 8), "Banana  ");
-    EXPECT_TRUE(all_attr(7, 19, 8, 15));
+    EXPECT_TRUE(all_attr(7, 19, 8, kit::colour::choice));
     EXPECT_EQ(t.row_text(24).substr(0, kChoiceHelp.size()), kChoiceHelp);
-    EXPECT_TRUE(all_attr(24, 0, 80, 7));
+    EXPECT_TRUE(all_attr(24, 0, 80, kit::colour::message_line));
   });
   terminal.type(k::down);
-  terminal.probe([&](const auto&) { EXPECT_TRUE(all_attr(7, 19, 8, 16)); });
+  terminal.probe([&](const auto&) { EXPECT_TRUE(all_attr(7, 19, 8, kit::colour::current_choice)); });
   terminal.type(k::enter);
   terminal.probe([&](const auto& t) {
     EXPECT_EQ(text(4, 18, 5), "Banan");
-    EXPECT_TRUE(all_attr(4, 18, 5, 9));
+    EXPECT_TRUE(all_attr(4, 18, 5, kit::colour::current_field));
     EXPECT_EQ(text(6, 19, 8), std::string(8, ' ')) << "the list is gone";
     EXPECT_TRUE(form.current_field_changed());
     EXPECT_EQ(t.row_text(24), std::string(80, ' '));
   });
   terminal.type({k::f10, term::Key::character('y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_STREQ(item, "Banan");
 }
 
@@ -90,7 +90,7 @@ TEST_F(ChoiceListTest, ScrollsInsideItsWindow) {
   terminal.type({k::f2, k::end});
   terminal.probe([&](const auto&) {
     EXPECT_EQ(text(22, 19, 6), "row 29");
-    EXPECT_TRUE(all_attr(22, 19, 8, 16));
+    EXPECT_TRUE(all_attr(22, 19, 8, kit::colour::current_choice));
     EXPECT_EQ(text(6, 19, 6), "row 13");
   });
   terminal.type({k::pg_up, k::home});
@@ -107,7 +107,7 @@ TEST_F(ChoiceListTest, F2WithoutAListIsAFieldError) {
   terminal.type(k::f2);
   terminal.probe([&](const auto& t) {
     EXPECT_EQ(t.row_text(24).substr(0, 21), "No choices available ");
-    EXPECT_TRUE(all_attr(24, 0, 80, 6));
+    EXPECT_TRUE(all_attr(24, 0, 80, kit::colour::error_line));
     EXPECT_EQ(beeps(30, 500), 1);
   });
   terminal.type({k::escape, term::Key::character('y')});
@@ -134,7 +134,7 @@ TEST_F(ChoiceListTest, SelectionFormOpensTheListAtOnceAndEnterAccepts) {
     EXPECT_TRUE(t.row_text(24).starts_with("Name of saved game"));
   });
   terminal.type(k::enter);
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_STREQ(selected, "GHSAVE02.SAV");
   EXPECT_TRUE(terminal.script_done());
 }
@@ -145,7 +145,7 @@ TEST_F(ChoiceListTest, OriginalKeysOpenTheListWithF10) {
   form.add_field(1, 1, "Item: ", "XXXXX", kit::bind_text(item)).set_choice_list(list);
   terminal.type({k::f10, k::enter, k::end});  // End accepts the form
   terminal.type(term::Key::character('y'));
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_STREQ(item, "Apple");
 }
 

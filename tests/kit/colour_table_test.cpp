@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/colour_roles.h"
+
 namespace {
 
 struct StartCase {
@@ -19,21 +21,25 @@ TEST_P(ColourTableStart, HoldsTheValueForTheDisplayKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ColourTableStart,
-                         testing::Values(StartCase{1, 0x03, 0x07}, StartCase{2, 0x30, 0x70}, StartCase{7, 0x1F, 0x70},
-                                         StartCase{8, 0x70, 0x07}, StartCase{12, 0x70, 0x0F}, StartCase{14, 0x39, 0x70},
-                                         StartCase{15, 0x20, 0x0F}, StartCase{16, 0x70, 0x70},
-                                         StartCase{22, 0x70, 0x70}, StartCase{41, 0x08, 0x07}));
+                         testing::Values(StartCase{1, 0x03, 0x07}, StartCase{2, 0x30, 0x70},
+                                         StartCase{kit::colour::message_line, 0x1F, 0x70},
+                                         StartCase{kit::colour::field, 0x70, 0x07},
+                                         StartCase{kit::colour::current_item, 0x70, 0x0F},
+                                         StartCase{kit::colour::selection_letter, 0x39, 0x70},
+                                         StartCase{kit::colour::choice, 0x20, 0x0F},
+                                         StartCase{kit::colour::current_choice, 0x70, 0x70}, StartCase{22, 0x70, 0x70},
+                                         StartCase{kit::colour::shadow, 0x08, 0x07}));
 
 TEST(ColourTable, SettingStoresTheFormThatFitsTheDisplay) {
   kit::ColourTable colour(true), mono(false);
-  for (auto* table : {&colour, &mono}) table->set(6, 0x70, 15, 4);
+  for (auto* table : {&colour, &mono}) table->set(6, {kit::mono::reverse, kit::PcColour::white, kit::PcColour::red});
   EXPECT_EQ(colour.attr(6), 0x4F);
   EXPECT_EQ(mono.attr(6), 0x70);
 }
 
 TEST(ColourTable, EveryEntryExists) {
   kit::ColourTable table(true);
-  table.set(43, 0x00, 14, 1);
+  table.set(43, {kit::mono::invisible, kit::PcColour::yellow, kit::PcColour::blue});
   EXPECT_EQ(table.attr(43), 0x1E);
   EXPECT_EQ(table.attr(0), 0x07);
 }

@@ -20,19 +20,19 @@ TEST_F(FieldsTest, YesNoShowsLettersAndRefusesToLeaveWithAnythingElse) {
   terminal.probe([&](const auto&) {
     EXPECT_EQ(text(4, 12, 7), "Flag: N");
     EXPECT_TRUE(all_attr(4, 12, 6, 1));
-    EXPECT_TRUE(all_attr(4, 18, 1, 9));
+    EXPECT_TRUE(all_attr(4, 18, 1, kit::colour::current_field));
   });
   terminal.type(term::Key::character('y'));
   terminal.probe([&](const auto&) { EXPECT_EQ(text(4, 18, 1), "Y"); });
   terminal.type({k::f6, k::enter});
   terminal.probe([&](const auto& t) {
     EXPECT_EQ(t.row_text(24).substr(0, 18), "Entry must be Y/N ");
-    EXPECT_TRUE(all_attr(24, 0, 80, 6));
+    EXPECT_TRUE(all_attr(24, 0, 80, kit::colour::error_line));
     check_cursor(4, 18);
     EXPECT_EQ(beeps(30, 500), 1);
   });
   terminal.type({k::escape, term::Key::character('y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_abandoned);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::abandoned);
   EXPECT_EQ(flag, 0);
 }
 
@@ -42,7 +42,7 @@ TEST_F(FieldsTest, TwelvePositionTextStoresLettersBlanksAndNul) {
   form.add_field(1, 1, "Name: ", "XXXXXXXXXXXX", kit::bind_text(name));
   terminal.type_text("abc");
   terminal.type({k::f10, term::Key::character('y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_EQ(std::memcmp(name, "abc         \0", 13), 0);
 }
 
@@ -54,7 +54,7 @@ TEST_F(FieldsTest, TextWithoutKeepTrailingBlanksIsTrimmed) {
   form.set_option(kit::form_option::accept_after_last_field);
   form.clear_option(kit::form_option::confirm_exit);
   terminal.type({k::f6, term::Key::character('a'), k::enter});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_EQ(std::memcmp(name, "a\0\0\0\0\0", 6), 0);
 }
 
@@ -68,14 +68,14 @@ TEST_F(FieldsTest, StandardOptionsWrapAndAskBeforeAccepting) {
   terminal.type({k::f10});
   terminal.probe([&](const auto& t) {
     EXPECT_EQ(t.row_text(24).substr(0, 38), "Do you want to exit this form [y/n] ? ");
-    EXPECT_TRUE(all_attr(24, 0, 80, 7));
+    EXPECT_TRUE(all_attr(24, 0, 80, kit::colour::message_line));
   });
   terminal.type({term::Key::character('x')});
   terminal.probe([&](const auto&) { EXPECT_EQ(beeps(10, 100), 1); });
   terminal.type({term::Key::character('N')});
   terminal.probe([&](const auto&) { check_cursor(4, 15); });
   terminal.type({k::f10, term::Key::character('Y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
 }
 
 TEST_F(FieldsTest, EscapeAsksAndStoresNothing) {
@@ -87,12 +87,12 @@ TEST_F(FieldsTest, EscapeAsksAndStoresNothing) {
   terminal.probe(
       [&](const auto& t) { EXPECT_EQ(t.row_text(24).substr(0, 37), "Do you want to quit this form [y/n] ?"); });
   terminal.type({term::Key::character('n'), k::escape, term::Key::character('y')});
-  EXPECT_EQ(form.run(0), kit::form_abandoned);
+  EXPECT_EQ(form.run(0), kit::FormResult::abandoned);
   EXPECT_EQ(value, 5);
   terminal.type(k::escape);
   terminal.probe([&](const auto&) { EXPECT_EQ(text(4, 15, 2), "9 "); });
   terminal.type(term::Key::character('y'));
-  EXPECT_EQ(form.run(0), kit::form_abandoned);
+  EXPECT_EQ(form.run(0), kit::FormResult::abandoned);
   form.redraw_fields();
   terminal.type({k::escape});
   terminal.probe([&](const auto&) { EXPECT_EQ(text(4, 15, 2), " 5"); });
@@ -106,10 +106,10 @@ TEST_F(FieldsTest, SingleFieldOptionsAcceptOnEnterAndAbandonOnEscape) {
   Form form(kit, kFormRect, 1, Border::single);
   form.add_field(1, 1, "", "XXX", kit::bind_text(name));
   terminal.type({term::Key::character('z'), k::enter});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_STREQ(name, "zbc");
   terminal.type({term::Key::character('q'), k::escape});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_abandoned);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::abandoned);
   EXPECT_STREQ(name, "zbc");
 }
 
@@ -121,7 +121,7 @@ TEST_F(FieldsTest, OnlyChangedFieldsAreStored) {
   form.show();
   untouched = 77;  // changed behind the form's back; the field was not edited
   terminal.type({term::Key::character('4'), k::f10, term::Key::character('y')});
-  EXPECT_EQ(form.run(0), kit::form_accepted);
+  EXPECT_EQ(form.run(0), kit::FormResult::accepted);
   EXPECT_EQ(touched, 41);
   EXPECT_EQ(untouched, 77);
 }
@@ -138,7 +138,7 @@ TEST_F(FieldsTest, RefusedKeysBeepAndChangeNothing) {
     EXPECT_EQ(text(4, 15, 2), " 3");
   });
   terminal.type(k::f10);
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_EQ(value, 3);
 }
 
@@ -149,20 +149,21 @@ TEST_F(FieldsTest, ColoursOfCurrentOtherAndDisplayOnlyFields) {
   form.add_field(1, 5, "", "XXX", kit::bind_text(b)).set_display_only();
   form.add_field(1, 9, "", "XXX", kit::bind_text(c));
   terminal.probe([&](const auto&) {
-    EXPECT_TRUE(all_attr(4, 12, 3, 9));
-    EXPECT_TRUE(all_attr(4, 16, 3, 10));
-    EXPECT_TRUE(all_attr(4, 20, 3, 8));
+    EXPECT_TRUE(all_attr(4, 12, 3, kit::colour::current_field));
+    EXPECT_TRUE(all_attr(4, 16, 3, kit::colour::display_only_field));
+    EXPECT_TRUE(all_attr(4, 20, 3, kit::colour::field));
   });
   terminal.type(k::enter);  // skips the display-only field
   terminal.probe([&](const auto&) {
     check_cursor(4, 20);
-    EXPECT_TRUE(all_attr(4, 12, 3, 8));
-    EXPECT_TRUE(all_attr(4, 20, 3, 9));
+    EXPECT_TRUE(all_attr(4, 12, 3, kit::colour::field));
+    EXPECT_TRUE(all_attr(4, 20, 3, kit::colour::current_field));
   });
   terminal.type({k::escape, term::Key::character('y')});
   form.show();
   form.run(0);
-  EXPECT_EQ(kit.screen().image()[4][20].attr, attr(8)) << "a finished run leaves no field drawn as current";
+  EXPECT_EQ(kit.screen().image()[4][20].attr, attr(kit::colour::field))
+      << "a finished run leaves no field drawn as current";
 }
 
 TEST_F(FieldsTest, HelpLineWhileCurrentAndNoMessageLineWithout) {
@@ -172,7 +173,7 @@ TEST_F(FieldsTest, HelpLineWhileCurrentAndNoMessageLineWithout) {
   form.add_field(2, 1, "", "UU", kit::bind_number(b));
   terminal.probe([&](const auto& t) {
     EXPECT_EQ(t.row_text(24).substr(0, 14), "Party's Fame. ");
-    EXPECT_TRUE(all_attr(24, 0, 80, 7));
+    EXPECT_TRUE(all_attr(24, 0, 80, kit::colour::message_line));
   });
   terminal.type(k::enter);
   terminal.probe([&](const auto& t) {
@@ -210,7 +211,7 @@ TEST_F(FieldsTest, EditingKeys) {
     form.add_field(1, 1, "", "XXXXXX", kit::bind_text(text));
     for (term::Key key : c.keys) terminal.type(key);
     terminal.type(k::enter);
-    EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+    EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
     EXPECT_STREQ(text, c.stored);
   }
 }
@@ -260,7 +261,7 @@ TEST_F(FieldsTest, YesNoLettersAreThoseSetWhenTheFieldWasMade) {
     EXPECT_EQ(text(5, 12, 1), "J");
   });
   terminal.type({term::Key::character('n'), term::Key::character('j'), k::f10, term::Key::character('y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_EQ(early, 0);
   EXPECT_EQ(late, 1);
 }
@@ -270,7 +271,7 @@ TEST_F(FieldsTest, ColoursAreReadFromTheTableWhenDrawn) {
   Form form(kit, kFormRect, 1, Border::single);
   form.add_field(1, 1, "", "UU", kit::bind_number(a));
   form.add_field(2, 1, "", "UU", kit::bind_number(b));
-  kit.colours().set(8, 0x07, 11, 1);
+  kit.colours().set(kit::colour::field, {kit::mono::normal, kit::PcColour::light_cyan, kit::PcColour::blue});
   terminal.probe([&](const auto& t) { EXPECT_EQ(t.cell(5, 12).attr, 0x1B); });
   terminal.type({k::escape, term::Key::character('y')});
   form.show_run_take_down();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "kit/colour_roles.h"
 #include "kit/form.h"
 #include "kit/kit.h"
 #include "term/scripted_terminal.h"

@@ -23,9 +23,9 @@ struct HooksTest : FormFixture {
   kit::ValidationHook up_to_19(bool clears_error) {
     return [this, clears_error](std::string_view text, std::string_view picture, Form& f) {
       log.push_back(std::string(text) + "|" + std::string(picture) + (f.current_field_changed() ? "|changed" : ""));
-      if (kit::digits_value(text) <= 19) return 1;
+      if (kit::digits_value(text) <= 19) return kit::HookResult::go_on;
       if (clears_error) f.clear_pending_field_error();
-      return 0;
+      return kit::HookResult::reject;
     };
   }
 };
@@ -43,7 +43,7 @@ TEST_F(HooksTest, ValidationHookThatRejectsKeepsTheCursorAlsoAfterF10) {
   terminal.type(k::f10);
   terminal.probe([&](const auto&) { check_cursor(4, 13); });
   terminal.type({k::f6, term::Key::character('9'), k::f10, term::Key::character('y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_EQ(values[0], 9);
   EXPECT_EQ(log, (std::vector<std::string>{"25|UU|changed", "25|UU|changed", "25|UU|changed", "9 |UU|changed"}));
 }
@@ -53,14 +53,14 @@ TEST_F(HooksTest, KitReportsARejectionTheHookLeftToIt) {
   terminal.type_text("99");
   terminal.probe([&](const auto& t) {
     EXPECT_EQ(t.row_text(24).substr(0, 14), "Invalid entry ");
-    EXPECT_TRUE(all_attr(24, 0, 80, 6));
+    EXPECT_TRUE(all_attr(24, 0, 80, kit::colour::error_line));
     EXPECT_EQ(beeps(30, 500), 1);
     check_cursor(4, 12);
   });
   terminal.type(k::right);  // the message stays only until the next key
   terminal.probe([&](const auto& t) { EXPECT_FALSE(t.row_text(24).starts_with("Invalid")); });
   terminal.type({k::escape, term::Key::character('y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_abandoned);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::abandoned);
 }
 
 TEST_F(HooksTest, HookSeesTheChangedFlagUntilTheValueIsStored) {
@@ -77,11 +77,11 @@ TEST_F(HooksTest, HookSeesTheChangedFlagUntilTheValueIsStored) {
 TEST_F(HooksTest, ExitHookRunsOnEveryExitAfterValidationAndBeforeTheQuestions) {
   first.set_validation_hook([&](std::string_view, std::string_view, Form&) {
     log.push_back("check");
-    return 1;
+    return kit::HookResult::go_on;
   });
   first.set_exit_hook([&](Form&) {
     log.push_back("exit");
-    return 1;
+    return kit::HookResult::go_on;
   });
   terminal.type({k::enter, k::enter, k::escape});
   terminal.probe([&](const auto&) { EXPECT_EQ(log, (std::vector<std::string>{"check", "exit", "exit"})); });
@@ -90,7 +90,7 @@ TEST_F(HooksTest, ExitHookRunsOnEveryExitAfterValidationAndBeforeTheQuestions) {
     EXPECT_EQ(log, (std::vector<std::string>{"check", "exit", "exit", "check", "exit"}));
   });
   terminal.type(term::Key::character('y'));
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
 }
 
 TEST_F(HooksTest, ExitHookOpensASecondFormThatRunsToItsEndFirst) {
@@ -99,9 +99,9 @@ TEST_F(HooksTest, ExitHookOpensASecondFormThatRunsToItsEndFirst) {
     Form inner(kit, {12, 20, 5, 20}, 7, Border::double_line);
     inner.window().set_title("[ Inner ]");
     inner.add_field(1, 1, "In: ", "UU", kit::bind_number(inner_value));
-    const int result = inner.show_run_take_down();
+    const int result = static_cast<int>(inner.show_run_take_down());
     log.push_back(std::to_string(result) + " " + std::to_string(outer.yes_no_value(1)));
-    return 1;
+    return kit::HookResult::go_on;
   });
   terminal.type(k::enter);
   terminal.probe([&](const auto& t) {
@@ -115,38 +115,38 @@ TEST_F(HooksTest, ExitHookOpensASecondFormThatRunsToItsEndFirst) {
     EXPECT_EQ(log, std::vector<std::string>{"32001 0"});
   });
   terminal.type({k::escape, term::Key::character('y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_abandoned);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::abandoned);
   EXPECT_EQ(inner_value, 30);
 }
 
 TEST_F(HooksTest, HooksReturningZeroEndTheRunWithZero) {
-  first.set_exit_hook([](Form&) { return 0; });
+  first.set_exit_hook([](Form&) { return kit::HookResult::reject; });
   terminal.type(k::enter);
-  EXPECT_EQ(form.show_run_take_down(), kit::form_stopped_by_hook);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::stopped_by_hook);
 
   Form other(kit, kFormRect, 1, Border::single);
   other.add_field(1, 1, "", "UU", kit::bind_number(values[0]));
-  other.set_begin_hook([](Form&) { return 0; });
-  EXPECT_EQ(other.show_run_take_down(), kit::form_stopped_by_hook);
+  other.set_begin_hook([](Form&) { return kit::HookResult::reject; });
+  EXPECT_EQ(other.show_run_take_down(), kit::FormResult::stopped_by_hook);
   other.set_begin_hook(nullptr);
-  other.set_end_hook([](Form&) { return 0; });
+  other.set_end_hook([](Form&) { return kit::HookResult::reject; });
   terminal.type({k::f10, term::Key::character('y')});
-  EXPECT_EQ(other.show_run_take_down(), kit::form_stopped_by_hook);
+  EXPECT_EQ(other.show_run_take_down(), kit::FormResult::stopped_by_hook);
 }
 
 TEST_F(HooksTest, BeginAndEndHooksRunOncePerRun) {
   form.set_begin_hook([&](Form&) {
     log.push_back("begin");
-    return 1;
+    return kit::HookResult::go_on;
   });
   form.set_end_hook([&](Form&) {
     log.push_back("end");
-    return 1;
+    return kit::HookResult::go_on;
   });
   form.show();
   for (int run = 0; run < 2; ++run) {
     terminal.type({k::enter, k::escape, term::Key::character('y')});
-    EXPECT_EQ(form.run(0), kit::form_abandoned);
+    EXPECT_EQ(form.run(0), kit::FormResult::abandoned);
   }
   EXPECT_EQ(log, (std::vector<std::string>{"begin", "end", "begin", "end"}));
 }

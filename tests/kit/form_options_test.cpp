@@ -37,7 +37,15 @@ TEST_F(OptionsTest, AcceptAfterLastField) {
   terminal.type(k::enter);
   terminal.probe([&](const auto&) { check_cursor(5, 12); });
   terminal.type(k::tab);
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
+}
+
+TEST_F(OptionsTest, SingleFieldOptionsReplaceWhateverTheFormHad) {
+  for (unsigned before : {0u, kit::standard_form_options, 0x7Fu}) {
+    only(before);
+    form.use_single_field_options();
+    EXPECT_EQ(form.options(), kit::single_field_form_options) << before;
+  }
 }
 
 TEST_F(OptionsTest, WithoutWrapOrAcceptTheLastFieldKeepsTheCursor) {
@@ -87,7 +95,7 @@ TEST_F(OptionsTest, AutoSkipOnTheLastFieldDoesNotAcceptByItself) {
   terminal.type_text("12");
   terminal.probe([&](const auto&) { check_cursor(4, 13); });
   terminal.type(k::enter);
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_EQ(values[0], 12);
 }
 
@@ -139,13 +147,13 @@ TEST_F(OptionsTest, ConfirmQuestionsOnlyWhenTheirOptionsAreSet) {
   add(0, 1, 1);
   only(0);
   terminal.type(k::f10);
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   terminal.type(k::escape);
-  EXPECT_EQ(form.show_run_take_down(), kit::form_abandoned);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::abandoned);
   only(opt::confirm_exit | opt::confirm_quit);
   terminal.type(
       {k::escape, term::Key::character('n'), k::f10, term::Key::character('n'), k::f10, term::Key::character('y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_TRUE(terminal.script_done());
 }
 
@@ -186,7 +194,7 @@ TEST(KitKeys, OriginalBindingsAndRebinding) {
   form.add_field(1, 1, "", "UU", kit::bind_number(value));
   form.clear_option(0x7F);
   terminal.type({term::Key::character('7'), k::end});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_EQ(value, 70);
 }
 

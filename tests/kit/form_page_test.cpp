@@ -47,7 +47,7 @@ TEST_F(PageTest, WindowScrollsToKeepTheCurrentFieldVisible) {
     check_cursor(16, 49);
   });
   terminal.type({k::f10, term::Key::character('y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_EQ(flags[19], 1);
   EXPECT_EQ(flags[0], 1);
 }
@@ -55,10 +55,10 @@ TEST_F(PageTest, WindowScrollsToKeepTheCurrentFieldVisible) {
 TEST_F(FormFixture, FormWithoutFieldsStillAcceptsAndAbandons) {
   kit::Form form(kit, {5, 24, 13, 29}, 7, kit::Border::double_line, kit::PageSize{2, 29});
   terminal.type({term::Key::character('x'), k::down, k::f10, term::Key::character('y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_EQ(beeps(10, 100), 2);
   terminal.type({k::escape, term::Key::character('y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_abandoned);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::abandoned);
 }
 
 }  // namespace

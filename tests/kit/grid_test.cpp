@@ -53,9 +53,9 @@ TEST_F(GridTest, ShowsTheFirstRowsWithTheirColours) {
     EXPECT_EQ(text(4, 12, 14), "R00      0   0");
     EXPECT_EQ(text(13, 12, 14), "R09      9   9");
     EXPECT_EQ(text(14, 11, 14), std::string(14, ' '));
-    EXPECT_TRUE(all_attr(4, 12, 5, 9));
-    EXPECT_TRUE(all_attr(4, 19, 3, 8));
-    EXPECT_TRUE(all_attr(4, 24, 2, 10));
+    EXPECT_TRUE(all_attr(4, 12, 5, kit::colour::current_field));
+    EXPECT_TRUE(all_attr(4, 19, 3, kit::colour::field));
+    EXPECT_TRUE(all_attr(4, 24, 2, kit::colour::display_only_field));
     EXPECT_TRUE(all_attr(4, 17, 2, 7));
   });
   quit();
@@ -140,20 +140,20 @@ TEST_F(GridTest, EditsSurviveScrollingAndAreStoredOnAccept) {
   for (int i = 0; i < 20; ++i) terminal.type(k::up);
   terminal.probe([&](const auto&) { EXPECT_EQ(text(4, 12, 5), "Sword"); });
   terminal.type({k::f10, term::Key::character('y')});
-  EXPECT_EQ(form.show_run_take_down(), kit::form_accepted);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_EQ(std::memcmp(records[0].name, "Sword", 6), 0);
   EXPECT_EQ(std::memcmp(records[1].name, "R01  ", 6), 0);
 }
 
 TEST_F(GridTest, HooksAreToldTheRowAndMayRedrawItsCells) {
   grid->column(0).set_validation_hook([&](std::string_view text, std::string_view, Form& f) {
-    if (!f.current_field_changed_since_entry()) return 1;
+    if (!f.current_field_changed_since_entry()) return kit::HookResult::go_on;
     Record& record = records[static_cast<std::size_t>(f.grid_row())];
     std::memcpy(record.name, text.data(), 5);
     record.quantity = 1;
     record.weight = 42;
     grid->redraw_row(f.grid_row());
-    return 1;
+    return kit::HookResult::go_on;
   });
   terminal.type({k::down, k::down, k::down});
   terminal.type_text("Axe");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/colour_roles.h"
 #include "kit/window.h"
 #include "term/scripted_terminal.h"
 
@@ -64,8 +65,8 @@ TEST(MessageLine, ShowsTextWithABlankRestAndLeavesWhenHidden) {
   kit::Kit kit(terminal);
   kit.message_line().show("Help text", 7);
   const auto& image = kit.screen().image();
-  EXPECT_EQ(image[24][0], (term::Cell{'H', kit.colours().attr(7)}));
-  EXPECT_EQ(image[24][79], (term::Cell{' ', kit.colours().attr(7)}));
+  EXPECT_EQ(image[24][0], (term::Cell{'H', kit.colours().attr(kit::colour::message_line)}));
+  EXPECT_EQ(image[24][79], (term::Cell{' ', kit.colours().attr(kit::colour::message_line)}));
   kit.message_line().hide();
   EXPECT_EQ(kit.screen().image()[24][0], term::Cell{});
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/colour_roles.h"
 #include "kit/kit.h"
 #include "support/keys.h"
 #include "term/scripted_terminal.h"
@@ -23,26 +24,26 @@ class MenuRun : public testing::Test {
   MenuRun() {
     top.set_shadow(true);
     top.set_escape_closes(false);
-    top.add_item(0, 0, "Load  ", "Load help.", record("Load", 0));
+    top.add_item(0, 0, "Load  ", "Load help.", record("Load", kit::MenuResult::stay()));
     top.add_item(1, 0, "Edit  ", "Edit help.", middle);
-    top.add_item(2, 0, "Report", "", record("Report", 0));
-    top.add_item(3, 0, "Xfer  ", "Xfer help.", record("Xfer", 0));
-    top.add_item(4, 0, "Quit  ", "Quit help.", record("Quit", kit::kCloseAll));
+    top.add_item(2, 0, "Report", "", record("Report", kit::MenuResult::stay()));
+    top.add_item(3, 0, "Xfer  ", "Xfer help.", record("Xfer", kit::MenuResult::stay()));
+    top.add_item(4, 0, "Quit  ", "Quit help.", record("Quit", kit::MenuResult::close_all()));
 
     middle.set_shadow(true);
-    middle.add_item(0, 0, "Characters", "Chars help.", record("Characters", 0));
-    middle.add_item(1, 0, "Party     ", "Party help.", record("Party", 0));
-    middle.add_item(2, 0, "Main Menu ", "Back.", record("Main Menu", 1));
+    middle.add_item(0, 0, "Characters", "Chars help.", record("Characters", kit::MenuResult::stay()));
+    middle.add_item(1, 0, "Party     ", "Party help.", record("Party", kit::MenuResult::stay()));
+    middle.add_item(2, 0, "Main Menu ", "Back.", record("Main Menu", kit::MenuResult::close_levels(1)));
     middle.add_item(3, 0, "Deeper    ", "", inner);
 
-    inner.add_item(0, 0, "One", "", record("One", 1));
-    inner.add_item(1, 0, "Two", "", record("Two", 2));
-    inner.add_item(2, 0, "Below", "", record("Below", kit::kCloseBelowTop));
-    inner.add_item(3, 0, "Nine", "", record("Nine", 9));
-    inner.add_item(4, 0, "All", "", record("All", kit::kCloseAll));
+    inner.add_item(0, 0, "One", "", record("One", kit::MenuResult::close_levels(1)));
+    inner.add_item(1, 0, "Two", "", record("Two", kit::MenuResult::close_levels(2)));
+    inner.add_item(2, 0, "Below", "", record("Below", kit::MenuResult::close_below_top()));
+    inner.add_item(3, 0, "Nine", "", record("Nine", kit::MenuResult::close_levels(9)));
+    inner.add_item(4, 0, "All", "", record("All", kit::MenuResult::close_all()));
   }
 
-  kit::MenuAction record(std::string name, int result) {
+  kit::MenuAction record(std::string name, kit::MenuResult result) {
     return [this, name, result](kit::Menu&) {
       log.push_back(name);
       return result;
@@ -53,7 +54,7 @@ class MenuRun : public testing::Test {
   // screen (the one open deepest here), read at the next wait for a key.
   void expect_current(std::string expected) {
     terminal.probe([this, expected](const term::ScriptedTerminal& t) {
-      const std::uint8_t current = kit.colours().attr(kit::kMenuCurrentItemColour);
+      const std::uint8_t current = kit.colours().attr(kit::colour::current_item);
       std::string found;
       for (int row = 0; row < term::screen_rows - 1; ++row) {
         std::string on_row;
@@ -90,7 +91,7 @@ TEST_F(MenuRun, CursorKeysMoveAndWrap) {
   terminal.type(keys::ctrl_home);
   expect_current("Load");
   terminal.type({keys::down, keys::down, keys::enter, letter('q')});
-  EXPECT_EQ(top.run(), kit::kCloseAll);
+  EXPECT_TRUE(top.run().closes_all());
   EXPECT_EQ(log, (std::vector<std::string>{"Report", "Quit"}));
   EXPECT_TRUE(terminal.beeps().empty());
 }
@@ -104,7 +105,7 @@ TEST_F(MenuRun, RunStartsAtTheGivenItem) {
 }
 
 TEST_F(MenuRun, LetterRunsTheNextItemWithItWithoutCase) {
-  top.add_item(5, 0, "Lore  ", "", record("Lore", 0));
+  top.add_item(5, 0, "Lore  ", "", record("Lore", kit::MenuResult::stay()));
   terminal.type({letter('l'), letter('L'), letter('l')});
   expect_current("Lore");
   terminal.type(letter('x'));
@@ -127,14 +128,14 @@ TEST_F(MenuRun, EscapeDoesNothingWhenClearedOnTheTopLevel) {
   terminal.type({keys::escape, keys::escape});
   expect_current("Load");
   terminal.type(letter('q'));
-  EXPECT_EQ(top.run(), kit::kCloseAll);
+  EXPECT_TRUE(top.run().closes_all());
   EXPECT_TRUE(terminal.beeps().empty());
 }
 
 TEST_F(MenuRun, EscapeEndsATopLevelRunByDefault) {
   middle.set_escape_closes(true);
   terminal.type(keys::escape);
-  EXPECT_EQ(middle.run(), 0);
+  EXPECT_EQ(middle.run(), kit::MenuResult::stay());
   EXPECT_TRUE(log.empty());
 }
 
@@ -186,7 +187,7 @@ TEST_P(ActionResults, CloseTheRightLevels) {
     // Escape leaves any pull-down still open and does nothing on the top level.
     terminal.type({keys::escape, keys::escape, letter('q')});
   }
-  EXPECT_EQ(top.run(), kit::kCloseAll);
+  EXPECT_TRUE(top.run().closes_all());
   EXPECT_EQ(log.back(), c.run_ended ? "All" : "Quit");
   EXPECT_TRUE(terminal.script_done());
 }
@@ -206,14 +207,14 @@ TEST_F(MenuRun, ItemColoursAndGeometryOnScreen) {
     EXPECT_EQ(t.cell(9, 35).ch, 0xC9);
     EXPECT_EQ(t.cell(15, 44).ch, 0xBC);
     EXPECT_EQ(t.text(10, 37, 6), "Load  ");
-    EXPECT_EQ(t.cell(10, 37).attr, colours.attr(12));
-    EXPECT_EQ(t.cell(10, 38).attr, colours.attr(12));
-    EXPECT_EQ(t.cell(11, 37).attr, colours.attr(14));
-    EXPECT_EQ(t.cell(11, 38).attr, colours.attr(11));
+    EXPECT_EQ(t.cell(10, 37).attr, colours.attr(kit::colour::current_item));
+    EXPECT_EQ(t.cell(10, 38).attr, colours.attr(kit::colour::current_item));
+    EXPECT_EQ(t.cell(11, 37).attr, colours.attr(kit::colour::selection_letter));
+    EXPECT_EQ(t.cell(11, 38).attr, colours.attr(kit::colour::menu_item));
     EXPECT_EQ(t.cell(11, 36).attr, colours.attr(2));
     // The drop shadow.
-    EXPECT_EQ(t.cell(10, 45).attr, colours.attr(41));
-    EXPECT_EQ(t.cell(16, 37).attr, colours.attr(41));
+    EXPECT_EQ(t.cell(10, 45).attr, colours.attr(kit::colour::shadow));
+    EXPECT_EQ(t.cell(16, 37).attr, colours.attr(kit::colour::shadow));
     EXPECT_EQ(t.cell(9, 45).attr, term::Cell{}.attr);
   });
   terminal.type(letter('e'));
@@ -228,8 +229,8 @@ TEST_F(MenuRun, ItemColoursAndGeometryOnScreen) {
 
 TEST_F(MenuRun, ColoursAreReadWhenTheItemsAreDrawn) {
   top.add_item(5, 0, "Colours", "", [this](kit::Menu&) {
-    kit.colours().set(11, 0x07, 1, 7);
-    return 0;
+    kit.colours().set(kit::colour::menu_item, {kit::mono::normal, kit::PcColour::blue, kit::PcColour::light_grey});
+    return kit::MenuResult::stay();
   });
   terminal.type(letter('c'));
   terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.cell(10, 38).attr, 0x71); });
@@ -240,8 +241,8 @@ TEST_F(MenuRun, ColoursAreReadWhenTheItemsAreDrawn) {
 TEST_F(MenuRun, HelpLineOfTheCurrentItemOnTheMessageLine) {
   terminal.probe([this](const term::ScriptedTerminal& t) {
     EXPECT_EQ(t.row_text(24), "Load help." + std::string(70, ' '));
-    EXPECT_EQ(t.cell(24, 0).attr, kit.colours().attr(7));
-    EXPECT_EQ(t.cell(24, 79).attr, kit.colours().attr(7));
+    EXPECT_EQ(t.cell(24, 0).attr, kit.colours().attr(kit::colour::message_line));
+    EXPECT_EQ(t.cell(24, 79).attr, kit.colours().attr(kit::colour::message_line));
   });
   terminal.type({keys::down, keys::down});
   // "Report" has no help_line: the message line is off the screen.
@@ -271,7 +272,9 @@ TEST(PullDown, MovedUpWhenItDoesNotFitBelow) {
   kit::Kit kit(terminal);
   kit::Menu top(kit, {19, 60, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line);
   kit::Menu below(kit, {kit::kPullDown, kit::kPullDown, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line);
-  for (int row = 0; row < 3; ++row) below.add_item(row, 0, "Alpha", "", [](kit::Menu&) { return 0; });
+  for (int row = 0; row < 3; ++row) {
+    below.add_item(row, 0, "Alpha", "", [](kit::Menu&) { return kit::MenuResult::stay(); });
+  }
   top.add_item(0, 0, "Open", "", below);
   top.set_escape_closes(true);
 
@@ -284,7 +287,7 @@ TEST(PullDown, MovedUpWhenItDoesNotFitBelow) {
     EXPECT_EQ(t.text(21, 68, 5), "Alpha");
   });
   terminal.type({term::keys::escape, term::keys::escape});
-  EXPECT_EQ(top.run(), 0);
+  EXPECT_EQ(top.run(), kit::MenuResult::stay());
   EXPECT_EQ(below.outer(), (kit::Rect{20, 66, 5, 9}));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/colour_roles.h"
 #include "kit/kit.h"
 #include "term/scripted_terminal.h"
 
@@ -75,7 +76,7 @@ TEST_F(WindowTest, ShadowRecoloursTwoBandsAndKeepsTheCharacters) {
   Window w(kit, {8, 23, 4, 32}, 6, Border::double_line);
   w.set_shadow();
   w.show();
-  const std::uint8_t shadow = kit.colours().attr(41);
+  const std::uint8_t shadow = kit.colours().attr(kit::colour::shadow);
   for (int row = 0; row < 25; ++row) {
     for (int col = 0; col < 80; ++col) {
       const bool right_band = col >= 55 && col <= 56 && row >= 9 && row <= 12;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "screen/colour_roles.h"
 #include "support/keys.h"
 #include "term/scripted_terminal.h"
 
@@ -19,7 +20,6 @@ class Boxes : public testing::Test {
  protected:
   term::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
-  screen::BoxLines lines;
 };
 
 struct BoxEdges {
@@ -49,8 +49,8 @@ void expect_box(const term::ScriptedTerminal& t, BoxEdges e, std::uint8_t attr, 
 
 TEST_F(Boxes, MessageBoxGeometry) {
   terminal.probe([this](const term::ScriptedTerminal& t) {
-    const auto red = kit.colours().attr(6);
-    expect_box(t, {8, 23, 11, 54}, red, kit.colours().attr(41));
+    const auto red = kit.colours().attr(screen::colour::message_box);
+    expect_box(t, {8, 23, 11, 54}, red, kit.colours().attr(kit::colour::shadow));
     EXPECT_EQ(t.text(9, 28, 21), "Printer Not Available");
     EXPECT_EQ(t.cell(9, 28).attr, red);
     EXPECT_EQ(t.text(9, 24, 4), "    ");
@@ -65,7 +65,8 @@ TEST_F(Boxes, MessageBoxCutsLongTexts) {
   const std::string hundred = std::string(76, 'b') + std::string(24, 'c');
   for (const std::string& text : {seventy_six, hundred}) {
     terminal.probe([this, text](const term::ScriptedTerminal& t) {
-      expect_box(t, {8, 0, 11, 79}, kit.colours().attr(6), kit.colours().attr(41));
+      expect_box(t, {8, 0, 11, 79}, kit.colours().attr(screen::colour::message_box),
+                 kit.colours().attr(kit::colour::shadow));
       EXPECT_EQ(t.text(9, 2, 76), text.substr(0, 76));
       EXPECT_EQ(t.text(9, 1, 1), " ");
       EXPECT_EQ(t.text(9, 78, 1), " ");
@@ -88,8 +89,7 @@ TEST_F(Boxes, MessageBoxWantsOnlyEscapeAndBeepsOnce) {
 }
 
 TEST_F(Boxes, MessageBoxLeavesAnOpenBannerIntact) {
-  lines.set(0, "Reading GRIMHOLT.LST");
-  auto banner = screen::open_banner_box(kit, lines, 0, 0, 1);
+  auto banner = screen::open_banner_box(kit, {"Reading GRIMHOLT.LST"}, screen::centred);
   terminal.type(keys::escape);
   screen::message_box(kit, "Printer Not Available");
   terminal.type(keys::enter);
@@ -100,48 +100,46 @@ TEST_F(Boxes, MessageBoxLeavesAnOpenBannerIntact) {
 }
 
 TEST_F(Boxes, PromptBoxGeometryAndKeys) {
-  lines.set(0, " Print to File or Printer (F/P)? ");
+  const screen::BoxLines lines{" Print to File or Printer (F/P)? "};
   terminal.probe([this](const term::ScriptedTerminal& t) {
-    expect_box(t, {11, 22, 13, 56}, kit.colours().attr(2), kit.colours().attr(41));
+    expect_box(t, {11, 22, 13, 56}, kit.colours().attr(screen::colour::box), kit.colours().attr(kit::colour::shadow));
     EXPECT_EQ(t.text(12, 23, 33), " Print to File or Printer (F/P)? ");
   });
   terminal.type({letter('x'), keys::f2, letter('f')});
-  EXPECT_EQ(screen::prompt_box(kit, lines, 0, 0, 1, "FP"), 'F');
+  EXPECT_EQ(screen::prompt_box(kit, lines, screen::centred, "FP"), 'F');
   EXPECT_TRUE(terminal.beeps().empty());
 
   terminal.type(keys::escape);
-  EXPECT_EQ(screen::prompt_box(kit, lines, 0, 0, 1, "FP"), 27);
+  EXPECT_EQ(screen::prompt_box(kit, lines, screen::centred, "FP"), 27);
 }
 
 TEST_F(Boxes, PromptBoxOfTwoLinesAtAGivenRow) {
-  lines.set(0, "A longer first line");
-  lines.set(1, "short");
   terminal.probe([this](const term::ScriptedTerminal& t) {
     // 19 characters: 21 columns wide, (79 - 21) / 2 = 29.
-    expect_box(t, {16, 29, 19, 49}, kit.colours().attr(2), kit.colours().attr(41));
+    expect_box(t, {16, 29, 19, 49}, kit.colours().attr(screen::colour::box), kit.colours().attr(kit::colour::shadow));
     EXPECT_EQ(t.text(17, 30, 19), "A longer first line");
     EXPECT_EQ(t.text(18, 30, 6), "short ");  // not centred
   });
   terminal.type(letter('n'));
-  EXPECT_EQ(screen::prompt_box(kit, lines, 0, 16, 2, "YN"), 'N');
+  EXPECT_EQ(screen::prompt_box(kit, {"A longer first line", "short"}, {0, 16}, "YN"), 'N');
 }
 
 TEST_F(Boxes, PromptBoxWithNothingAllowedTakesAnyKey) {
-  lines.set(0, "Done");
   terminal.type(keys::f7);
-  EXPECT_EQ(screen::prompt_box(kit, lines, 0, 0, 1, ""), 0);
+  EXPECT_EQ(screen::prompt_box(kit, {"Done"}, screen::centred, ""), 0);
   terminal.type(letter('z'));
-  EXPECT_EQ(screen::prompt_box(kit, lines, 0, 0, 1, ""), 'Z');
+  EXPECT_EQ(screen::prompt_box(kit, {"Done"}, screen::centred, ""), 'Z');
 }
 
 TEST_F(Boxes, BannerCentresItsLinesAndStaysUntilClosed) {
-  lines.set(0, "Reading GRIMHOLT.LST");
-  auto banner = screen::open_banner_box(kit, lines, 0, 0, 1);
-  lines.set(0, "reused");
+  std::string line = "Reading GRIMHOLT.LST";
+  auto banner = screen::open_banner_box(kit, {line}, screen::centred);
+  line = "reused";
   terminal.type({keys::enter, keys::enter});
   kit.read_key();
   // 22 columns wide: (79 - 22) / 2 = 28; row (24 - 1) / 2 = 11.
-  expect_box(terminal, {11, 28, 13, 49}, kit.colours().attr(2), kit.colours().attr(41));
+  expect_box(terminal, {11, 28, 13, 49}, kit.colours().attr(screen::colour::box),
+             kit.colours().attr(kit::colour::shadow));
   EXPECT_EQ(terminal.text(12, 29, 20), "Reading GRIMHOLT.LST");
   screen::close_banner_box(banner);
   EXPECT_FALSE(banner.open());
@@ -150,9 +148,7 @@ TEST_F(Boxes, BannerCentresItsLinesAndStaysUntilClosed) {
 }
 
 TEST_F(Boxes, BannerCentresShorterLines) {
-  lines.set(0, "Printing character sheet");
-  lines.set(1, "wait");
-  auto banner = screen::open_banner_box(kit, lines, 5, 3, 2);
+  auto banner = screen::open_banner_box(kit, {"Printing character sheet", "wait"}, {5, 3});
   terminal.type(keys::enter);
   kit.read_key();
   EXPECT_EQ(terminal.text(4, 6, 24), "Printing character sheet");

@@ -5,6 +5,7 @@
 #include "kit/form.h"
 #include "kit/kit.h"
 #include "kit/window.h"
+#include "screen/colour_roles.h"
 #include "term/scripted_terminal.h"
 
 namespace {
@@ -22,14 +23,14 @@ TEST(SaveHint, ShownWhileTheFormRunsAndGoneAfter) {
   screen::use_save_hint(form);
 
   terminal.probe([&kit](const term::ScriptedTerminal& t) {
-    const std::uint8_t hint = kit.colours().attr(22);
+    const std::uint8_t hint = kit.colours().attr(screen::colour::save_hint);
     EXPECT_EQ(t.text(22, 27, 25), "Press the F10 key to save") << t.dump();
     EXPECT_EQ(t.text(23, 22, 35), "Press the ESC key to ignore changes");
     EXPECT_EQ(t.cell(22, 0), (term::Cell{' ', hint}));
     EXPECT_EQ(t.cell(23, 79), (term::Cell{' ', hint}));
   });
   terminal.type(term::keys::escape);
-  EXPECT_EQ(form.show_run_take_down(), kit::form_abandoned);
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::abandoned);
 
   terminal.type(term::keys::enter);
   kit.read_key();

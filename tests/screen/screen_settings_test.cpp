@@ -4,7 +4,7 @@
 
 #include "kit/form_options.h"
 #include "kit/kit.h"
-#include "screen/menu_colours.h"
+#include "screen/colour_roles.h"
 #include "term/scripted_terminal.h"
 
 namespace {
@@ -19,12 +19,16 @@ struct ColourCase {
 };
 
 TEST(ApplyScreenSettings, ColourTable) {
-  const ColourCase cases[] = {{10, 0x78, 0x07}, {41, 0x08, 0x07}, {1, 0x78, 0x07},
-                              {8, 0x70, 0x07},  {9, 0x07, 0x07},  {6, 0x4F, 0x70}};
+  const ColourCase cases[] = {{kit::colour::display_only_field, 0x78, 0x07},
+                              {kit::colour::shadow, 0x08, 0x07},
+                              {screen::colour::form, 0x78, 0x07},
+                              {kit::colour::field, 0x70, 0x07},
+                              {kit::colour::current_field, 0x07, 0x07},
+                              {screen::colour::message_box, 0x4F, 0x70}};
   for (bool colour_display : {true, false}) {
     term::ScriptedTerminal terminal(colour_display);
     kit::Kit kit(terminal);
-    EXPECT_EQ(kit.colours().attr(1), colour_display ? 0x03 : 0x07);
+    EXPECT_EQ(kit.colours().attr(screen::colour::form), colour_display ? 0x03 : 0x07);
     screen::apply_screen_settings(kit);
     for (const auto& c : cases) {
       EXPECT_EQ(kit.colours().attr(c.colour), colour_display ? c.colour_attr : c.mono_attr)
@@ -48,21 +52,6 @@ TEST(ApplyScreenSettings, KeysOptionsAndLetters) {
   EXPECT_TRUE(defaults.keep_trailing_blanks);
   EXPECT_EQ(defaults.yes_letter, 'Y');
   EXPECT_EQ(defaults.no_letter, 'N');
-}
-
-TEST(MenuColours, BarAndStandard) {
-  for (bool colour_display : {true, false}) {
-    term::ScriptedTerminal terminal(colour_display);
-    kit::Kit kit(terminal);
-    screen::bar_menu_colours(kit.colours());
-    EXPECT_EQ(kit.colours().attr(11), colour_display ? 0x71 : 0x07);
-    EXPECT_EQ(kit.colours().attr(12), colour_display ? 0x30 : 0x70);
-    EXPECT_EQ(kit.colours().attr(14), colour_display ? 0x7B : 0x0F);
-    screen::standard_menu_colours(kit.colours());
-    EXPECT_EQ(kit.colours().attr(11), colour_display ? 0x30 : 0x70);
-    EXPECT_EQ(kit.colours().attr(12), colour_display ? 0x70 : 0x07);
-    EXPECT_EQ(kit.colours().attr(14), colour_display ? 0x39 : 0x70);
-  }
 }
 
 }  // namespace
