@@ -52,8 +52,8 @@ BENCHMARK(scan_hundred_saved_games)->Unit(benchmark::kMicrosecond);
 void read_full_catalogue(benchmark::State& state) {
   const std::string& path = full_catalogue();
   for (auto _ : state) {
-    const data::CatalogueReading reading = data::read_catalogue(path);
-    if (!reading.catalogue || reading.catalogue->item_name_count != 255) state.SkipWithError("catalogue not read");
+    const auto reading = data::read_catalogue(path);
+    if (!reading || reading->catalogue.item_name_count != 255) state.SkipWithError("catalogue not read");
     benchmark::DoNotOptimize(reading);
   }
 }

@@ -1,5 +1,5 @@
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <string_view>
 #include <vector>
 
@@ -9,23 +9,36 @@
 #include "term/ncurses_terminal.h"
 #include "term/termination_signals.h"
 
+namespace {
+
+// stdio rather than iostreams: the standard streams would be set up at
+// every start, for the few runs that print anything.
+void print(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+  std::fflush(stream);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const std::string_view program_name = argc > 0 ? argv[0] : "grimholt-editor";
-  switch (shell::parse_command_line(arguments)) {
-    case shell::CommandLineRequest::show_help: shell::print_usage(std::cout, program_name); return 0;
-    case shell::CommandLineRequest::show_version: std::cout << shell::kVersionText; return 0;
-    case shell::CommandLineRequest::bad_usage: shell::print_usage(std::cerr, program_name); return shell::kExitUsage;
+  const shell::CommandLine command_line = shell::parse_command_line(arguments);
+  switch (command_line.request) {
+    case shell::CommandLineRequest::show_help: print(stdout, shell::usage_text(program_name)); return 0;
+    case shell::CommandLineRequest::show_version: print(stdout, shell::kVersionText); return 0;
+    case shell::CommandLineRequest::bad_usage: print(stderr, shell::usage_text(program_name)); return shell::kExitUsage;
     case shell::CommandLineRequest::run_editor: break;
   }
   try {
     term::NcursesTerminal terminal;
-    return shell::run_program(terminal, platform::current_directory(), std::cout);
+    return shell::run_program(terminal, platform::current_directory(),
+                              [](std::string_view text) { print(stdout, text); }, {command_line.make_backups});
   } catch (const term::TerminationRequested& stop) {
     return 128 + stop.signal_number();
   } catch (const std::exception& failure) {
     // Caught here so that unwinding gives the terminal back first.
-    std::cerr << program_name << ": " << failure.what() << '\n';
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program_name.size()), program_name.data(), failure.what());
     return 1;
   }
 }

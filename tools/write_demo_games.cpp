@@ -1,11 +1,15 @@
 // Writes a demo game directory: GRIMHOLT.LST and a SAVES directory with a
 // few saved games, for trying the editor by hand and for end-to-end tests.
+// With --full, a hundred saved games and a catalogue filled to its limits
+// (255 item types, 136 saints, 66 formulae), for the start-up benchmark.
 // Every name here is made up.
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fixtures/fixtures.h"
@@ -115,7 +119,7 @@ fixtures::CharacterFixture demo_character(Noise& noise, int number) {
 }
 
 struct DemoGame {
-  const char* file_name;
+  std::string file_name;
   const char* game_name;
   const char* note;
   int characters;
@@ -138,29 +142,81 @@ fixtures::SavedGameFixture demo_game(const DemoGame& demo, Noise& noise, int& ch
   return game;
 }
 
+
+constexpr int full_item_count = 255, full_saint_count = 136, full_formula_count = 66, full_game_count = 100;
+
+// The demo's names first, then numbered ones up to count.
+std::vector<fixtures::ItemType> filled_items(int count) {
+  std::vector<fixtures::ItemType> items = demo_items;
+  for (int i = static_cast<int>(items.size()); i < count; ++i) {
+    items.push_back({"Trade Good " + std::to_string(i), i % 9, 1 + i % 12, 20 + i % 50});
+  }
+  return items;
+}
+
+std::vector<std::string> filled_names(const std::vector<std::string>& names, const std::string& stem, int count) {
+  std::vector<std::string> filled = names;
+  for (int i = static_cast<int>(filled.size()); i < count; ++i) filled.push_back(stem + std::to_string(i));
+  return filled;
+}
+
+struct Options {
+  bool full = false;
+  std::filesystem::path directory;
+};
+
+std::optional<Options> parse(int argc, char** argv) {
+  Options options;
+  int next = 1;
+  if (argc == 3 && std::string_view(argv[1]) == "--full") {
+    options.full = true;
+    next = 2;
+  }
+  if (argc != next + 1) return std::nullopt;
+  options.directory = argv[next];
+  return options;
+}
+
+const std::vector<DemoGame> demo_games = {
+    {"GHSAVE01.SAV", "The Lone Pilgrim", "Left Ashby at dawn, heading for the fells", 2, {0}},
+    {"GHSAVE02.SAV", "Three at Dunmere", "Camped below the old mill", 4, {2, 0, 3}},
+    {"GHSAVE03.SAV", "The Full Company", "Inside the abbey gate, waiting for the prior", 7, {6, 1, 4, 0, 2}},
+    {"ghsave04.sav", "Lower Case Road", "Saved under a lower-case file name", 3, {1, 2}},
+};
+
+// GHSAVE00.SAV to GHSAVE99.SAV, the demo's four games over and over.
+std::vector<DemoGame> full_games() {
+  std::vector<DemoGame> games;
+  for (int i = 0; i < full_game_count; ++i) {
+    DemoGame game = demo_games[static_cast<std::size_t>(i) % demo_games.size()];
+    game.file_name = "GHSAVE" + std::string{static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)} + ".SAV";
+    games.push_back(game);
+  }
+  return games;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
+  const std::optional<Options> options = parse(argc, argv);
+  if (!options) {
+    std::fprintf(stderr, "usage: %s [--full] DIRECTORY\n", argv[0]);
     return 2;
   }
   try {
-    const std::filesystem::path directory = argv[1];
+    const std::filesystem::path& directory = options->directory;
     std::filesystem::create_directories(directory / "SAVES");
-    fixtures::write_file(
-        (directory / "GRIMHOLT.LST").string(),
-        fixtures::catalogue_bytes({.items = demo_items, .saints = demo_saints, .formulae = demo_formulae}));
+    const fixtures::CatalogueFixture catalogue =
+        options->full ? fixtures::CatalogueFixture{.items = filled_items(full_item_count),
+                                                   .saints = filled_names(demo_saints, "St. Minor ", full_saint_count),
+                                                   .formulae = filled_names(demo_formulae, "Formula No. ",
+                                                                            full_formula_count)}
+                      : fixtures::CatalogueFixture{.items = demo_items, .saints = demo_saints, .formulae = demo_formulae};
+    fixtures::write_file((directory / "GRIMHOLT.LST").string(), fixtures::catalogue_bytes(catalogue));
 
-    const std::vector<DemoGame> games = {
-        {"GHSAVE01.SAV", "The Lone Pilgrim", "Left Ashby at dawn, heading for the fells", 2, {0}},
-        {"GHSAVE02.SAV", "Three at Dunmere", "Camped below the old mill", 4, {2, 0, 3}},
-        {"GHSAVE03.SAV", "The Full Company", "Inside the abbey gate, waiting for the prior", 7, {6, 1, 4, 0, 2}},
-        {"ghsave04.sav", "Lower Case Road", "Saved under a lower-case file name", 3, {1, 2}},
-    };
     Noise noise(1412);
     int character_number = 0;
-    for (const DemoGame& demo : games) {
+    for (const DemoGame& demo : options->full ? full_games() : demo_games) {
       fixtures::write_file((directory / "SAVES" / demo.file_name).string(),
                            fixtures::saved_game_bytes(demo_game(demo, noise, character_number)));
     }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "data/save_layout.h"
 #include "platform/binary_file.h"
+#include "platform/fixed_text.h"
 #include "platform/open_error.h"
 
 namespace data {
@@ -38,94 +40,77 @@ class CatalogueBytes {
   std::size_t position_ = 0;
 };
 
-template <std::size_t Size>
-void put_padded(std::array<char, Size>& slot, std::string_view name, std::size_t cut, std::size_t width) {
-  slot.fill('\0');
-  const auto kept = name.substr(0, cut);
-  std::copy(kept.begin(), kept.end(), slot.begin());
-  std::fill(slot.begin() + static_cast<std::ptrdiff_t>(kept.size()), slot.begin() + static_cast<std::ptrdiff_t>(width),
-            ' ');
-}
-
 std::string limit_warning(const char* format, int found, int room) {
   char text[80];
   std::snprintf(text, sizeof text, format, found, room);
   return text;
 }
 
-CatalogueReading damaged(std::string_view file_name) {
-  return {std::nullopt, std::string(file_name) + " is damaged - it ends too soon.", {}};
+platform::Refusal damaged(std::string_view file_name) {
+  return {std::string(file_name) + " is damaged - it ends too soon."};
+}
+
+// Reads the names of one list, and the texts after them if it has any;
+// false when the file ends before them.
+bool read_name_list(CatalogueBytes& input, const NameListShape& list, int found, LoadedCatalogue& loaded) {
+  if (found > list.room) loaded.warnings.push_back(limit_warning(list.too_many_format, found, list.room));
+  std::vector<std::string>& names = loaded.catalogue.*list.names;
+  for (int i = 0; i < found; ++i) {
+    const auto name = input.take_text();
+    if (!name) return false;
+    if (static_cast<int>(names.size()) < list.room) {
+      names.push_back(platform::blank_padded(platform::cut_to(*name, static_cast<std::size_t>(list.name_cut)),
+                                             static_cast<std::size_t>(list.name_width)));
+    }
+  }
+  if (list.followed_by_texts) {
+    for (int i = 0; i < found; ++i) {
+      if (!input.take_text()) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
-CatalogueReading parse_catalogue(std::span<const std::uint8_t> bytes, std::string_view file_name) {
+platform::Outcome<LoadedCatalogue> parse_catalogue(std::span<const std::uint8_t> bytes, std::string_view file_name) {
   CatalogueBytes input(bytes);
   const auto counts = input.take(first_item_entry);
   if (!counts) return damaged(file_name);
   const int item_count = (*counts)[catalogue_layout::item_count];
-  const int saints_found = (*counts)[catalogue_layout::saint_count];
-  const int formulae_found = (*counts)[catalogue_layout::formula_count];
 
-  CatalogueReading reading;
-  Catalogue& catalogue = reading.catalogue.emplace();
+  LoadedCatalogue loaded;
+  Catalogue& catalogue = loaded.catalogue;
   catalogue.item_name_list = kit::TextList(item_count, item_name_row_width);
   for (int entry = 0; entry < item_count; ++entry) {
     const auto item = input.take(item_entry_size);
     if (!item) return damaged(file_name);
     if ((*item)[0] == 0) continue;
     const auto name_field = item->first(item_name_size);
-    const auto name_end = std::find(name_field.begin(), name_field.end(), std::uint8_t{0});
-    std::string name(name_field.begin(), name_end);
-    name.resize(item_name_width, ' ');
+    const std::string_view name =
+        platform::text_up_to_nul(std::span(reinterpret_cast<const char*>(name_field.data()), name_field.size()));
     const auto row = static_cast<std::size_t>(catalogue.item_name_count);
-    catalogue.item_name_list.append(name);
+    catalogue.item_name_list.append(platform::blank_padded(name, item_name_width));
     catalogue.type_extra[row] = (*item)[type_extra];
     catalogue.type_wt[row] = (*item)[type_wt];
     catalogue.type_quality[row] = (*item)[type_quality];
     catalogue.item_entry_number[row] = entry;
     ++catalogue.item_name_count;
   }
-
-  if (saints_found > saint_room) {
-    reading.warnings.push_back(
-        limit_warning("%d saints found, only first %d will be available.", saints_found, saint_room));
+  for (const NameListShape& list : name_lists) {
+    if (!read_name_list(input, list, (*counts)[list.count_byte], loaded)) return damaged(file_name);
   }
-  for (int saint = 0; saint < saints_found; ++saint) {
-    const auto name = input.take_text();
-    if (!name) return damaged(file_name);
-    if (catalogue.saint_count < saint_room) {
-      put_padded(catalogue.saint_names[static_cast<std::size_t>(catalogue.saint_count)], *name, saint_name_cut,
-                 saint_name_width);
-      ++catalogue.saint_count;
-    }
-  }
-  // One further text per saint found, which the program does not use.
-  for (int saint = 0; saint < saints_found; ++saint) {
-    if (!input.take_text()) return damaged(file_name);
-  }
-
-  if (formulae_found > formula_room) {
-    reading.warnings.push_back(
-        limit_warning("%d formula found, only first %d will be available.", formulae_found, formula_room));
-  }
-  for (int formula = 0; formula < formulae_found; ++formula) {
-    const auto name = input.take_text();
-    if (!name) return damaged(file_name);
-    if (catalogue.formula_count < formula_room) {
-      put_padded(catalogue.formula_names[static_cast<std::size_t>(catalogue.formula_count)], *name, formula_name_cut,
-                 formula_name_width);
-      ++catalogue.formula_count;
-    }
-  }
-  return reading;
+  return loaded;
 }
 
-CatalogueReading read_catalogue(const std::string& path) {
+platform::Outcome<LoadedCatalogue> read_catalogue(const std::string& path) {
   auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
-  if (!opening.file) return {std::nullopt, platform::open_error_text(catalogue_file_name, opening.error_number), {}};
-  std::vector<std::uint8_t> bytes(opening.file->size());
-  bytes.resize(opening.file->read_at(0, bytes));
+  if (!opening) {
+    const int error_number = opening.refusal().error_number;
+    return platform::Refusal{platform::open_error_text(catalogue_file_name, error_number), error_number};
+  }
+  std::vector<std::uint8_t> bytes(opening->size());
+  bytes.resize(opening->read_at(0, bytes));
   return parse_catalogue(bytes, catalogue_file_name);
 }
 

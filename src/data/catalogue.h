@@ -2,13 +2,14 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/save_layout.h"
 #include "kit/text_list.h"
+#include "platform/outcome.h"
 
 namespace data {
 
@@ -17,14 +18,7 @@ inline constexpr int item_name_row_width = 20;
 // A one-byte count names at most 255 item entries.
 inline constexpr int item_type_room = 255;
 inline constexpr int saint_room = 136;
-inline constexpr int saint_name_width = 23;
-inline constexpr int saint_name_cut = 22;
 inline constexpr int formula_room = 66;
-inline constexpr int formula_name_width = 31;
-inline constexpr int formula_name_cut = 30;
-
-using SaintName = std::array<char, saint_name_width + 1>;
-using FormulaName = std::array<char, formula_name_width + 1>;
 
 // The game's names for item types, saints and formulae.
 struct Catalogue {
@@ -39,29 +33,53 @@ struct Catalogue {
   std::array<std::int16_t, item_type_room> type_quality{};
   // The entry number in the file of each row.
   std::array<int, item_type_room> item_entry_number{};
-  // Blank-padded names, NUL at the end; empty texts above the counts.
-  std::array<SaintName, saint_room> saint_names{};
-  int saint_count = 0;
-  std::array<FormulaName, formula_room> formula_names{};
-  int formula_count = 0;
+  // Saint and formula number i is name i, blank-padded to the list's
+  // name_width; as many as were kept (see NameListShape).
+  std::vector<std::string> saint_names;
+  std::vector<std::string> formula_names;
 };
 
-struct CatalogueReading {
-  std::optional<Catalogue> catalogue;
-  // Set instead of `catalogue` when the file cannot be opened or is damaged.
-  std::optional<std::string> error;
-  // The texts to show, in order, when more saints or formulae were found
-  // than the program has room for.
+// Saints and formulae are one kind of list: names a character knows by
+// number, read one after the other from the catalogue.
+struct NameListShape {
+  std::vector<std::string> Catalogue::*names;
+  // Where the file's first bytes hold the number of names.
+  std::size_t count_byte;
+  // Names beyond this many are read and dropped, with a warning.
+  int room;
+  int name_width;
+  // Longer names keep this many characters.
+  int name_cut;
+  // One further text per name follows the names; it is skipped.
+  bool followed_by_texts;
+  // Formatted with the number found and the room.
+  const char* too_many_format;
+};
+
+inline constexpr std::array<NameListShape, 2> name_lists{{
+    {&Catalogue::saint_names, catalogue_layout::saint_count, saint_room, 23, 22, true,
+     "%d saints found, only first %d will be available."},
+    {&Catalogue::formula_names, catalogue_layout::formula_count, formula_room, 31, 30, false,
+     "%d formula found, only first %d will be available."},
+}};
+inline constexpr const NameListShape& saint_list = name_lists[0];
+inline constexpr const NameListShape& formula_list = name_lists[1];
+
+// A catalogue read whole, with the texts to show, in order, when more saints
+// or formulae were found than the program has room for.
+struct LoadedCatalogue {
+  Catalogue catalogue;
   std::vector<std::string> warnings;
 };
 
 inline constexpr std::string_view catalogue_file_name = "GRIMHOLT.LST";
 
-// The catalogue from the bytes of a catalogue file; `file_name` is the name
-// the messages use.
-CatalogueReading parse_catalogue(std::span<const std::uint8_t> bytes, std::string_view file_name);
+// The catalogue from the bytes of a catalogue file, refused when the file
+// ends too soon; `file_name` is the name the messages use.
+platform::Outcome<LoadedCatalogue> parse_catalogue(std::span<const std::uint8_t> bytes, std::string_view file_name);
 
-// Reads the catalogue file at `path`; messages name it GRIMHOLT.LST.
-CatalogueReading read_catalogue(const std::string& path);
+// Reads the catalogue file at `path`, refused also when it cannot be
+// opened; messages name it GRIMHOLT.LST.
+platform::Outcome<LoadedCatalogue> read_catalogue(const std::string& path);
 
 }  // namespace data

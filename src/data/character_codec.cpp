@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "data/save_layout.h"
-#include "platform/text.h"
+#include "platform/fixed_text.h"
 
 namespace data {
 namespace {
@@ -15,31 +15,11 @@ using namespace record_layout;
 constexpr int saints_per_byte = 8;
 
 template <std::size_t Size>
-std::size_t text_length(const std::array<char, Size>& text, std::size_t limit) {
-  const auto end = text.begin() + static_cast<std::ptrdiff_t>(limit);
-  return static_cast<std::size_t>(std::find(text.begin(), end, '\0') - text.begin());
-}
-
-// The text up to its NUL, cut to `width`, then blanks to `width` and a NUL.
-template <std::size_t Size>
-void blank_pad(std::array<char, Size>& text, std::size_t width) {
-  const std::size_t length = text_length(text, width);
-  std::fill(text.begin() + static_cast<std::ptrdiff_t>(length), text.begin() + static_cast<std::ptrdiff_t>(width), ' ');
-  std::fill(text.begin() + static_cast<std::ptrdiff_t>(width), text.end(), '\0');
-}
-
-template <std::size_t Size>
-void set_padded(std::array<char, Size>& text, std::string_view value, std::size_t width) {
-  text.fill('\0');
-  std::copy_n(value.begin(), std::min(value.size(), width), text.begin());
-  blank_pad(text, width);
-}
-
-template <std::size_t Size>
 void decode_text(std::span<const std::uint8_t, save_layout::record_size> record, std::size_t offset,
                  std::array<char, Size>& text) {
-  std::copy_n(record.begin() + static_cast<std::ptrdiff_t>(offset), Size, text.begin());
-  blank_pad(text, Size - 1);
+  const auto field = record.subspan(offset, Size - 1);
+  platform::put_blank_padded(
+      text, platform::text_up_to_nul(std::span(reinterpret_cast<const char*>(field.data()), field.size())), Size - 1);
 }
 
 // Trailing blanks become NUL; the text then fills the field's first bytes
@@ -47,17 +27,15 @@ void decode_text(std::span<const std::uint8_t, save_layout::record_size> record,
 template <std::size_t Size>
 void encode_text(std::array<char, Size>& text, std::uint8_t* field) {
   text[Size - 1] = '\0';
-  platform::trim_trailing_blanks(text.data());
-  const std::size_t length = std::strlen(text.data());
-  std::memset(field, 0, Size);
-  std::memcpy(field, text.data(), length);
+  platform::trim_trailing_blanks(text);
+  const std::string bytes = platform::nul_padded(platform::text_up_to_nul(text), Size);
+  std::copy(bytes.begin(), bytes.end(), field);
 }
 
 std::uint8_t low_byte(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
 bool is_blank_name(const std::array<char, item_name_row_width>& name) {
-  return std::all_of(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(text_length(name, name.size())),
-                     [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; });
+  return platform::text_up_to_nul(name).find_first_not_of(" \t\n") == std::string_view::npos;
 }
 
 bool names_an_item(const Catalogue& catalogue, int item_code) {
@@ -74,9 +52,9 @@ bool is_unknown_item(const EquipmentRow& row, const Catalogue& catalogue) {
   const int item_code = static_cast<std::uint16_t>(row.row_code);
   if (names_an_item(catalogue, item_code)) return false;
   EquipmentRow marker;
-  set_padded(marker.row_name, unknown_item_name(item_code), item_name_width);
+  platform::put_blank_padded(marker.row_name, unknown_item_name(item_code), item_name_width);
   EquipmentRow padded = row;
-  blank_pad(padded.row_name, item_name_width);
+  platform::blank_pad(padded.row_name, item_name_width);
   return padded.row_name == marker.row_name;
 }
 
@@ -107,7 +85,7 @@ void decode_character(std::span<const std::uint8_t, save_layout::record_size> re
     EquipmentRow& row = buffers.equipment_rows[i];
     row = EquipmentRow{};
     if (static_cast<int>(i) >= buffers.edit_equipment_count) {
-      set_padded(row.row_name, "", item_name_width);
+      platform::put_blank_padded(row.row_name, "", item_name_width);
       continue;
     }
     const std::uint8_t* entry = &record[equipment_entry(i)];
@@ -117,17 +95,19 @@ void decode_character(std::span<const std::uint8_t, save_layout::record_size> re
     row.row_quality = entry[item_quality];
     row.row_quantity = entry[item_quantity];
     row.row_wt = entry[item_wt];
-    set_padded(
+    platform::put_blank_padded(
         row.row_name,
         names_an_item(catalogue, item_code) ? catalogue.item_name_list.row(item_code) : unknown_item_name(item_code),
         item_name_width);
   }
 }
 
+bool is_blank_row(const EquipmentRow& row) { return is_blank_name(row.row_name); }
+
 PackedEquipment pack_equipment(std::array<EquipmentRow, equipment_row_count>& rows) {
   PackedEquipment packed;
   for (EquipmentRow& row : rows) {
-    blank_pad(row.row_name, item_name_width);
+    platform::blank_pad(row.row_name, item_name_width);
     if (is_blank_name(row.row_name)) continue;
     packed.entries[static_cast<std::size_t>(packed.count++)] =
         PackedEntry{row.row_code, row.row_extra, row.row_quality, row.row_quantity, row.row_wt};

@@ -30,6 +30,10 @@ struct PackedEquipment {
   std::array<PackedEntry, equipment_row_count> entries{};
 };
 
+// Whether the row holds no item: its name is only blanks, and the next
+// write leaves it out.
+bool is_blank_row(const EquipmentRow& row);
+
 // The non-blank rows in row order. Blank-pads every row_name to 19
 // characters and changes nothing else.
 PackedEquipment pack_equipment(std::array<EquipmentRow, equipment_row_count>& rows);

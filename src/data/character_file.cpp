@@ -1,5 +1,7 @@
 #include "data/character_file.h"
 
+#include <utility>
+
 #include "data/character_codec.h"
 #include "data/saved_game.h"
 
@@ -13,10 +15,17 @@ bool read_character(platform::BinaryFile& game_file, int slot, const Catalogue& 
   return true;
 }
 
-int write_character(platform::BinaryFile& game_file, int slot, EditBuffers& buffers) {
-  if (buffers.record_slot != slot || game_file.size() < save_layout::length_for_records(slot + 1)) return 0;
+CharacterWriting write_character(platform::BinaryFile& game_file, int slot, EditBuffers& buffers) {
+  if (buffers.record_slot != slot) return {0, "the record was not read first"};
+  if (game_file.size() < save_layout::length_for_records(slot + 1)) return {0, "beyond the end of the file"};
   encode_character(buffers);
-  return write_record(game_file, slot, buffers.record_buffer) ? 1 : 0;
+  platform::WriteResult result = write_record(game_file, slot, buffers.record_buffer);
+  if (!result) return {0, std::move(result.failure)};
+  return {1, {}};
+}
+
+std::string record_unwritable_text(std::string_view file_name, std::string_view failure) {
+  return "Could not save the character to " + std::string(file_name) + ": " + std::string(failure);
 }
 
 std::string record_unreadable_text(std::string_view file_name, int slot) {

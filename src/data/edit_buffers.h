@@ -25,6 +25,8 @@ struct EquipmentRow {
   std::int16_t row_wt = 0;
   std::int16_t row_code = 0;
   std::int16_t row_extra = 0;
+
+  friend bool operator==(const EquipmentRow&, const EquipmentRow&) = default;
 };
 
 // The one character being edited or printed: the record as last read and

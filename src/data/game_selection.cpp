@@ -2,31 +2,47 @@
 
 #include "platform/binary_file.h"
 #include "platform/directory.h"
-#include "platform/text.h"
+#include "platform/fixed_text.h"
 
 namespace data {
+namespace {
 
-std::optional<std::string> saved_game_path(const std::string& saves_dir, std::string_view file_name) {
-  if (file_name.empty() || file_name == "." || file_name == ".." ||
-      file_name.find_first_of("/\\") != std::string_view::npos) {
-    return std::nullopt;
+std::string listed_as_alternatives(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+    text += names[i];
   }
-  const auto real_name = platform::find_entry_case_blind(saves_dir, file_name, platform::EntryKind::regular_file);
-  return saves_dir + real_name.value_or(std::string(file_name));
+  return text;
 }
 
-GameSelection select_saved_game(const std::string& saves_dir, std::string_view typed_name) {
-  std::string name(typed_name);
-  platform::trim_trailing_blanks(name);
-  if (name.empty()) return {std::nullopt, "No file name given."};
-  const auto path = saved_game_path(saves_dir, name);
-  if (!path) return {std::nullopt, "\"" + name + "\" is not the name of a file in the saves directory."};
+}  // namespace
 
-  auto opening = platform::BinaryFile::open(*path, platform::FileMode::read_only);
-  if (!opening.file) return {std::nullopt, opening.error_text};
-  PartyListReading reading = read_party_list(*opening.file, name);
-  if (!reading.party) return {std::nullopt, reading.error};
-  return {SelectedGame{name, *path, std::move(*reading.party)}, std::nullopt};
+platform::Outcome<std::string> saved_game_path(const std::string& saves_dir, std::string_view file_name) {
+  const std::string name(file_name);
+  if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) {
+    return platform::Refusal{"\"" + name + "\" is not the name of a file in the saves directory."};
+  }
+  const auto spellings = platform::find_entries_case_blind(saves_dir, name, platform::EntryKind::regular_file);
+  // Opening either of two files that differ only in case could write into
+  // the one the user did not mean.
+  if (spellings.size() > 1) {
+    return platform::Refusal{"\"" + name + "\" could mean " + listed_as_alternatives(spellings) + "."};
+  }
+  return saves_dir + (spellings.empty() ? name : spellings.front());
+}
+
+platform::Outcome<SelectedGame> select_saved_game(const std::string& saves_dir, std::string_view typed_name) {
+  const std::string name(platform::without_trailing_blanks(typed_name));
+  if (name.empty()) return platform::Refusal{"No file name given."};
+  auto path = saved_game_path(saves_dir, name);
+  if (!path) return path.refusal();
+
+  auto opening = platform::BinaryFile::open(path.value(), platform::FileMode::read_only);
+  if (!opening) return opening.refusal();
+  auto party = read_party_list(opening.value(), name);
+  if (!party) return party.refusal();
+  return SelectedGame{name, std::move(path).value(), std::move(party).value()};
 }
 
 }  // namespace data

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/saved_game.h"
+#include "platform/outcome.h"
 
 namespace data {
 
@@ -17,19 +17,16 @@ struct SelectedGame {
   PartyList party;
 };
 
-struct GameSelection {
-  std::optional<SelectedGame> game;
-  // Set instead of `game`: the message to show; the previous game stays.
-  std::optional<std::string> error;
-};
-
-// Checks that `typed_name` names a file inside `saves_dir`, opens it for
+// Checks that `typed_name` names one file inside `saves_dir`, opens it for
 // reading and reads its party list (see read_party_list for the refusals).
-GameSelection select_saved_game(const std::string& saves_dir, std::string_view typed_name);
+// On a refusal the previous game stays.
+platform::Outcome<SelectedGame> select_saved_game(const std::string& saves_dir, std::string_view typed_name);
 
 // The path of `file_name` in `saves_dir` under its spelling on disk, or
-// saves_dir + file_name when no such file exists; nothing when `file_name`
-// is not a plain file name (empty, ".", "..", or holding a path separator).
-std::optional<std::string> saved_game_path(const std::string& saves_dir, std::string_view file_name);
+// saves_dir + file_name when no such file exists. Refused when `file_name`
+// is not a plain file name (empty, ".", "..", or holding a path separator),
+// and when it is not spelt as on disk and several files differ from it only
+// in case: the message names them.
+platform::Outcome<std::string> saved_game_path(const std::string& saves_dir, std::string_view file_name);
 
 }  // namespace data

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/backups.h"
 #include "data/catalogue.h"
 #include "data/current_game.h"
 #include "data/edit_buffers.h"
@@ -22,6 +23,8 @@ struct ProgramState {
   EditBuffers edit_buffers;
   int current_slot = 0;
   PartyValues party_values;
+  // Every writer asks it before writing into a saved game.
+  Backups backups;
 };
 
 }  // namespace data

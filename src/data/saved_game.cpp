@@ -23,13 +23,13 @@ std::optional<std::int16_t> read_word(platform::BinaryFile& file, std::uint64_t 
 }
 
 bool write_word(platform::BinaryFile& file, std::uint64_t offset, std::int16_t value) {
-  return file.write_at(offset, word_bytes(value));
+  return file.write_at(offset, word_bytes(value)).written;
 }
 
-std::string damaged(std::string_view file_name, const char* fault_format, int a = 0, int b = 0, int c = 0) {
+platform::Refusal damaged(std::string_view file_name, const char* fault_format, int a = 0, int b = 0, int c = 0) {
   char fault[80];
   std::snprintf(fault, sizeof fault, fault_format, a, b, c);
-  return std::string(file_name) + " is damaged - " + fault;
+  return {std::string(file_name) + " is damaged - " + fault};
 }
 
 }  // namespace
@@ -58,33 +58,30 @@ bool write_party_values(platform::BinaryFile& file, const PartyValues& values) {
          write_word(file, bank_notes, values.bank_notes) && write_word(file, stone_quality, values.stone_quality);
 }
 
-PartyListReading read_party_list(platform::BinaryFile& file, std::string_view file_name) {
+platform::Outcome<PartyList> read_party_list(platform::BinaryFile& file, std::string_view file_name) {
   std::array<std::uint8_t, save_header_size> header{};
-  if (!file.read_whole_at(0, header)) return {std::nullopt, damaged(file_name, "it is too short for a saved game.")};
+  if (!file.read_whole_at(0, header)) return damaged(file_name, "it is too short for a saved game.");
   PartyList party;
   party.party_size = header[save_layout::party_size];
   party.character_count = header[save_layout::character_count];
-  if (party.character_count < 1) return {std::nullopt, "No characters found for this game"};
+  if (party.character_count < 1) return platform::Refusal{"No characters found for this game"};
   if (party.party_size > party_list_room) {
-    return {std::nullopt,
-            damaged(file_name, "its party has %d members, room for %d.", party.party_size, party_list_room)};
+    return damaged(file_name, "its party has %d members, room for %d.", party.party_size, party_list_room);
   }
   for (int member = 0; member < party.party_size; ++member) {
     // The first byte of each entry is not the slot's: only the second counts.
     const int slot = header[party_list + party_entry_size * static_cast<std::size_t>(member) + 1];
     if (slot >= party.character_count) {
-      return {std::nullopt,
-              damaged(file_name, "party member %d is in slot %d of %d.", member + 1, slot, party.character_count)};
+      return damaged(file_name, "party member %d is in slot %d of %d.", member + 1, slot, party.character_count);
     }
     party.party_slots.push_back(slot);
   }
   const std::uint64_t length = file.size();
   if (length < length_for_records(party.character_count)) {
     const auto whole_records = static_cast<int>((length - first_record) / record_size);
-    return {std::nullopt,
-            damaged(file_name, "it holds %d of its %d characters.", whole_records, party.character_count)};
+    return damaged(file_name, "it holds %d of its %d characters.", whole_records, party.character_count);
   }
-  return {std::move(party), std::nullopt};
+  return party;
 }
 
 std::optional<PartyBlock> read_party_block(platform::BinaryFile& file) {
@@ -94,7 +91,7 @@ std::optional<PartyBlock> read_party_block(platform::BinaryFile& file) {
 }
 
 bool write_party_block(platform::BinaryFile& file, const PartyBlock& block) {
-  return file.write_at(party_block, block);
+  return file.write_at(party_block, block).written;
 }
 
 std::optional<RecordBytes> read_record(platform::BinaryFile& file, int slot) {
@@ -103,8 +100,9 @@ std::optional<RecordBytes> read_record(platform::BinaryFile& file, int slot) {
   return record;
 }
 
-bool write_record(platform::BinaryFile& file, int slot, const RecordBytes& record) {
-  return slot >= 0 && file.write_at(record_offset(slot), record);
+platform::WriteResult write_record(platform::BinaryFile& file, int slot, const RecordBytes& record) {
+  if (slot < 0) return {false, "no such slot"};
+  return file.write_at(record_offset(slot), record);
 }
 
 std::optional<SaveSummary> read_save_summary(platform::BinaryFile& file) {

@@ -40,17 +40,12 @@ struct PartyList {
   friend bool operator==(const PartyList&, const PartyList&) = default;
 };
 
-struct PartyListReading {
-  std::optional<PartyList> party;
-  // Set instead of `party`: a message naming the file and what is wrong.
-  std::optional<std::string> error;
-};
-
 // Reads party_size, the ignored byte, character_count and the party list,
 // and refuses a file that is not a whole saved game: too short for the
 // header, no character, a party larger than the list holds, a member in a
-// slot that holds no record, or records missing from the end.
-PartyListReading read_party_list(platform::BinaryFile& file, std::string_view file_name);
+// slot that holds no record, or records missing from the end, with a
+// message naming the file and what is wrong.
+platform::Outcome<PartyList> read_party_list(platform::BinaryFile& file, std::string_view file_name);
 
 using PartyBlock = std::array<std::uint8_t, save_layout::party_block_size>;
 std::optional<PartyBlock> read_party_block(platform::BinaryFile& file);
@@ -59,8 +54,9 @@ bool write_party_block(platform::BinaryFile& file, const PartyBlock& block);
 using RecordBytes = std::array<std::uint8_t, save_layout::record_size>;
 // Nothing when the file does not hold the whole record of `slot`.
 std::optional<RecordBytes> read_record(platform::BinaryFile& file, int slot);
-// Refused when the record of `slot` does not lie wholly inside the file.
-bool write_record(platform::BinaryFile& file, int slot, const RecordBytes& record);
+// Refused when the record of `slot` does not lie wholly inside the file;
+// written whole or not at all.
+platform::WriteResult write_record(platform::BinaryFile& file, int slot, const RecordBytes& record);
 
 // What the game list shows of a saved game.
 struct SaveSummary {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,10 +24,6 @@ namespace {
 constexpr std::string_view kNoGameText = "No saved game loaded - please load a game first.";
 constexpr kit::Rect kBarRect{23, 0, 1, 80};
 constexpr int kBarColour = screen::colour::form;
-
-std::string record_unwritable_text(std::string_view file_name, int slot) {
-  return "The character in slot " + std::to_string(slot) + " could not be saved to " + std::string(file_name) + ".";
-}
 
 // The name the messages give the current game: that of the file opened.
 // Not selected_file, which the party transfer leaves naming its destination.
@@ -70,17 +67,28 @@ class CharacterEditor {
 
  private:
   // The buffers agree with the file again after every run: an accepted run
-  // is written, anything else is thrown away by reading the record afresh.
-  // A read that fails ends the bar, so a stale record is never written.
+  // is written, an abandoned one is thrown away by reading the record
+  // afresh. A save that fails says why and runs the form again with the
+  // edit kept, to be saved once the cause is mended or abandoned. A read
+  // that fails ends the bar, so a stale record is never written.
   kit::MenuResult edit() {
-    bool reread = form_->run(0) != kit::FormResult::accepted;
-    if (!reread && data::write_character(game_file_, state_.current_slot, state_.edit_buffers) != 1) {
-      screen::message_box(kit_, record_unwritable_text(file_name_, state_.current_slot));
-      reread = true;
+    while (form_->run(0) == kit::FormResult::accepted) {
+      const std::optional<std::string> refusal = save();
+      form_->redraw_fields();
+      if (!refusal) return kit::MenuResult::stay();
+      screen::message_box(kit_, *refusal);
     }
-    if (reread && !read_current()) return kit::MenuResult::close_all();
+    if (!read_current()) return kit::MenuResult::close_all();
     form_->redraw_fields();
     return kit::MenuResult::stay();
+  }
+
+  // Nothing when the record was written; otherwise why not.
+  std::optional<std::string> save() {
+    if (auto refusal = state_.backups.before_write(state_.current_game.game_path)) return refusal;
+    const data::CharacterWriting writing = data::write_character(game_file_, state_.current_slot, state_.edit_buffers);
+    if (writing.records_written == 1) return std::nullopt;
+    return data::record_unwritable_text(file_name_, writing.failure);
   }
 
   kit::MenuResult next() {
@@ -106,7 +114,9 @@ class CharacterEditor {
 
 }  // namespace
 
-void character_editor(kit::Kit& kit, data::ProgramState& state) { character_editor(kit, state, CharacterSubscreens{}); }
+void character_editor(kit::Kit& kit, data::ProgramState& state) {
+  character_editor(kit, state, program_subscreens(kit, state));
+}
 
 void character_editor(kit::Kit& kit, data::ProgramState& state, const CharacterSubscreens& subscreens) {
   data::CurrentGame& game = state.current_game;
@@ -114,22 +124,22 @@ void character_editor(kit::Kit& kit, data::ProgramState& state, const CharacterS
     screen::message_box(kit, kNoGameText);
     return;
   }
-  platform::FileOpening opening = platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);
-  if (!opening.file) {
-    screen::message_box(kit, opening.error_text);
+  auto opening = platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);
+  if (!opening) {
+    screen::message_box(kit, opening.refusal().message);
     return;
   }
   const std::string file_name = game_file_name(game);
-  data::PartyListReading party = data::read_party_list(*opening.file, file_name);
-  if (!party.party) {
-    screen::message_box(kit, party.error.value_or(file_name));
+  auto party = data::read_party_list(opening.value(), file_name);
+  if (!party) {
+    screen::message_box(kit, party.refusal().message);
     return;
   }
-  game.party = std::move(*party.party);
+  game.party = std::move(party).value();
   // Another game may have fewer characters than the one last shown.
   if (state.current_slot < 0 || state.current_slot >= game.party.character_count) state.current_slot = 0;
 
-  CharacterEditor editor(kit, state, *opening.file, file_name, subscreens);
+  CharacterEditor editor(kit, state, opening.value(), file_name, subscreens);
   if (editor.read_current()) editor.run();
 }
 

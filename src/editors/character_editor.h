@@ -18,7 +18,7 @@ namespace editors {
 // command with a message box and leave the file untouched.
 void character_editor(kit::Kit& kit, data::ProgramState& state);
 
-// The same with the sub-screens the form and the bar open.
+// The same with other sub-screens for the form and the bar to open.
 void character_editor(kit::Kit& kit, data::ProgramState& state, const CharacterSubscreens& subscreens);
 
 }  // namespace editors

@@ -2,6 +2,14 @@
 
 #include <functional>
 
+namespace data {
+struct ProgramState;
+}
+
+namespace kit {
+class Kit;
+}
+
 namespace editors {
 
 // The screens the character editor opens: the first three from the exit
@@ -15,5 +23,8 @@ struct CharacterSubscreens {
   std::function<void()> formulae;
   std::function<void()> print;
 };
+
+// The program's sub-screens, working on the state's edit buffers.
+CharacterSubscreens program_subscreens(kit::Kit& kit, data::ProgramState& state);
 
 }  // namespace editors

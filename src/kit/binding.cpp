@@ -1,8 +1,7 @@
 #include "kit/binding.h"
 
-#include <algorithm>
-
 #include "platform/cp437.h"
+#include "platform/fixed_text.h"
 
 namespace kit {
 namespace {
@@ -16,9 +15,9 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
 std::string right_aligned(unsigned value, int width) {
-  std::string digits = std::to_string(value);
-  // A value wider than the field shows its last digits.
-  if (static_cast<int>(digits.size()) > width) digits.erase(0, digits.size() - static_cast<std::size_t>(width));
+  const std::string digits = std::to_string(value);
+  // Its last digits alone would read as another value the field could hold.
+  if (static_cast<int>(digits.size()) > width) return std::string(static_cast<std::size_t>(width), too_wide_mark);
   return std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits;
 }
 
@@ -45,10 +44,7 @@ std::string Binding::load(int width, char yes_letter, char no_letter) const {
                    return shown;
                  },
                  [&](std::span<char> buffer) {
-                   std::string shown(static_cast<std::size_t>(width), ' ');
-                   for (std::size_t i = 0; i < shown.size() && i < buffer.size() && buffer[i] != '\0'; ++i)
-                     shown[i] = buffer[i];
-                   return shown;
+                   return platform::blank_padded(platform::text_up_to_nul(buffer), static_cast<std::size_t>(width));
                  },
                  [&](std::int16_t* number) { return right_aligned(static_cast<std::uint16_t>(*number), width); },
                  [&](std::uint16_t* number) { return right_aligned(*number, width); }},
@@ -58,12 +54,9 @@ std::string Binding::load(int width, char yes_letter, char no_letter) const {
 void Binding::store(std::string_view text, bool keep_trailing_blanks, char yes_letter) const {
   std::visit(Overloaded{[&](std::uint8_t* flag) { *flag = static_cast<std::uint8_t>(yes_no_value(text, yes_letter)); },
                         [&](std::span<char> buffer) {
-                          std::size_t length = std::min(text.size(), buffer.size() - 1);
-                          if (!keep_trailing_blanks) {
-                            while (length > 0 && text[length - 1] == ' ') --length;
-                          }
-                          std::fill(buffer.begin(), buffer.end(), '\0');
-                          std::copy_n(text.begin(), length, buffer.begin());
+                          const std::string_view kept = platform::cut_to(text, buffer.size() - 1);
+                          platform::put_nul_ended(
+                              buffer, keep_trailing_blanks ? kept : platform::without_trailing_blanks(kept));
                         },
                         [&](std::int16_t* number) { *number = static_cast<std::int16_t>(digits_value(text)); },
                         [&](std::uint16_t* number) { *number = digits_value(text); }},

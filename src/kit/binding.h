@@ -11,6 +11,8 @@ namespace kit {
 
 enum class DataType { yes_no, text, unsigned_number };
 
+inline constexpr char too_wide_mark = '*';
+
 // The program variable a field shows and stores into; its kind gives the
 // field's data type.
 class Binding {
@@ -26,7 +28,8 @@ class Binding {
   // other types).
   bool fits(int width) const;
 
-  // The variable as the field shows it: exactly width characters.
+  // The variable as the field shows it: exactly width characters. A number
+  // with more digits than that shows too_wide_mark across the field.
   std::string load(int width, char yes_letter, char no_letter) const;
   // The field's text (width characters) into the variable.
   void store(std::string_view text, bool keep_trailing_blanks, char yes_letter) const;

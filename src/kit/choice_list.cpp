@@ -6,15 +6,15 @@
 #include "kit/kit.h"
 #include "kit/text_list.h"
 #include "kit/window.h"
+#include "platform/fixed_text.h"
 
 namespace kit {
 namespace {
 
 constexpr std::string_view kChoiceHelp = "Cursor keys scroll, <ENTER> selects and <ESC> exits choice menu";
 
-std::string fitted(std::string text, int width) {
-  text.resize(static_cast<std::size_t>(std::max(0, width)), ' ');
-  return text;
+std::string fitted(std::string_view text, int width) {
+  return platform::blank_padded(text, static_cast<std::size_t>(std::max(0, width)));
 }
 
 }  // namespace

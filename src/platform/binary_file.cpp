@@ -5,20 +5,22 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/open_error.h"
 
 namespace platform {
 namespace {
 
-FileOpening refused(const std::string& path, int error_number) {
-  return {std::nullopt, open_error_text(path, error_number), error_number};
+Refusal refused(const std::string& path, int error_number) {
+  return {open_error_text(path, error_number), error_number};
 }
 
 }  // namespace
 
-FileOpening BinaryFile::open(const std::string& path, FileMode mode) {
+Outcome<BinaryFile> BinaryFile::open(const std::string& path, FileMode mode) {
   const int flags = (mode == FileMode::read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
   const int descriptor = ::open(path.c_str(), flags);
   if (descriptor < 0) return refused(path, errno);
@@ -29,7 +31,7 @@ FileOpening BinaryFile::open(const std::string& path, FileMode mode) {
   // O_NONBLOCK only kept a FIFO from blocking the open; regular files are
   // read and written normally.
   ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-  return {std::move(file), {}, 0};
+  return file;
 }
 
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
@@ -62,18 +64,32 @@ bool BinaryFile::read_whole_at(std::uint64_t offset, std::span<std::uint8_t> byt
   return read_at(offset, bytes) == bytes.size();
 }
 
-bool BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+WriteResult BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
   const std::uint64_t file_size = size();
-  if (offset > file_size || bytes.size() > file_size - offset) return false;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t put =
-        ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    done += static_cast<std::size_t>(put);
+  if (offset > file_size || bytes.size() > file_size - offset) return {false, "beyond the end of the file"};
+  std::vector<std::uint8_t> previous(bytes.size());
+  errno = 0;
+  if (!read_whole_at(offset, previous)) return {false, std::strerror(errno != 0 ? errno : EIO)};
+
+  ssize_t put = 0;
+  do {
+    put = ::pwrite(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+  } while (put < 0 && errno == EINTR);
+  if (put < 0) return {false, std::strerror(errno)};
+  const auto taken = static_cast<std::size_t>(put);
+  if (taken == bytes.size()) return {true, {}};
+
+  // The part taken lies within what was just written, so putting it back
+  // needs no room the disk lacks.
+  std::size_t restored = 0;
+  while (restored < taken) {
+    const ssize_t back =
+        ::pwrite(descriptor_, previous.data() + restored, taken - restored, static_cast<off_t>(offset + restored));
+    if (back < 0 && errno == EINTR) continue;
+    if (back <= 0) break;
+    restored += static_cast<std::size_t>(back);
   }
-  return true;
+  return {false, "short write, " + std::to_string(taken) + " of " + std::to_string(bytes.size()) + " bytes"};
 }
 
 std::uint64_t BinaryFile::size() const {

@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
+
+#include "platform/outcome.h"
 
 namespace platform {
 
@@ -13,7 +14,14 @@ enum class FileMode {
   read_write,  // "r+b": the file must exist and is neither created nor truncated
 };
 
-struct FileOpening;
+// How a write went: all of it written, or none of it and why not.
+struct WriteResult {
+  bool written = false;
+  // When not written: the system's text for the error, or what else kept
+  // the bytes out, to follow a message's "file: ".
+  std::string failure;
+  explicit operator bool() const { return written; }
+};
 
 // A regular file read and written at absolute offsets. A write never reaches
 // the end of the file, so a saved game is never extended; nothing here
@@ -21,8 +29,10 @@ struct FileOpening;
 class BinaryFile {
  public:
   // Refuses directories and other non-regular files, so that a name typed by
-  // the user cannot open something that is not a file.
-  static FileOpening open(const std::string& path, FileMode mode);
+  // the user cannot open something that is not a file. A refusal holds the
+  // open_error_text for the path and the error number, for a message that
+  // names the file otherwise.
+  static Outcome<BinaryFile> open(const std::string& path, FileMode mode);
 
   BinaryFile(BinaryFile&& other) noexcept;
   BinaryFile& operator=(BinaryFile&& other) noexcept;
@@ -36,24 +46,17 @@ class BinaryFile {
   // Reads the whole span or reports false.
   bool read_whole_at(std::uint64_t offset, std::span<std::uint8_t> bytes);
 
-  // Refused (false, nothing written) when the bytes would reach beyond the
-  // last byte of the file; false also when the system fails the write.
-  bool write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+  // Writes all of `bytes` in one call at `offset`, or leaves the file as it
+  // was: refused when the bytes would reach beyond the last byte of the
+  // file, failed when the system refuses the write, and when it takes only
+  // part of them (a full disk) that part is put back as it was.
+  WriteResult write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes);
 
   std::uint64_t size() const;
 
  private:
   explicit BinaryFile(int descriptor) : descriptor_(descriptor) {}
   int descriptor_;
-};
-
-// Either an open file or why it could not be opened: the open_error_text
-// for the path and the error number (or not_a_regular_file), for a message
-// that names the file otherwise.
-struct FileOpening {
-  std::optional<BinaryFile> file;
-  std::string error_text;
-  int error_number = 0;
 };
 
 }  // namespace platform

@@ -122,6 +122,19 @@ std::string cp437_to_utf8(std::string_view cp437_text) {
   return out;
 }
 
+std::string cp437_lines_to_utf8(std::string_view cp437_text) {
+  std::string out;
+  out.reserve(cp437_text.size());
+  for (char c : cp437_text) {
+    if (c == '\n') {
+      out.push_back(c);
+    } else {
+      append_utf8(out, kUnicode[static_cast<unsigned char>(c)]);
+    }
+  }
+  return out;
+}
+
 std::string utf8_to_cp437(std::string_view utf8_text) {
   std::string out;
   std::size_t pos = 0;

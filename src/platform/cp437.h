@@ -23,6 +23,9 @@ std::uint8_t cp437_to_upper(std::uint8_t code);
 
 std::string cp437_to_utf8(std::string_view cp437_text);
 
+// The same for text that leaves the program: line feeds stay line feeds.
+std::string cp437_lines_to_utf8(std::string_view cp437_text);
+
 // Characters without a code page 437 form become '?'.
 std::string utf8_to_cp437(std::string_view utf8_text);
 

@@ -78,18 +78,35 @@ std::vector<FoundFile> find_files(const std::string& directory, std::string_view
   }
   std::stable_sort(found.begin(), found.end(),
                    [](const FoundFile& a, const FoundFile& b) { return a.listed_name < b.listed_name; });
+  for (std::size_t first = 0; first < found.size();) {
+    std::size_t end = first + 1;
+    while (end < found.size() && found[end].listed_name == found[first].listed_name) ++end;
+    if (end - first > 1) {
+      for (std::size_t i = first; i < end; ++i) found[i].listed_name = found[i].real_name;
+    }
+    first = end;
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const FoundFile& a, const FoundFile& b) { return a.listed_name < b.listed_name; });
   return found;
 }
 
-std::optional<std::string> find_entry_case_blind(const std::string& directory, std::string_view name, EntryKind kind) {
-  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+std::vector<std::string> find_entries_case_blind(const std::string& directory, std::string_view name, EntryKind kind) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return {};
   const std::string wanted(name);
-  if (is_kind(joined(directory, wanted), kind)) return wanted;
+  if (is_kind(joined(directory, wanted), kind)) return {wanted};
   const std::string upper_wanted = dos_upper_case(name);
+  std::vector<std::string> spellings;
   for (const std::string& entry : entry_names(directory)) {
-    if (dos_upper_case(entry) == upper_wanted && is_kind(joined(directory, entry), kind)) return entry;
+    if (dos_upper_case(entry) == upper_wanted && is_kind(joined(directory, entry), kind)) spellings.push_back(entry);
   }
-  return std::nullopt;
+  return spellings;
+}
+
+std::optional<std::string> find_entry_case_blind(const std::string& directory, std::string_view name, EntryKind kind) {
+  std::vector<std::string> spellings = find_entries_case_blind(directory, name, kind);
+  if (spellings.empty()) return std::nullopt;
+  return std::move(spellings.front());
 }
 
 }  // namespace platform

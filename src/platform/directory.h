@@ -11,7 +11,9 @@ namespace platform {
 std::optional<std::string> current_directory();
 
 // A file found by a directory search: the name as the game's DOS disk would
-// list it (upper case) and the name it really has on this disk.
+// list it (upper case) and the name it really has on this disk. Where two
+// names differ only in case, each file is listed under its real name, so
+// that a listed name always means one file.
 struct FoundFile {
   std::string listed_name;
   std::string real_name;
@@ -25,9 +27,12 @@ std::vector<FoundFile> find_files(const std::string& directory, std::string_view
 
 enum class EntryKind { regular_file, directory };
 
-// The real spelling of the entry of `directory` named `name` without regard
-// to case: the exact spelling when it exists, else the first match in name
-// order; nothing when there is none of that kind.
+// The real spellings of the entries of that kind of `directory` named `name`
+// without regard to case: the exact spelling alone when it exists, else
+// every match in name order.
+std::vector<std::string> find_entries_case_blind(const std::string& directory, std::string_view name, EntryKind kind);
+
+// The first of them; nothing when there is none.
 std::optional<std::string> find_entry_case_blind(const std::string& directory, std::string_view name, EntryKind kind);
 
 // `name` in upper case (ASCII letters only, as a DOS directory listing shows).

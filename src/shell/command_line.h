@@ -1,7 +1,7 @@
 #pragma once
 
-#include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace shell {
@@ -11,9 +11,16 @@ inline constexpr int kExitUsage = 2;
 
 enum class CommandLineRequest { run_editor, show_help, show_version, bad_usage };
 
-// The arguments after the program name: none runs the editor.
-CommandLineRequest parse_command_line(std::span<const std::string_view> arguments);
+struct CommandLine {
+  CommandLineRequest request = CommandLineRequest::run_editor;
+  // Off with --no-backup: saved games are written without a backup first.
+  bool make_backups = true;
+};
 
-void print_usage(std::ostream& out, std::string_view program_name);
+// The arguments after the program name: none, or only --no-backup, runs the
+// editor.
+CommandLine parse_command_line(std::span<const std::string_view> arguments);
+
+std::string usage_text(std::string_view program_name);
 
 }  // namespace shell

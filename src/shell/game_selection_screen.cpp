@@ -5,7 +5,7 @@
 
 #include "data/game_selection.h"
 #include "data/program_state.h"
-#include "platform/text.h"
+#include "platform/fixed_text.h"
 #include "screen/boxes.h"
 #include "screen/selection_form.h"
 #include "shell/status_window.h"
@@ -26,15 +26,15 @@ void select_game(kit::Kit& kit, data::ProgramState& state) {
     game.selected_file = previous;
     return;
   }
-  platform::trim_trailing_blanks(game.selected_file.data());
-  data::GameSelection selection = data::select_saved_game(state.paths.saves_dir, game.selected_file.data());
-  if (!selection.game) {
-    screen::message_box(kit, selection.error.value_or(""));
+  platform::trim_trailing_blanks(game.selected_file);
+  auto selection = data::select_saved_game(state.paths.saves_dir, game.selected_file.data());
+  if (!selection) {
+    screen::message_box(kit, selection.refusal().message);
     game.selected_file = previous;
     return;
   }
-  game.game_path = std::move(selection.game->game_path);
-  game.party = std::move(selection.game->party);
+  game.game_path = std::move(selection->game_path);
+  game.party = std::move(selection->party);
   game.game_loaded = true;
 }
 

@@ -31,31 +31,33 @@ void shutdown_tail(kit::Kit& kit, data::ProgramState& state, bool free_game_list
 // The catalogue, with its warnings shown; false (after its message) when it
 // could not be read at all.
 bool read_catalogue_with_messages(kit::Kit& kit, data::ProgramState& state) {
-  data::CatalogueReading reading = data::read_catalogue(state.paths.catalogue_path);
-  for (const std::string& warning : reading.warnings) screen::message_box(kit, warning);
-  if (!reading.catalogue) {
-    screen::message_box(kit, reading.error.value_or(std::string(data::catalogue_file_name)));
+  auto reading = data::read_catalogue(state.paths.catalogue_path);
+  if (!reading) {
+    screen::message_box(kit, reading.refusal().message);
     return false;
   }
-  state.catalogue = std::move(*reading.catalogue);
+  for (const std::string& warning : reading->warnings) screen::message_box(kit, warning);
+  state.catalogue = std::move(reading->catalogue);
   return true;
 }
 
 }  // namespace
 
-int run_program(term::Terminal& terminal, const std::optional<std::string>& current_directory, std::ostream& out) {
+int run_program(term::Terminal& terminal, const std::optional<std::string>& current_directory,
+                const EarlyOutput& out, const RunOptions& options) {
   if (!current_directory) {
-    out << kNoDirectoryText << std::flush;
+    out(kNoDirectoryText);
     return kExitEarly;
   }
   kit::Kit kit(terminal);
   data::ProgramState state(data::game_paths_in(*current_directory));
+  state.backups = data::Backups(options.make_backups);
   StatusWindow status(kit);
 
   state.games = data::scan_saved_games(state.paths.saves_dir);
-  if (state.games.more_files_found) out << data::too_many_games_text << std::flush;
+  if (state.games.more_files_found) out(data::too_many_games_text);
   if (state.games.game_count == 0) {
-    out << kNoGamesText << state.paths.saves_dir << "\n" << std::flush;
+    out(std::string(kNoGamesText) + state.paths.saves_dir + "\n");
     return kExitEarly;
   }
 

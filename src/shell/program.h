@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "term/terminal.h"
 
@@ -12,9 +13,17 @@ inline constexpr int kExitNormal = 0;
 inline constexpr int kExitEarly = 1;
 inline constexpr int kExitNoCatalogue = 1;
 
-// One whole run: start-up, the main menu until "Quit  ", shutdown. The
-// messages of the early ends go to `out` before the screen is taken over.
-// Gives the exit status.
-int run_program(term::Terminal& terminal, const std::optional<std::string>& current_directory, std::ostream& out);
+// Where the messages of the early ends go, before the screen is taken over:
+// standard output in the program.
+using EarlyOutput = std::function<void(std::string_view)>;
+
+struct RunOptions {
+  bool make_backups = true;
+};
+
+// One whole run: start-up, the main menu until "Quit  ", shutdown. Gives
+// the exit status.
+int run_program(term::Terminal& terminal, const std::optional<std::string>& current_directory,
+                const EarlyOutput& out, const RunOptions& options = {});
 
 }  // namespace shell

@@ -1,27 +1,23 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 namespace term {
 
+// How a terminal shows PC attributes: all sixteen colours, eight colours
+// with bold for the bright foregrounds, or the monochrome attributes.
 enum class DisplayKind { colours16, colours8, monochrome };
 
-// How a terminal shows PC attributes, read from its terminfo entry.
-struct DisplayCaps {
-  DisplayKind kind = DisplayKind::monochrome;
-  // With one pair too few for every combination, light grey on black is
-  // drawn in colour pair 0, the terminal's own default colours.
-  bool light_grey_on_black_in_pair_zero = false;
-};
+// colours as terminfo gives it (-1 when absent); can_set_colours when the
+// entry has a way to set foreground and background.
+DisplayKind classify_display(int colours, bool can_set_colours);
 
-// colours and pairs as terminfo gives them (-1 when absent); can_set_colours
-// when the entry has a way to set foreground and background.
-DisplayCaps classify_display(int colours, int pairs, bool can_set_colours);
-
-// What ncurses is told to draw one cell with.
+// The look of one cell on the terminal. Colours are curses colour numbers,
+// or no_colour on a monochrome display.
 struct CellStyle {
-  int pair = 0;
+  static constexpr int no_colour = -1;
+  int foreground = no_colour;
+  int background = no_colour;
   bool bold = false;
   bool reverse = false;
   bool underline = false;
@@ -30,21 +26,10 @@ struct CellStyle {
   friend bool operator==(const CellStyle&, const CellStyle&) = default;
 };
 
-CellStyle map_attribute(std::uint8_t pc_attr, const DisplayCaps& caps);
+CellStyle map_attribute(std::uint8_t pc_attr, DisplayKind kind);
 
 // The curses colour number of a PC colour 0..15 (blue and red, cyan and
 // brown trade places; 8..15 are the bright ones).
 int curses_colour(int pc_colour);
-
-struct ColourPair {
-  int pair;
-  int foreground;
-  int background;
-  friend bool operator==(const ColourPair&, const ColourPair&) = default;
-};
-
-// The pairs to set up once colours are started, in curses colour numbers;
-// pair 0 is never among them.
-std::vector<ColourPair> colour_pairs(const DisplayCaps& caps);
 
 }  // namespace term

@@ -1,19 +1,17 @@
 #include "term/ncurses_terminal.h"
 
 #include <curses.h>
+#include <unistd.h>
 
-#include <algorithm>
+#include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/cp437.h"
 #include "term/keypad_setup.h"
-#include "term/terminfo_display.h"
 
 namespace term {
 namespace {
@@ -21,68 +19,102 @@ namespace {
 // get_wch gives up after this long, so that a caught signal is acted on soon.
 constexpr int key_poll_ms = 100;
 
-attr_t curses_attributes(const CellStyle& style) {
-  attr_t attrs = A_NORMAL;
-  if (style.bold) attrs |= A_BOLD;
-  if (style.reverse) attrs |= A_REVERSE;
-  if (style.underline) attrs |= A_UNDERLINE;
-  return attrs;
+std::string terminal_type() {
+  const char* name = std::getenv("TERM");
+  return name != nullptr && *name != '\0' ? name : "(none)";
 }
 
-}  // namespace
-
-NcursesTerminal::NcursesTerminal() : caps_(read_display_caps()) {}
-
-NcursesTerminal::~NcursesTerminal() {
-  end_full_screen();
-  if (curses_screen_ != nullptr) delscreen(curses_screen_);
-}
-
-void NcursesTerminal::start_curses() {
-  // Only the character type: number formats and system error texts stay
-  // those of the C locale.
-  // No locale named, or one that is not installed, leaves plain ASCII, in
-  // which not one box line or accented letter can be drawn or typed; the
-  // terminals of today all take UTF-8.
+// Only the character type: number formats and system error texts stay
+// those of the C locale. No locale named, or one that is not installed,
+// leaves plain ASCII, in which not one box line or accented letter can be
+// drawn or typed; the terminals of today all take UTF-8.
+void choose_character_type() {
   const char* chosen = std::setlocale(LC_CTYPE, "");
   if (chosen == nullptr || std::string_view(chosen) == "C" || std::string_view(chosen) == "POSIX") {
     std::setlocale(LC_CTYPE, "C.UTF-8");
   }
-  curses_screen_ = newterm(nullptr, stdout, stdin);
-  if (curses_screen_ == nullptr) {
-    const char* name = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal type ") + (name != nullptr ? name : "(none)"));
-  }
-  set_term(curses_screen_);
-  // raw rather than cbreak: Ctrl-C, Ctrl-Z and Ctrl-Y are keys, not signals.
-  raw();
-  noecho();
-  keypad(stdscr, TRUE);
-  set_escdelay(25);
-  wtimeout(stdscr, key_poll_ms);
-  if (has_colour() && has_colors()) {
-    start_color();
-    for (const ColourPair& pair : colour_pairs(caps_)) {
-      init_pair(static_cast<short>(pair.pair), static_cast<short>(pair.foreground),
-                static_cast<short>(pair.background));
+}
+
+void write_all(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return;  // the terminal has gone; a hang-up follows
     }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  key_codes_ = set_up_keypad();
+}
+
+}  // namespace
+
+NcursesTerminal::NcursesTerminal() {
+  choose_character_type();
+  termios modes{};
+  if (tcgetattr(STDOUT_FILENO, &modes) == 0) {
+    user_modes_ = modes;
+    if (modes.c_cc[VINTR] != _POSIX_VDISABLE) interrupt_character_ = modes.c_cc[VINTR];
+  }
+  curses_screen_ = newterm(nullptr, stdout, stdin);
+  if (curses_screen_ == nullptr) throw std::runtime_error("cannot use the terminal type " + terminal_type());
+  set_term(curses_screen_);
+  // newterm already puts the terminal into curses' modes; until the screen
+  // is taken over it stays the user's, for the messages of an early end.
+  if (user_modes_) tcsetattr(STDOUT_FILENO, TCSADRAIN, &*user_modes_);
+  // The screen is not freed here either (see the destructor).
+  if (!can_address_cursor()) {
+    throw std::runtime_error("the terminal type " + terminal_type() +
+                             " cannot place the cursor, so no screen can be drawn on it");
+  }
+  writer_.emplace(read_terminal_controls(), GlyphTable::for_current_locale());
+  output_.reserve(16384);
+}
+
+NcursesTerminal::~NcursesTerminal() {
+  end_full_screen();
+  // Freeing a screen that was never taken over would make curses send its
+  // start (the full-screen mode) as the last thing on the user's screen; the
+  // process is ending then, and takes the memory with it.
+  if (taken_over_once_) delscreen(curses_screen_);
 }
 
 void NcursesTerminal::begin_full_screen() {
   if (full_screen_) return;
-  if (curses_screen_ == nullptr) start_curses();
+  if (taken_over_once_) throw std::logic_error("the terminal is taken over only once");
+  taken_over_once_ = true;
+  // raw rather than cbreak: Ctrl-C, Ctrl-Z and Ctrl-Y are keys, not signals.
+  raw();
+  noecho();
+  // Keys are read through a pad, which get_wch never refreshes: curses must
+  // not draw over the frames.
+  key_window_ = newpad(1, 1);
+  keypad(key_window_, TRUE);
+  set_escdelay(25);
+  wtimeout(key_window_, key_poll_ms);
+  key_codes_ = set_up_keypad();
+  // Makes curses send its own start now (the terminal's full-screen mode
+  // and keypad mode), before the first frame; some terminals would get it
+  // only at endwin otherwise.
+  curs_set(0);
+  std::fflush(stdout);
   signals_.emplace();
   full_screen_ = true;
-  drawn_placement_.reset();
-  draw();
+  notice_shown_ = false;
+  writer_->invalidate();
 }
 
 void NcursesTerminal::end_full_screen() {
   if (!full_screen_) return;
-  curs_set(1);
+  // A terminal that puts the user's screen back would never show the last
+  // frame; one that does not keeps it.
+  if (frame_pending_ && !writer_->controls().restores_screen) draw();
+  frame_pending_ = false;
+  output_.clear();
+  writer_->write_hand_back(output_);
+  write_out();
   endwin();
+  delwin(key_window_);
+  key_window_ = nullptr;
   signals_.reset();
   full_screen_ = false;
 }
@@ -90,76 +122,54 @@ void NcursesTerminal::end_full_screen() {
 void NcursesTerminal::present(const ScreenImage& image, const CursorState& cursor) {
   image_ = image;
   cursor_ = cursor;
-  if (full_screen_) draw();
+  frame_pending_ = full_screen_;
 }
 
 void NcursesTerminal::draw() {
   int lines = 0, cols = 0;
   getmaxyx(stdscr, lines, cols);
+  const TerminalSize size{lines, cols};
   const Placement placement = place_screen(lines, cols);
-  // The notice moves with every size; the screen only when its place does.
-  if (drawn_placement_ != placement || !placement.fits) {
-    werase(stdscr);
-    drawn_placement_ = placement;
-  }
+  output_.clear();
+  notice_shown_ = !placement.fits;
   if (placement.fits) {
-    draw_cells(placement);
-    draw_cursor(placement);
+    writer_->write_screen(image_, cursor_, placement, size, output_);
   } else {
-    draw_size_notice(lines, cols);
+    writer_->write_notice(size_notice(lines, cols, control_key_name(interrupt_character_)), size, output_);
   }
-  wrefresh(stdscr);
+  write_out();
+  frame_pending_ = false;
 }
 
-void NcursesTerminal::draw_cells(const Placement& placement) {
-  for (int row = 0; row < screen_rows; ++row) {
-    for (int col = 0; col < screen_cols; ++col) {
-      const Cell cell = image_[row][col];
-      const CellStyle style = map_attribute(cell.attr, caps_);
-      const wchar_t glyph[] = {style.hidden ? L' ' : static_cast<wchar_t>(platform::cp437_to_unicode(cell.ch)), L'\0'};
-      cchar_t drawn;
-      setcchar(&drawn, glyph, curses_attributes(style), static_cast<short>(style.pair), nullptr);
-      mvwadd_wch(stdscr, placement.top + row, placement.left + col, &drawn);
-    }
-  }
-}
-
-void NcursesTerminal::draw_cursor(const Placement& placement) {
-  if (cursor_.shape == CursorShape::hidden) {
-    curs_set(0);
-    return;
-  }
-  wmove(stdscr, placement.top + cursor_.row, placement.left + cursor_.col);
-  // Insert typing gets the very visible cursor where the terminal has one.
-  if (cursor_.shape != CursorShape::insert || curs_set(2) == ERR) curs_set(1);
-}
-
-void NcursesTerminal::draw_size_notice(int lines, int cols) {
-  const std::vector<std::string> notice = size_notice(lines, cols);
-  const int top = std::max(0, (lines - static_cast<int>(notice.size())) / 2);
-  wattrset(stdscr, A_NORMAL);
-  for (std::size_t i = 0; i < notice.size(); ++i) {
-    const int left = std::max(0, (cols - static_cast<int>(notice[i].size())) / 2);
-    mvwaddstr(stdscr, top + static_cast<int>(i), left, notice[i].c_str());
-  }
-  curs_set(0);
+void NcursesTerminal::write_out() {
+  write_all(output_);
+  output_.clear();
 }
 
 Key NcursesTerminal::read_key() {
   if (!full_screen_) throw std::logic_error("a key was read before the terminal was taken over");
+  if (frame_pending_) draw();
   for (;;) {
     if (const auto signal_number = signals_->pending()) {
       end_full_screen();
       throw TerminationRequested(*signal_number);
     }
     wint_t ch = 0;
-    const int result = wget_wch(stdscr, &ch);
+    const int result = wget_wch(key_window_, &ch);
     if (result == ERR) continue;
     if (result == KEY_CODE_YES && ch == KEY_RESIZE) {
+      writer_->invalidate();
       draw();
       continue;
     }
-    if (!drawn_placement_ || !drawn_placement_->fits) continue;
+    if (notice_shown_) {
+      // The one way out for a user who cannot make the terminal larger.
+      if (result == OK && ch == interrupt_character_) {
+        end_full_screen();
+        throw TerminationRequested(SIGINT);
+      }
+      continue;
+    }
     return decode_key(result, ch, key_codes_);
   }
 }

@@ -1,22 +1,32 @@
 #pragma once
 
-#include <optional>
+#include <termios.h>
 
-#include "term/attribute_mapping.h"
+#include <optional>
+#include <string>
+
+#include "term/frame_writer.h"
 #include "term/key_decoding.h"
 #include "term/screen_placement.h"
 #include "term/terminal.h"
 #include "term/termination_signals.h"
 
-struct screen;  // ncurses' SCREEN, kept out of this header with its macros
+struct screen;   // ncurses' SCREEN, kept out of this header with its macros
+struct _win_st;  // and its WINDOW
 
 namespace term {
 
-// The user's terminal through ncursesw. Making one only reads the terminfo
-// entry (for has_colour()); the terminal is taken over by
-// begin_full_screen() and given back as it was by end_full_screen() or
-// destruction. While full screen, SIGTERM and SIGHUP make read_key() give
-// the terminal back and throw TerminationRequested.
+// The user's terminal. ncursesw sets it up (raw mode, keypad keys, resize,
+// the terminfo entry, giving it back); the frames are written by our own
+// frame writer, one write() each, and curses never draws a window.
+//
+// Making one reads the terminal's entry and leaves the terminal as it was;
+// a type that is unknown or cannot place the cursor is refused with
+// std::runtime_error. begin_full_screen() takes the terminal over, and
+// end_full_screen() or destruction gives it back as it was. While full
+// screen, SIGTERM and SIGHUP, and the interrupt key while the screen does
+// not fit, make read_key() give the terminal back and throw
+// TerminationRequested.
 class NcursesTerminal : public Terminal {
  public:
   NcursesTerminal();
@@ -24,9 +34,12 @@ class NcursesTerminal : public Terminal {
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
-  bool has_colour() const override { return caps_.kind != DisplayKind::monochrome; }
+  bool has_colour() const override { return writer_->controls().kind != DisplayKind::monochrome; }
+  // Only once in the life of the object.
   void begin_full_screen() override;
   void end_full_screen() override;
+  // Shown when the program next waits for a key, so that no frame is
+  // written that nobody would see.
   void present(const ScreenImage& image, const CursorState& cursor) override;
   // Keys typed while the terminal is too small for the screen are dropped:
   // the user cannot see what they would act on.
@@ -35,19 +48,22 @@ class NcursesTerminal : public Terminal {
   void sound(int hundredths, int hz) override;
 
  private:
-  void start_curses();
   void draw();
-  void draw_cells(const Placement& placement);
-  void draw_cursor(const Placement& placement);
-  void draw_size_notice(int lines, int cols);
+  void write_out();
 
-  DisplayCaps caps_;
   ::screen* curses_screen_ = nullptr;
+  _win_st* key_window_ = nullptr;
+  std::optional<termios> user_modes_;
+  unsigned char interrupt_character_ = 0x03;
+  std::optional<FrameWriter> writer_;
+  std::string output_;
   bool full_screen_ = false;
+  bool taken_over_once_ = false;
+  bool frame_pending_ = false;
+  bool notice_shown_ = false;
   KeyCodes key_codes_;
   ScreenImage image_{};
   CursorState cursor_{CursorShape::hidden, 0, 0};
-  std::optional<Placement> drawn_placement_;
   std::optional<TerminationSignals> signals_;
 };
 

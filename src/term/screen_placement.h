@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace term {
@@ -18,7 +19,10 @@ Placement place_screen(int lines, int cols);
 
 // Shown instead of the screen while the terminal is too small: as few lines
 // as fit its width, broken between phrases (a phrase wider than the terminal
-// is left to wrap where it must).
-std::vector<std::string> size_notice(int lines, int cols);
+// is left to wrap where it must). It names the key that quits meanwhile.
+std::vector<std::string> size_notice(int lines, int cols, std::string_view quit_key);
+
+// How a user would name a control character: "Ctrl-C".
+std::string control_key_name(unsigned char character);
 
 }  // namespace term

@@ -21,7 +21,7 @@ data::Catalogue small_catalogue() {
            .saints = {"St. Hesk", "St. Doria"},
            .formulae = {"Salve"}}),
       "GRIMHOLT.LST");
-  return std::move(*reading.catalogue);
+  return std::move(reading.value().catalogue);
 }
 
 const data::Catalogue catalogue = small_catalogue();

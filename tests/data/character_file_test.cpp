@@ -9,7 +9,7 @@
 namespace {
 
 const data::Catalogue catalogue =
-    *data::parse_catalogue(fixtures::catalogue_bytes({.items = {{"Rope", 1, 2, 30}}}), "GRIMHOLT.LST").catalogue;
+    data::parse_catalogue(fixtures::catalogue_bytes({.items = {{"Rope", 1, 2, 30}}}), "GRIMHOLT.LST").value().catalogue;
 
 fixtures::SavedGameFixture game_with(int characters) {
   fixtures::SavedGameFixture game{.game_name = "Pilgrims", .party_slots = {0}};
@@ -27,7 +27,7 @@ class CharacterFile : public testing::Test {
  protected:
   platform::BinaryFile open(const fixtures::Bytes& bytes) {
     path_ = directory_.write("GHSAVE01.SAV", bytes);
-    return std::move(*platform::BinaryFile::open(path_, platform::FileMode::read_write).file);
+    return platform::BinaryFile::open(path_, platform::FileMode::read_write).value();
   }
   fixtures::Bytes contents() const { return fixtures::read_file(path_); }
 
@@ -43,7 +43,7 @@ TEST_F(CharacterFile, WritesOneRecordInPlaceAtItsSlot) {
   EXPECT_STREQ(buffers.edit_name.data(), "Character 60            ");
   EXPECT_EQ(buffers.record_slot, 60);
   buffers.edit_age = 99;
-  EXPECT_EQ(data::write_character(file, 60, buffers), 1);
+  EXPECT_EQ(data::write_character(file, 60, buffers).records_written, 1);
 
   fixtures::Bytes expected = before;
   const std::size_t record = 393 + 554 * 60;  // beyond offset 32767
@@ -77,13 +77,15 @@ TEST_F(CharacterFile, RecordIsWrittenOnlyToTheSlotItWasReadWholeFrom) {
   const fixtures::Bytes before = fixtures::saved_game_bytes(game);
   platform::BinaryFile file = open(before);
   data::EditBuffers buffers;
-  EXPECT_EQ(data::write_character(file, 0, buffers), 0);  // nothing read yet
+  const data::CharacterWriting unread = data::write_character(file, 0, buffers);
+  EXPECT_EQ(unread.records_written, 0);
+  EXPECT_EQ(unread.failure, "the record was not read first");
 
   ASSERT_TRUE(data::read_character(file, 1, catalogue, buffers));
   EXPECT_FALSE(data::read_character(file, 2, catalogue, buffers));
   buffers.edit_age = 1;
-  EXPECT_EQ(data::write_character(file, 2, buffers), 0);  // the short slot
-  EXPECT_EQ(data::write_character(file, 0, buffers), 0);  // another slot
+  EXPECT_EQ(data::write_character(file, 2, buffers).records_written, 0);  // the short slot
+  EXPECT_EQ(data::write_character(file, 0, buffers).records_written, 0);  // another slot
   EXPECT_EQ(buffers.edit_age, 1);
   EXPECT_EQ(buffers.record_buffer[18], 21);  // not encoded either
   EXPECT_EQ(contents(), before);

@@ -23,28 +23,53 @@ TEST(SelectSavedGame, ReadsThePartyListTakingTheSecondByteOfEachEntry) {
   game.party_entry_first_byte = 7;
   saves.write("GHSAVE01.SAV", fixtures::saved_game_bytes(game));
 
-  const data::GameSelection selection = data::select_saved_game(saves.path(), "GHSAVE01.SAV");
-  ASSERT_TRUE(selection.game) << selection.error.value_or("");
-  EXPECT_EQ(selection.game->selected_file, "GHSAVE01.SAV");
-  EXPECT_EQ(selection.game->game_path, saves.path() + "GHSAVE01.SAV");
-  EXPECT_EQ(selection.game->party, (data::PartyList{3, 4, {3, 0, 2}}));
+  const auto selection = data::select_saved_game(saves.path(), "GHSAVE01.SAV");
+  ASSERT_TRUE(selection) << selection.refusal().message;
+  EXPECT_EQ(selection->selected_file, "GHSAVE01.SAV");
+  EXPECT_EQ(selection->game_path, saves.path() + "GHSAVE01.SAV");
+  EXPECT_EQ(selection->party, (data::PartyList{3, 4, {3, 0, 2}}));
 }
 
 TEST(SelectSavedGame, OpensAnUpperCaseNameUnderItsRealSpelling) {
   const fixtures::TempDir saves;
   saves.write("ghsave04.sav", fixtures::saved_game_bytes(game_of(1, {0})));
-  const data::GameSelection selection = data::select_saved_game(saves.path(), "GHSAVE04.SAV  ");
-  ASSERT_TRUE(selection.game) << selection.error.value_or("");
-  EXPECT_EQ(selection.game->selected_file, "GHSAVE04.SAV");
-  EXPECT_EQ(selection.game->game_path, saves.path() + "ghsave04.sav");
+  const auto selection = data::select_saved_game(saves.path(), "GHSAVE04.SAV  ");
+  ASSERT_TRUE(selection) << selection.refusal().message;
+  EXPECT_EQ(selection->selected_file, "GHSAVE04.SAV");
+  EXPECT_EQ(selection->game_path, saves.path() + "ghsave04.sav");
+}
+
+// Of two files whose names differ only in case, each is opened by its own
+// spelling; a spelling of neither cannot say which is meant.
+TEST(SelectSavedGame, NamesDifferingOnlyInCaseOpenTheFileSpeltSo) {
+  const fixtures::TempDir saves;
+  saves.write("GHSAVE01.SAV", fixtures::saved_game_bytes(game_of(2, {1})));
+  saves.write("ghsave01.sav", fixtures::saved_game_bytes(game_of(3, {2})));
+  const auto upper = data::select_saved_game(saves.path(), "GHSAVE01.SAV");
+  ASSERT_TRUE(upper) << upper.refusal().message;
+  EXPECT_EQ(upper->game_path, saves.path() + "GHSAVE01.SAV");
+  EXPECT_EQ(upper->party.character_count, 2);
+  const auto lower = data::select_saved_game(saves.path(), "ghsave01.sav");
+  ASSERT_TRUE(lower) << lower.refusal().message;
+  EXPECT_EQ(lower->game_path, saves.path() + "ghsave01.sav");
+  EXPECT_EQ(lower->party.character_count, 3);
+}
+
+TEST(SelectSavedGame, NameThatCouldMeanSeveralFilesIsRefusedNamingThem) {
+  const fixtures::TempDir saves;
+  saves.write("GhSave01.sav", fixtures::saved_game_bytes(game_of(1, {0})));
+  saves.write("ghsave01.SAV", fixtures::saved_game_bytes(game_of(1, {0})));
+  const auto selection = data::select_saved_game(saves.path(), "GHSAVE01.SAV");
+  ASSERT_FALSE(selection);
+  EXPECT_EQ(selection.refusal().message, "\"GHSAVE01.SAV\" could mean GhSave01.sav or ghsave01.SAV.");
 }
 
 TEST(SelectSavedGame, EmptyPartyIsAccepted) {
   const fixtures::TempDir saves;
   saves.write("GHSAVE01.SAV", fixtures::saved_game_bytes(game_of(2, {})));
-  const data::GameSelection selection = data::select_saved_game(saves.path(), "GHSAVE01.SAV");
-  ASSERT_TRUE(selection.game);
-  EXPECT_EQ(selection.game->party, (data::PartyList{0, 2, {}}));
+  const auto selection = data::select_saved_game(saves.path(), "GHSAVE01.SAV");
+  ASSERT_TRUE(selection);
+  EXPECT_EQ(selection->party, (data::PartyList{0, 2, {}}));
 }
 
 struct RefusalCase {
@@ -64,12 +89,12 @@ TEST_P(RefusedSelection, SaysWhyAndSelectsNothing) {
   directory.make_directory("SAVES/GHSAVE08.SAV");
   fixtures::write_file(saves + "GHSAVE01.SAV", fixtures::saved_game_bytes(GetParam().game));
 
-  const data::GameSelection selection = data::select_saved_game(saves, GetParam().typed_name);
-  EXPECT_FALSE(selection.game);
+  const auto selection = data::select_saved_game(saves, GetParam().typed_name);
+  ASSERT_FALSE(selection);
   std::string expected = GetParam().expected_error;
   if (const auto at = expected.find("<path>"); at != std::string::npos) expected.replace(at, 6, saves);
-  EXPECT_EQ(selection.error, expected);
-  EXPECT_LT(selection.error.value_or("").size(), 76u + saves.size());
+  EXPECT_EQ(selection.refusal().message, expected);
+  EXPECT_LT(selection.refusal().message.size(), 76u + saves.size());
 }
 
 SavedGameFixture changed(SavedGameFixture game, auto change) {
@@ -109,10 +134,10 @@ TEST(ReadPartyList, AcceptsAFileEndingWithItsLastRecord) {
   const fixtures::TempDir saves;
   const std::string path = saves.write("GHSAVE01.SAV", fixtures::saved_game_bytes(game_of(60, {59})));
   auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
-  ASSERT_TRUE(opening.file);
-  const data::PartyListReading reading = data::read_party_list(*opening.file, "GHSAVE01.SAV");
-  ASSERT_TRUE(reading.party) << reading.error.value_or("");
-  EXPECT_EQ(reading.party->party_slots, std::vector<int>{59});
+  ASSERT_TRUE(opening);
+  const auto reading = data::read_party_list(opening.value(), "GHSAVE01.SAV");
+  ASSERT_TRUE(reading) << reading.refusal().message;
+  EXPECT_EQ(reading->party_slots, std::vector<int>{59});
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ class SavedGameFile : public testing::Test {
   platform::BinaryFile open(const fixtures::Bytes& bytes) {
     path_ = directory_.write("GHSAVE01.SAV", bytes);
     auto opening = platform::BinaryFile::open(path_, platform::FileMode::read_write);
-    if (!opening.file) throw std::runtime_error(opening.error_text);
-    return std::move(*opening.file);
+    if (!opening) throw std::runtime_error(opening.refusal().message);
+    return std::move(opening).value();
   }
   fixtures::Bytes contents() const { return fixtures::read_file(path_); }
 

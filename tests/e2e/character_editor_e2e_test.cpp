@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/save_layout.h"
 #include "e2e/tmux_session.h"
@@ -25,10 +27,19 @@ fixtures::CharacterFixture pilgrim(const std::string& name) {
   return c;
 }
 
+struct BackupCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  bool backup_made;
+};
+
+class CharacterEditorEndToEnd : public testing::TestWithParam<BackupCase> {};
+
 // The editor in tmux on a game directory of one saved game with two
 // characters: a name typed on a UTF-8 keyboard and an attribute are saved
 // with F10, and nothing else of the file changes but what packing clears.
-TEST(CharacterEditorEndToEnd, ChangesANameAndAnAttributeAndSavesThem) {
+// The backup beside it holds the game as it was, unless --no-backup.
+TEST_P(CharacterEditorEndToEnd, ChangesANameAndAnAttributeAndSavesThem) {
   fixtures::TempDir dir;
   dir.make_directory("SAVES");
   fixtures::SavedGameFixture game;
@@ -44,6 +55,7 @@ TEST(CharacterEditorEndToEnd, ChangesANameAndAnAttributeAndSavesThem) {
   TmuxOptions options;
   options.working_directory = dir.path();
   options.command = {GRIMHOLT_EDITOR_BINARY};
+  options.command.insert(options.command.end(), GetParam().arguments.begin(), GetParam().arguments.end());
   TmuxSession session(options);
   ASSERT_TRUE(session.wait_for_text("Load a saved game file.")) << session.dump();
   session.send_keys({"l"});
@@ -91,7 +103,18 @@ TEST(CharacterEditorEndToEnd, ChangesANameAndAnAttributeAndSavesThem) {
   std::fill_n(record + static_cast<std::ptrdiff_t>(record_layout::equipment_entry(1)),
               record_layout::equipment_entry_size, 0);
   EXPECT_EQ(fixtures::read_file(path), expected);
+  const std::string backup = dir.path() + "SAVES/GHSAVE01.BAK";
+  if (GetParam().backup_made) {
+    EXPECT_EQ(fixtures::read_file(backup), before);
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(backup));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, CharacterEditorEndToEnd,
+                         testing::Values(BackupCase{"with_backup", {}, true},
+                                         BackupCase{"no_backup", {"--no-backup"}, false}),
+                         [](const testing::TestParamInfo<BackupCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace e2e

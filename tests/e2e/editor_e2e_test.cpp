@@ -117,6 +117,33 @@ TEST_F(Editor, MissingCatalogueShowsItsMessageAndExitsOne) {
   EXPECT_FALSE(session.alternate_screen());
 }
 
+struct RefusedTerminalCase {
+  const char* name;
+  const char* term;
+  const char* message;
+};
+
+class RefusedTerminal : public Editor, public testing::WithParamInterface<RefusedTerminalCase> {};
+
+// A terminal the editor cannot draw on is refused before anything else,
+// with the reason on standard error; the user's screen stays as it was.
+TEST_P(RefusedTerminal, SaysWhyAndExitsOne) {
+  TmuxOptions options = editor();
+  options.term = GetParam().term;
+  options.cols = 200;  // the message follows the binary's whole path
+  TmuxSession session(options);
+  EXPECT_TRUE(exited_with(session, 1)) << session.dump();
+  EXPECT_TRUE(session.wait_for_text(GetParam().message)) << session.dump();
+  EXPECT_NE(session.history().find("the normal screen"), std::string::npos);
+  EXPECT_FALSE(session.alternate_screen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedTerminal,
+    testing::Values(RefusedTerminalCase{"dumb", "dumb", "the terminal type dumb cannot place the cursor"},
+                    RefusedTerminalCase{"unknown", "no-such-terminal", "cannot use the terminal type no-such-terminal"}),
+    [](const testing::TestParamInfo<RefusedTerminalCase>& info) { return std::string(info.param.name); });
+
 struct ArgumentsCase {
   const char* name;
   const char* argument;
@@ -137,13 +164,12 @@ TEST_P(EditorArguments, PrintAndExit) {
   EXPECT_NE(session.history().find(GetParam().expected_output), std::string::npos) << session.history();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EditorArguments,
-                         testing::Values(ArgumentsCase{"version", "--version", "Grimholt Save Game Editor 1.1", 0},
-                                         ArgumentsCase{"help", "--help", "--version  show the version and exit", 0},
-                                         ArgumentsCase{"bad", "--frobnicate", "--help     show this text and exit", 2}),
-                         [](const testing::TestParamInfo<ArgumentsCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditorArguments,
+    testing::Values(ArgumentsCase{"version", "--version", "Grimholt Save Game Editor 1.1", 0},
+                    ArgumentsCase{"help", "--help", "--version    show the version and exit", 0},
+                    ArgumentsCase{"bad", "--frobnicate", "--help       show this text and exit", 2}),
+    [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace e2e

@@ -183,6 +183,15 @@ TEST(TerminalSize, SmallPaneShowsTheNoticeAndDropsKeysUntilLargeEnough) {
   EXPECT_EQ(session.format("#{pane_dead}"), "0");
 }
 
+// A user who cannot make the terminal larger still has a way out, which ends
+// the program as a termination signal would.
+TEST(TerminalSize, TheNoticeSaysHowToQuitAndThatKeyGivesTheTerminalBack) {
+  TmuxSession session(demo("tmux-256color", 70, 20));
+  ASSERT_TRUE(session.wait_for_text("Press Ctrl-C to quit.")) << session.dump();
+  session.send_keys({"C-c"});
+  expect_terminal_given_back(session, 128 + SIGINT);
+}
+
 TEST(TerminalSize, LargerPaneShowsTheScreenCentred) {
   TmuxSession session(demo("tmux-256color", 100, 31));
   ASSERT_TRUE(demo_ready(session)) << session.dump();

@@ -41,7 +41,7 @@ inline data::Catalogue small_catalogue() {
   catalogue.items = {{"Dagger", 1, 2, 10}, {"Rope", 0, 5, 1}};
   catalogue.saints = {"St. Anne", "St. Boniface"};
   catalogue.formulae = {"Sleep", "Light"};
-  return *data::parse_catalogue(fixtures::catalogue_bytes(catalogue), "GRIMHOLT.LST").catalogue;
+  return data::parse_catalogue(fixtures::catalogue_bytes(catalogue), "GRIMHOLT.LST").value().catalogue;
 }
 
 // A program state with the screen settings applied and, after load(), a

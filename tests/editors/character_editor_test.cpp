@@ -175,6 +175,28 @@ TEST_F(CharacterEditor, AcceptingWritesTheRecordInPlace) {
   }
 }
 
+// Values the record can hold but "UU" cannot show read as marks; accepting
+// the form keeps them, and only the field typed into changes.
+TEST_F(CharacterEditor, ValuesTooWideForTheirFieldsShowMarksAndAreKept) {
+  fixtures::CharacterFixture wide = character("Anna");
+  wide.age = 200;
+  wide.scores[0] = 150;   // current End
+  wide.scores[14] = 100;  // WEdge
+  load(game_of({wide}));
+  terminal.probe([](const term::ScriptedTerminal& t) {
+    EXPECT_EQ(t.text(4, 48, 7), "Age: **") << t.dump();
+    EXPECT_EQ(t.text(6, 12, 7), "End: **");
+    EXPECT_EQ(t.text(6, 29, 9), "WEdge: **");
+  });
+  terminal.type({letter('E'), keys::tab, keys::tab, keys::tab, letter('4'), letter('2')});
+  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(6, 12, 7), "End: 42") << t.dump(); });
+  terminal.type({keys::f10, letter('y'), letter('M')});
+  editors::character_editor(kit, state);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_EQ(file_now(),
+            with_record_changed(0, [](fixtures::Bytes& record) { record[record_layout::attributes_current] = 42; }));
+}
+
 // Escape and y throw the edits away, those of the sub-screens included:
 // the record is decoded afresh and the file is not written.
 TEST_F(CharacterEditor, AbandoningReadsTheRecordAgain) {
@@ -308,30 +330,6 @@ TEST_F(CharacterEditor, RecordThatCannotBeReadWholeEndsTheEditor) {
   EXPECT_NE(screen.find(data::record_unreadable_text(kGameFile, 1)), std::string::npos) << screen;
   EXPECT_EQ(state.edit_buffers.record_slot, 0);
   EXPECT_EQ(std::string(state.edit_buffers.edit_name.data()), padded("Anna", 24));
-  fixtures::Bytes expected = before;
-  expected.resize(cut);
-  EXPECT_EQ(file_now(), expected);
-}
-
-// A write the file refuses is reported, and the record is read again so that
-// the screen never shows as saved what is not.
-TEST_F(CharacterEditor, RefusedWriteIsReportedAndTheRecordReadAgain) {
-  load(game_of({character("Anna"), character("Bert")}));
-  const auto cut = static_cast<std::size_t>(record_offset(0)) + 10;
-  std::string screen;
-  terminal.type({letter('E'), keys::f6, letter('Z')});
-  terminal.probe([&](const term::ScriptedTerminal&) { std::filesystem::resize_file(path, cut); });
-  terminal.type({keys::f10, letter('y')});
-  note_screen(screen);
-  terminal.type(keys::escape);
-  std::string second;
-  note_screen(second);
-  terminal.type(keys::escape);
-
-  editors::character_editor(kit, state);
-  EXPECT_TRUE(terminal.script_done());
-  EXPECT_NE(screen.find("could not be saved"), std::string::npos) << screen;
-  EXPECT_NE(second.find(data::record_unreadable_text(kGameFile, 0)), std::string::npos) << second;
   fixtures::Bytes expected = before;
   expected.resize(cut);
   EXPECT_EQ(file_now(), expected);

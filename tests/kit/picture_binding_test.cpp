@@ -67,4 +67,18 @@ TEST(Binding, NumbersAreRightAlignedAndBlankStoresZero) {
   EXPECT_EQ(kit::digits_value("1 2"), 12);
 }
 
+TEST(Binding, NumbersTooWideForTheFieldShowMarksAcrossIt) {
+  struct Case {
+    std::uint16_t value;
+    int width;
+    const char* shown;
+  };
+  const Case cases[] = {{99, 2, "99"}, {100, 2, "**"}, {150, 2, "**"},     {200, 2, "**"},
+                        {9, 1, "9"},   {10, 1, "*"},   {65535, 4, "****"}, {65535, 5, "65535"}};
+  for (const Case& c : cases) {
+    std::uint16_t value = c.value;
+    EXPECT_EQ(kit::bind_number(value).load(c.width, 'Y', 'N'), c.shown) << c.value << " in " << c.width;
+  }
+}
+
 }  // namespace

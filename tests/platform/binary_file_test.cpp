@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/open_error.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -46,14 +48,14 @@ const std::vector<std::uint8_t> ten_bytes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 TEST_F(BinaryFileTest, ReadsAtAnOffsetAndReportsShortReads) {
   auto opening = platform::BinaryFile::open(file_with(ten_bytes), platform::FileMode::read_only);
-  ASSERT_TRUE(opening.file);
+  ASSERT_TRUE(opening);
   std::array<std::uint8_t, 4> bytes{};
-  EXPECT_EQ(opening.file->read_at(3, bytes), 4u);
+  EXPECT_EQ(opening->read_at(3, bytes), 4u);
   EXPECT_EQ(bytes, (std::array<std::uint8_t, 4>{3, 4, 5, 6}));
-  EXPECT_EQ(opening.file->read_at(8, bytes), 2u);
-  EXPECT_FALSE(opening.file->read_whole_at(8, bytes));
-  EXPECT_EQ(opening.file->read_at(20, bytes), 0u);
-  EXPECT_EQ(opening.file->size(), 10u);
+  EXPECT_EQ(opening->read_at(8, bytes), 2u);
+  EXPECT_FALSE(opening->read_whole_at(8, bytes));
+  EXPECT_EQ(opening->read_at(20, bytes), 0u);
+  EXPECT_EQ(opening->size(), 10u);
 }
 
 struct WriteCase {
@@ -71,9 +73,11 @@ TEST_P(BinaryFileWrites, NeverReachBeyondTheEnd) {
   const std::string path = file_with(ten_bytes);
   {
     auto opening = platform::BinaryFile::open(path, platform::FileMode::read_write);
-    ASSERT_TRUE(opening.file);
+    ASSERT_TRUE(opening);
     const std::vector<std::uint8_t> ones(GetParam().length, 0xEE);
-    EXPECT_EQ(opening.file->write_at(GetParam().offset, ones), GetParam().written);
+    const platform::WriteResult result = opening->write_at(GetParam().offset, ones);
+    EXPECT_EQ(result.written, GetParam().written);
+    EXPECT_EQ(result.failure, GetParam().written ? "" : "beyond the end of the file");
   }
   std::vector<std::uint8_t> expected = ten_bytes;
   if (GetParam().written) {
@@ -90,28 +94,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, BinaryFileWrites,
 TEST_F(BinaryFileTest, ReadOnlyFileRefusesWrites) {
   const std::string path = file_with(ten_bytes);
   auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
-  ASSERT_TRUE(opening.file);
-  EXPECT_FALSE(opening.file->write_at(0, std::array<std::uint8_t, 1>{0xEE}));
+  ASSERT_TRUE(opening);
+  const platform::WriteResult result = opening->write_at(0, std::array<std::uint8_t, 1>{0xEE});
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.failure, std::strerror(EBADF));
   EXPECT_EQ(contents(path), ten_bytes);
+}
+
+// A disk that takes none of the bytes, or only some, fails the write with
+// its reason and leaves the file as it was.
+TEST_F(BinaryFileTest, WriteTheDiskCannotTakeLeavesTheFileAsItWas) {
+  struct Case {
+    std::uint64_t room;
+    std::string failure;
+  };
+  for (const Case& c : {Case{4, std::strerror(EFBIG)}, Case{6, "short write, 2 of 5 bytes"}}) {
+    SCOPED_TRACE(c.failure);
+    const std::string path = file_with(ten_bytes);
+    auto opening = platform::BinaryFile::open(path, platform::FileMode::read_write);
+    ASSERT_TRUE(opening);
+    {
+      const test_support::FileSizeLimit limit(c.room);
+      const platform::WriteResult result = opening->write_at(4, std::array<std::uint8_t, 5>{1, 1, 1, 1, 1});
+      EXPECT_FALSE(result);
+      EXPECT_EQ(result.failure, c.failure);
+    }
+    EXPECT_EQ(contents(path), ten_bytes);
+  }
 }
 
 TEST_F(BinaryFileTest, OpeningForUpdateNeitherCreatesNorTruncates) {
   const std::string missing = (directory_ / "GHSAVE09.SAV").string();
   const auto opening = platform::BinaryFile::open(missing, platform::FileMode::read_write);
-  EXPECT_FALSE(opening.file);
-  EXPECT_EQ(opening.error_number, ENOENT);
-  EXPECT_EQ(opening.error_text, platform::open_error_text(missing, ENOENT));
+  EXPECT_FALSE(opening);
+  EXPECT_EQ(opening.refusal().error_number, ENOENT);
+  EXPECT_EQ(opening.refusal().message, platform::open_error_text(missing, ENOENT));
   EXPECT_FALSE(std::filesystem::exists(missing));
 
   const std::string path = file_with(ten_bytes);
-  { EXPECT_TRUE(platform::BinaryFile::open(path, platform::FileMode::read_write).file); }
+  { EXPECT_TRUE(platform::BinaryFile::open(path, platform::FileMode::read_write).has_value()); }
   EXPECT_EQ(contents(path), ten_bytes);
 }
 
 TEST_F(BinaryFileTest, DirectoryIsNotOpened) {
   const auto opening = platform::BinaryFile::open(directory_.string(), platform::FileMode::read_only);
-  EXPECT_FALSE(opening.file);
-  EXPECT_EQ(opening.error_text, directory_.string() + ": " + std::strerror(EISDIR) + "\n");
+  EXPECT_FALSE(opening);
+  EXPECT_EQ(opening.refusal().message, directory_.string() + ": " + std::strerror(EISDIR) + "\n");
 }
 
 // Opening a FIFO must not wait for a writer, and neither a FIFO nor a device
@@ -122,19 +150,20 @@ TEST_F(BinaryFileTest, FifoAndDeviceAreNotRegularFiles) {
   for (const std::string& path : {fifo, std::string("/dev/null")}) {
     for (const auto mode : {platform::FileMode::read_only, platform::FileMode::read_write}) {
       const auto opening = platform::BinaryFile::open(path, mode);
-      EXPECT_FALSE(opening.file) << path;
-      EXPECT_EQ(opening.error_number, platform::not_a_regular_file);
-      EXPECT_TRUE(opening.error_text.ends_with(path.substr(path.rfind('/')) + ": Not a regular file\n"))
-          << opening.error_text;
+      ASSERT_FALSE(opening) << path;
+      EXPECT_EQ(opening.refusal().error_number, platform::not_a_regular_file);
+      EXPECT_TRUE(opening.refusal().message.ends_with(path.substr(path.rfind('/')) + ": Not a regular file\n"))
+          << opening.refusal().message;
     }
   }
 }
 
 TEST_F(BinaryFileTest, MovedFileStaysUsable) {
   auto opening = platform::BinaryFile::open(file_with(ten_bytes), platform::FileMode::read_only);
-  ASSERT_TRUE(opening.file);
-  platform::BinaryFile moved = std::move(*opening.file);
-  opening.file.reset();
+  ASSERT_TRUE(opening);
+  std::optional<platform::BinaryFile> source(std::move(opening).value());
+  platform::BinaryFile moved = std::move(*source);
+  source.reset();
   std::array<std::uint8_t, 1> byte{};
   EXPECT_EQ(moved.read_at(9, byte), 1u);
   EXPECT_EQ(byte[0], 9);

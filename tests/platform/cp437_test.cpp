@@ -9,6 +9,10 @@ TEST(Cp437, GlyphsOfTheBoxAndShadeCharacters) {
   EXPECT_EQ(platform::cp437_to_utf8("\x84\x94\x81\xE1\x82"), "äöüßé");
 }
 
+TEST(Cp437, PrintedLinesKeepTheirLineFeedsAndShowOtherControlBytes) {
+  EXPECT_EQ(platform::cp437_lines_to_utf8("M\x81hle\n\x01\n\n"), "Mühle\n☺\n\n");
+}
+
 TEST(Cp437, EveryCharacterSurvivesTheRoundTripThroughUnicode) {
   for (int code = 1; code < 256; ++code) {
     if (code == 0x20 || code == 0xFF) continue;  // share their glyphs with a blank

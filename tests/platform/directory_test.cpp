@@ -83,6 +83,24 @@ TEST_F(DirectoryTest, ExactSpellingWinsOverOtherCases) {
             "GHSAVE01.SAV");
 }
 
+TEST_F(DirectoryTest, NamesDifferingOnlyInCaseAreListedAsSpelt) {
+  touch("ghsave01.sav");
+  touch("GHSAVE01.SAV");
+  touch("ghsave02.sav");
+  EXPECT_EQ(listed("GHSAVE*.SAV"), (std::vector<std::string>{"GHSAVE01.SAV=GHSAVE01.SAV", "GHSAVE02.SAV=ghsave02.sav",
+                                                             "ghsave01.sav=ghsave01.sav"}));
+}
+
+TEST_F(DirectoryTest, EveryOtherCaseMatchesWithoutAnExactSpelling) {
+  touch("ghsave01.sav");
+  touch("GhSave01.Sav");
+  using platform::EntryKind;
+  EXPECT_EQ(platform::find_entries_case_blind(directory_, "GHSAVE01.SAV", EntryKind::regular_file),
+            (std::vector<std::string>{"GhSave01.Sav", "ghsave01.sav"}));
+  EXPECT_EQ(platform::find_entries_case_blind(directory_, "ghsave01.sav", EntryKind::regular_file),
+            std::vector<std::string>{"ghsave01.sav"});
+}
+
 TEST(CurrentDirectory, IsTheProcessWorkingDirectory) {
   EXPECT_EQ(platform::current_directory(), std::filesystem::current_path().string());
 }

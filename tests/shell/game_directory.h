@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "fixtures/fixtures.h"
 #include "shell/program.h"
@@ -22,12 +22,16 @@ class GameDirectoryTest : public testing::Test {
     dir.write("SAVES/GHSAVE2.SAV", fixtures::saved_game_bytes(test_support::saved_game("Second Road", 3)));
   }
 
-  int run() { return shell::run_program(terminal, dir.path(), out); }
+  int run() { return shell::run_program(terminal, dir.path(), collect_output()); }
+  // What the program writes on standard output goes to out.
+  shell::EarlyOutput collect_output() {
+    return [this](std::string_view text) { out += text; };
+  }
 
   fixtures::TempDir dir;
   std::string saves;
   term::ScriptedTerminal terminal;
-  std::ostringstream out;
+  std::string out;
 };
 
 }  // namespace shell_tests

@@ -2,8 +2,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "fixtures/fixtures.h"
 #include "game_directory.h"
@@ -108,6 +108,30 @@ TEST_F(Load, TheStatusShowsTheLastRowThatBeginsWithTheName) {
   EXPECT_TRUE(terminal.script_done());
 }
 
+// Two files whose names differ only in case are listed as they are spelt,
+// and the one picked is the one the editor writes.
+TEST_F(Load, OfTwoNamesDifferingInCaseThePickedFileIsTheOneWritten) {
+  fixtures::SavedGameFixture lower = saved_game("Lower Road", 1);
+  lower.characters[0].name = "Anna";
+  dir.write("SAVES/ghsave1.sav", fixtures::saved_game_bytes(lower));
+  const fixtures::Bytes upper_before = fixtures::read_file(saves + "GHSAVE1.SAV");
+  terminal.type({letter('l'), keys::down, keys::down, keys::enter});
+  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 15, 12), "ghsave1.sav ") << t.dump(); });
+  terminal.type(keys::enter);
+  expect_status("ghsave1.sav  Lower Road At the ford 12/3/1402 9");
+  terminal.type({letter('e'), letter('c')});
+  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(4, 12, 4), "Anna") << t.dump(); });
+  terminal.type({letter('E'), keys::f6});
+  terminal.type_text("Zed");
+  terminal.type({keys::f10, letter('y'), letter('M'), keys::escape, letter('q')});
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(terminal.script_done());
+
+  EXPECT_EQ(fixtures::read_file(saves + "GHSAVE1.SAV"), upper_before);
+  lower.characters[0].name = "Zed";
+  EXPECT_EQ(fixtures::read_file(saves + "ghsave1.sav"), fixtures::saved_game_bytes(lower));
+}
+
 struct Refusal {
   const char* name;
   const char* typed;
@@ -128,6 +152,8 @@ TEST_P(LoadRefusals, KeepThePreviousGame) {
   short_file.cut_to = 600;
   dir.write("SAVES/GHSAVE5.SAV", fixtures::saved_game_bytes(short_file));
   ASSERT_EQ(::mkfifo((saves + "GHSAVE6.SAV").c_str(), 0600), 0);
+  dir.write("SAVES/GhSave7.sav", fixtures::saved_game_bytes(saved_game("One", 1)));
+  dir.write("SAVES/ghsave7.sav", fixtures::saved_game_bytes(saved_game("Other", 1)));
 
   terminal.type({letter('l'), keys::enter, keys::enter});
   expect_status(kFirstRow);
@@ -152,7 +178,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadRefusals,
                                          Refusal{"fifo", "GHSAVE6.SAV", "/SAVES/GHSAVE6.SAV: Not a regular file"},
                                          Refusal{"path_separator", "../X.SAV",
                                                  "\"../X.SAV\" is not the name of a file"},
-                                         Refusal{"dot_dot", "..", "\"..\" is not the name of a file"}),
+                                         Refusal{"dot_dot", "..", "\"..\" is not the name of a file"},
+                                         Refusal{"could_mean_two_files", "GHSAVE7.SAV",
+                                                 "\"GHSAVE7.SAV\" could mean GhSave7.sav or ghsave7.sav."}),
                          [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 // Under a game directory too deep for a message box, the refusal still
@@ -183,8 +211,8 @@ TEST(DeepGameDirectory, RefusalsKeepTheFileNameAndTheReason) {
     terminal.type(keys::escape);
   }
   terminal.type(letter('q'));
-  std::ostringstream out;
-  EXPECT_EQ(shell::run_program(terminal, game_dir, out), 0);
+  std::string out;
+  EXPECT_EQ(shell::run_program(terminal, game_dir, [&out](std::string_view text) { out += text; }), 0);
   EXPECT_TRUE(terminal.script_done());
 }
 

@@ -72,7 +72,7 @@ TEST_F(Program, TitleScreenMenuAndStatusWindow) {
   });
   terminal.type(letter('q'));
   EXPECT_EQ(run(), 0);
-  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(out, "");
   expect_screen_given_back();
 }
 
@@ -115,7 +115,7 @@ TEST_F(Program, NoSavedGamesEndsBeforeTheScreenIsTaken) {
   std::filesystem::remove(saves + "GHSAVE1.SAV");
   std::filesystem::remove(saves + "GHSAVE2.SAV");
   EXPECT_EQ(run(), 1);
-  EXPECT_EQ(out.str(), "No save game files found in directory " + saves + "\n");
+  EXPECT_EQ(out, "No save game files found in directory " + saves + "\n");
   EXPECT_EQ(terminal.waits(), 0);
   EXPECT_FALSE(terminal.full_screen());
   EXPECT_EQ(terminal.row_text(0), std::string(80, ' '));
@@ -123,14 +123,14 @@ TEST_F(Program, NoSavedGamesEndsBeforeTheScreenIsTaken) {
 
 TEST_F(Program, NoSavesDirectory) {
   fixtures::TempDir empty;
-  EXPECT_EQ(shell::run_program(terminal, empty.path(), out), 1);
-  EXPECT_EQ(out.str(), "No save game files found in directory " + empty.path() + "SAVES/\n");
+  EXPECT_EQ(shell::run_program(terminal, empty.path(), collect_output()), 1);
+  EXPECT_EQ(out, "No save game files found in directory " + empty.path() + "SAVES/\n");
   EXPECT_EQ(terminal.waits(), 0);
 }
 
 TEST_F(Program, NoCurrentDirectory) {
-  EXPECT_EQ(shell::run_program(terminal, std::nullopt, out), 1);
-  EXPECT_EQ(out.str(), "Could not allocate CWD buffer - exiting\n");
+  EXPECT_EQ(shell::run_program(terminal, std::nullopt, collect_output()), 1);
+  EXPECT_EQ(out, "Could not allocate CWD buffer - exiting\n");
   EXPECT_EQ(terminal.waits(), 0);
 }
 
@@ -142,7 +142,7 @@ TEST_F(Program, MoreThanAHundredGamesAreCutWithAMessage) {
   }
   terminal.type(letter('q'));
   EXPECT_EQ(run(), 0);
-  EXPECT_EQ(out.str(), "More than 100 files found - only first 100 will listed\n");
+  EXPECT_EQ(out, "More than 100 files found - only first 100 will listed\n");
 }
 
 TEST_F(Program, MissingCatalogueEndsWithItsMessage) {

@@ -14,14 +14,39 @@ TEST(PlaceScreen, CentresOnLargerTerminalsAndRefusesSmallerOnes) {
   EXPECT_FALSE(place_screen(0, 0).fits);
 }
 
-TEST(SizeNotice, OneLineWhenItFitsElseBrokenBetweenPhrases) {
-  EXPECT_EQ(size_notice(20, 79),
-            (std::vector<std::string>{"Grimholt Save Game Editor needs a terminal of at least 80 x 25 (now 79 x 20)"}));
-  EXPECT_EQ(
-      size_notice(20, 70),
-      (std::vector<std::string>{"Grimholt Save Game Editor needs a terminal of at least 80 x 25", "(now 70 x 20)"}));
-  EXPECT_EQ(size_notice(10, 40), (std::vector<std::string>{"Grimholt Save Game Editor needs a terminal",
-                                                           "of at least 80 x 25 (now 40 x 10)"}));
+struct NoticeCase {
+  int lines;
+  int cols;
+  std::vector<std::string> expected;
+};
+
+class SizeNotice : public testing::TestWithParam<NoticeCase> {};
+
+TEST_P(SizeNotice, SaysWhatIsNeededAndHowToQuitBrokenBetweenPhrases) {
+  EXPECT_EQ(size_notice(GetParam().lines, GetParam().cols, "Ctrl-C"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, SizeNotice,
+    testing::Values(
+        NoticeCase{20, 100,
+                   {"Grimholt Save Game Editor needs a terminal of at least 80 x 25 (now 100 x 20) Press Ctrl-C to "
+                    "quit."}},
+        NoticeCase{20, 79,
+                   {"Grimholt Save Game Editor needs a terminal of at least 80 x 25 (now 79 x 20)",
+                    "Press Ctrl-C to quit."}},
+        NoticeCase{20, 70,
+                   {"Grimholt Save Game Editor needs a terminal of at least 80 x 25",
+                    "(now 70 x 20) Press Ctrl-C to quit."}},
+        NoticeCase{10, 40,
+                   {"Grimholt Save Game Editor needs a terminal", "of at least 80 x 25 (now 40 x 10)",
+                    "Press Ctrl-C to quit."}}),
+    [](const auto& info) { return std::to_string(info.param.cols) + "_columns"; });
+
+TEST(ControlKeyName, NamesTheInterruptCharacterAsUsersDo) {
+  EXPECT_EQ(control_key_name(0x03), "Ctrl-C");
+  EXPECT_EQ(control_key_name(0x1C), "Ctrl-\\");
+  EXPECT_EQ(control_key_name(0x7F), "Ctrl-?");
 }
 
 }  // namespace

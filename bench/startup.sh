@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# What the editor costs to start and to answer a key: the instructions the
+# whole process executes from exec to exit (callgrind), the bytes it writes
+# to the terminal, and its peak memory, in an 80 x 25 pseudo-terminal with
+# TERM=xterm-256color. The counts repeat to the instruction on one machine,
+# so two builds can be compared in one sitting; wall-clock times on shared
+# machines cannot.
+#
+#   bench/startup.sh [BUILD_DIR]     (default: build; a Release or
+#                                     RelWithDebInfo build, valgrind installed)
+#
+# A key's cost is the difference between two runs that differ only in
+# `repeat` more presses of it, divided by `repeat`.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=$(realpath "${1:-build}")
+editor=$build/grimholt-editor
+writer=$build/write-demo-games
+for tool in "$editor" "$writer"; do
+  [[ -x $tool ]] || { echo "missing $tool: build the project first" >&2; exit 2; }
+done
+command -v valgrind >/dev/null || { echo "valgrind is needed: apt-get install valgrind" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$writer" "$work/demo"
+"$writer" --full "$work/full"
+
+repeat=10
+down=$'\e[B'
+tab=$'\t'
+
+# Runs the editor in DIR with KEYS typed (all at once; the pty is raw from
+# the start so that Enter stays a carriage return before the editor takes the
+# terminal over). Prints "INSTRUCTIONS BYTES".
+measure() {
+  local dir=$1 keys=$2 log=$work/run
+  rm -f "$log".*
+  (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color timeout 120 script -q -e -B /dev/null -T "$log.timing" \
+    -m advanced -c "stty rows 25 cols 80 raw -echo; valgrind --tool=callgrind --log-file=/dev/null \
+    --callgrind-out-file=$log.cg $editor" >/dev/null 2>&1) || { echo "the run in $dir with keys $(printf '%q' "$keys") failed" >&2; exit 1; }
+  local instructions bytes
+  instructions=$(sed -n 's/^totals: *//p' "$log.cg")
+  bytes=$(awk '$1 == "O" { n += $3 } END { print n + 0 }' "$log.timing")
+  echo "$instructions $bytes"
+}
+
+# Peak resident memory in KiB of a run with KEYS typed.
+peak_memory() {
+  local dir=$1 keys=$2
+  (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color timeout 60 script -q -e -B /dev/null \
+    -c "stty rows 25 cols 80 raw -echo; /usr/bin/time -o $work/rss -f %M $editor" >/dev/null 2>&1)
+  cat "$work/rss"
+}
+
+repeated() { local out="" i; for ((i = 0; i < repeat; i++)); do out+=$1; done; printf '%s' "$out"; }
+
+row() { printf '%-48s %12s %10s\n' "$@"; }
+
+# One key: BEFORE the presses, KEY pressed, AFTER them to the end.
+key_cost() {
+  local label=$1 dir=$2 before=$3 key=$4 after=$5
+  read -r i0 b0 < <(measure "$dir" "$before$after")
+  read -r i1 b1 < <(measure "$dir" "$before$(repeated "$key")$after")
+  row "$label" "$(((i1 - i0) / repeat))" "$(((b1 - b0) / repeat))"
+}
+
+# From the main menu: load the first game, open the character form.
+open_form='l'$'\r\r''ece'
+leave_form=$'\e''ym'$'\e''q'
+
+row "case" "instructions" "bytes"
+read -r i b < <(measure "$work/demo" q)
+row "start -> Quit, demo game" "$i" "$b"
+read -r i b < <(measure "$work/full" q)
+row "start -> Quit, 100 games + full catalogue" "$i" "$b"
+key_cost "one Tab in the character form" "$work/demo" "$open_form" "$tab" "$leave_form"
+key_cost "one Down in the main menu" "$work/demo" "" "$down" q
+# Nine Downs reach the last row the list shows; every Down after scrolls.
+key_cost "one Down in the load list, scrolling" "$work/full" "l$(repeat=9 repeated "$down")" "$down" $'\e\e''q'
+row "peak resident memory, character editor open (KiB)" "$(peak_memory "$work/demo" "$open_form$leave_form")" ""

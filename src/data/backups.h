@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace data {
+
+// Where the backup of the saved game at `game_path` goes: the same directory
+// and stem with the extension ".BAK" (SAVES/GHSAVE1.SAV -> SAVES/GHSAVE1.BAK),
+// so the name stays within 8.3 and the scan for GHSAVE*.SAV never lists it.
+std::string backup_path(std::string_view game_path);
+
+// The backups of one run. Every command that writes into a saved game asks
+// before_write first; the first time in the run for a file it copies the
+// file whole to its backup, later times it leaves that backup alone, so the
+// backup holds the game as it was before this run changed it.
+class Backups {
+ public:
+  // Off (--no-backup): before_write never copies and never refuses.
+  explicit Backups(bool enabled = true) : enabled_(enabled) {}
+
+  // Nothing when the command may write into `game_path`. Otherwise the text
+  // for a message_box, naming the file and why its backup could not be
+  // made; the command then writes nothing. `game_path` is spelled as the
+  // commands spell it (saves_dir and the name the file has on disk).
+  std::optional<std::string> before_write(const std::string& game_path);
+
+ private:
+  bool enabled_;
+  std::set<std::string> backed_up_;
+};
+
+}  // namespace data

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace platform {
+
+// Why something was not done: the message to show and, when the system
+// refused, its error number (0 otherwise).
+struct Refusal {
+  std::string message;
+  int error_number = 0;
+  friend bool operator==(const Refusal&, const Refusal&) = default;
+};
+
+// A value, or the refusal that stands in its place; never both, never
+// neither. Warnings that go with a value belong to the value.
+template <class T>
+class Outcome {
+ public:
+  Outcome(T value) : state_(std::in_place_index<0>, std::move(value)) {}
+  Outcome(Refusal refusal) : state_(std::in_place_index<1>, std::move(refusal)) {}
+
+  bool has_value() const { return state_.index() == 0; }
+  explicit operator bool() const { return has_value(); }
+
+  // Only when has_value().
+  T& value() & { return std::get<0>(state_); }
+  const T& value() const& { return std::get<0>(state_); }
+  T&& value() && { return std::get<0>(std::move(state_)); }
+  T* operator->() { return &value(); }
+  const T* operator->() const { return &value(); }
+
+  // Only when !has_value().
+  const Refusal& refusal() const { return std::get<1>(state_); }
+
+ private:
+  std::variant<T, Refusal> state_;
+};
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#include "platform/text_file_output.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/open_error.h"
+
+namespace platform {
+
+std::optional<FileIdentity> file_identity(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino};
+}
+
+TextFileOutput::~TextFileOutput() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+void TextFileOutput::write(std::string_view text) {
+  while (!text.empty() && write_error_ == 0) {
+    const ssize_t written = ::write(descriptor_, text.data(), text.size());
+    if (written < 0) {
+      if (errno != EINTR) write_error_ = errno;
+      continue;
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+std::optional<std::string> TextFileOutput::finish() {
+  const int result = ::close(descriptor_);
+  descriptor_ = -1;
+  if (write_error_ == 0 && result != 0) write_error_ = errno;
+  if (write_error_ == 0) return std::nullopt;
+  return "Could not write " + name_ + ": " + std::strerror(write_error_);
+}
+
+namespace {
+
+Refusal system_refusal(std::string_view name) {
+  const int error_number = errno;
+  return {open_error_text(name, error_number), error_number};
+}
+
+}  // namespace
+
+Outcome<std::unique_ptr<TextFileOutput>> create_text_file(const std::string& path, std::string_view name,
+                                                          std::span<const FileIdentity> kept_files) {
+  // Opened without truncating, so that a kept file is recognised before
+  // anything of it is lost.
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (descriptor < 0) return system_refusal(name);
+  auto output = std::make_unique<TextFileOutput>(descriptor, std::string(name));
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) return system_refusal(name);
+  if (std::ranges::find(kept_files, FileIdentity{status.st_dev, status.st_ino}) != kept_files.end()) {
+    return Refusal{std::string(name) + " is one of the game's own files - not printed over"};
+  }
+  // Devices such as /dev/null have nothing to truncate.
+  if (S_ISREG(status.st_mode) && ::ftruncate(descriptor, 0) != 0) return system_refusal(name);
+  return output;
+}
+
+}  // namespace platform

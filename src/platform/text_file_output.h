@@ -1,0 +1,50 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/outcome.h"
+#include "platform/print_output.h"
+
+namespace platform {
+
+// Which file a path names, whatever its spelling, links included.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// Nothing when the path names no file.
+std::optional<FileIdentity> file_identity(const std::string& path);
+
+// A text file written as it goes, so that what was written before a failure
+// stays. Closed by the destructor.
+class TextFileOutput final : public PrintOutput {
+ public:
+  TextFileOutput(int descriptor, std::string name) : descriptor_(descriptor), name_(std::move(name)) {}
+  TextFileOutput(const TextFileOutput&) = delete;
+  TextFileOutput& operator=(const TextFileOutput&) = delete;
+  ~TextFileOutput() override;
+
+  void write(std::string_view text) override;
+  std::optional<std::string> finish() override;
+
+ private:
+  int descriptor_;
+  std::string name_;
+  int write_error_ = 0;
+};
+
+// Creates the file at `path` or truncates it; `name` is what the messages
+// call it. Refused with open_error_text for the name when it cannot be
+// opened. A path that names one of the game's own files (`kept_files`) is
+// refused before anything of it is truncated or written.
+Outcome<std::unique_ptr<TextFileOutput>> create_text_file(const std::string& path, std::string_view name,
+                                                          std::span<const FileIdentity> kept_files);
+
+}  // namespace platform

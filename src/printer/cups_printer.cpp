@@ -1,0 +1,141 @@
+#include "printer/cups_printer.h"
+
+#include <cups/cups.h>
+
+#include <cstring>
+#include <string>
+
+namespace printer {
+namespace {
+
+// One look or one job takes several requests: the timeout bounds the time
+// the server stays silent over all of them, however many there are.
+class Connection {
+ public:
+  explicit Connection(std::chrono::milliseconds timeout)
+      : silence_left_(std::chrono::duration<double>(timeout).count()),
+        http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                           static_cast<int>(timeout.count()), nullptr)) {
+    if (http_ != nullptr) httpSetTimeout(http_, silence_left_ / silence_steps, keep_waiting, this);
+  }
+  ~Connection() {
+    if (http_ != nullptr) httpClose(http_);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  http_t* get() const { return http_; }
+  bool gave_up_waiting() const { return silence_left_ <= 0; }
+
+ private:
+  static constexpr int silence_steps = 5;
+
+  // Called by libcups each time the server has been silent for one step.
+  static int keep_waiting(http_t*, void* data) {
+    auto* connection = static_cast<Connection*>(data);
+    connection->silence_left_ -= connection->silence_step_;
+    return connection->silence_left_ > 0 ? 1 : 0;
+  }
+
+  double silence_left_;
+  double silence_step_ = silence_left_ / silence_steps;
+  http_t* http_;
+};
+
+class DefaultDestination {
+ public:
+  explicit DefaultDestination(const Connection& connection)
+      : dest_(connection.get() == nullptr ? nullptr : cupsGetNamedDest(connection.get(), nullptr, nullptr)) {}
+  ~DefaultDestination() {
+    if (dest_ != nullptr) cupsFreeDests(1, dest_);
+  }
+  DefaultDestination(const DefaultDestination&) = delete;
+  DefaultDestination& operator=(const DefaultDestination&) = delete;
+
+  cups_dest_t* get() const { return dest_; }
+  bool option_is(const char* name, const char* value) const {
+    const char* option = cupsGetOption(name, dest_->num_options, dest_->options);
+    return option != nullptr && std::strcmp(option, value) == 0;
+  }
+
+ private:
+  cups_dest_t* dest_;
+};
+
+class DestinationInfo {
+ public:
+  DestinationInfo(const Connection& connection, const DefaultDestination& dest)
+      : info_(cupsCopyDestInfo(connection.get(), dest.get())) {}
+  ~DestinationInfo() {
+    if (info_ != nullptr) cupsFreeDestInfo(info_);
+  }
+  DestinationInfo(const DestinationInfo&) = delete;
+  DestinationInfo& operator=(const DestinationInfo&) = delete;
+
+  cups_dinfo_t* get() const { return info_; }
+
+ private:
+  cups_dinfo_t* info_;
+};
+
+std::string refusal(std::string_view printer_name) {
+  std::string text = printer_name.empty() ? std::string("Printer") : "Printer " + std::string(printer_name);
+  return text + ": " + cupsLastErrorString();
+}
+
+// Collects the text, so that a report that stops half way prints nothing.
+class CupsJob final : public platform::PrintOutput {
+ public:
+  CupsJob(std::chrono::milliseconds timeout, std::string_view title) : timeout_(timeout), title_(title) {}
+
+  void write(std::string_view text) override { text_ += text; }
+
+  std::optional<std::string> finish() override {
+    const Connection connection(timeout_);
+    if (connection.get() == nullptr) return refusal("");
+    const DefaultDestination dest(connection);
+    if (dest.get() == nullptr) return refusal("");
+    const std::string_view name = dest.get()->name;
+    const DestinationInfo info(connection, dest);
+    if (info.get() == nullptr) return refusal(name);
+    int job_id = 0;
+    if (cupsCreateDestJob(connection.get(), dest.get(), info.get(), &job_id, title_.c_str(), 0, nullptr) !=
+        IPP_STATUS_OK) {
+      return refusal(name);
+    }
+    if (cupsStartDestDocument(connection.get(), dest.get(), info.get(), job_id, title_.c_str(), CUPS_FORMAT_TEXT, 0,
+                              nullptr, 1) != HTTP_STATUS_CONTINUE ||
+        cupsWriteRequestData(connection.get(), text_.data(), text_.size()) != HTTP_STATUS_CONTINUE) {
+      std::string reason = refusal(name);
+      cupsFinishDestDocument(connection.get(), dest.get(), info.get());
+      cupsCancelDestJob(connection.get(), dest.get(), job_id);
+      return reason;
+    }
+    if (cupsFinishDestDocument(connection.get(), dest.get(), info.get()) != IPP_STATUS_OK) return refusal(name);
+    return std::nullopt;
+  }
+
+ private:
+  std::chrono::milliseconds timeout_;
+  std::string title_;
+  std::string text_;
+};
+
+}  // namespace
+
+platform::PrinterLook CupsPrinter::look() {
+  const Connection connection(timeout_);
+  const DefaultDestination dest(connection);
+  if (dest.get() == nullptr) {
+    return connection.gave_up_waiting() ? platform::PrinterLook::no_answer : platform::PrinterLook::not_ready;
+  }
+  // printer-state 5 is "stopped".
+  const bool ready = !dest.option_is("printer-state", "5") && dest.option_is("printer-is-accepting-jobs", "true");
+  return ready ? platform::PrinterLook::ready : platform::PrinterLook::not_ready;
+}
+
+std::unique_ptr<platform::PrintOutput> CupsPrinter::open_job(std::string_view title) {
+  return std::make_unique<CupsJob>(timeout_, title);
+}
+
+}  // namespace printer

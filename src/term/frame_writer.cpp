@@ -1,0 +1,175 @@
+#include "term/frame_writer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace term {
+namespace {
+
+static_assert(sizeof(Cell) == 2 && sizeof(ScreenImage) == 2 * screen_rows * screen_cols,
+              "rows are compared as bytes");
+
+// Rewriting this many unchanged cells costs fewer bytes than moving the
+// cursor over them.
+constexpr int longest_gap_rewritten = 3;
+
+bool only_colours(const CellStyle& style) { return !style.bold && !style.reverse && !style.underline; }
+
+bool same_row(const ScreenImage& a, const ScreenImage& b, int row) {
+  return std::memcmp(a[row].data(), b[row].data(), sizeof a[row]) == 0;
+}
+
+}  // namespace
+
+FrameWriter::FrameWriter(TerminalControls controls, GlyphTable glyphs)
+    : controls_(std::move(controls)), glyphs_(std::move(glyphs)) {
+  for (int attr = 0; attr < 256; ++attr) {
+    styles_[static_cast<std::size_t>(attr)] = map_attribute(static_cast<std::uint8_t>(attr), controls_.kind);
+  }
+}
+
+void FrameWriter::write_screen(const ScreenImage& image, const CursorState& cursor, const Placement& placement,
+                               const TerminalSize& size, std::string& out) {
+  size_ = size;
+  if (whole_ || placement != shown_placement_) {
+    // Cleared in the terminal's own colours, so that what lies around a
+    // centred screen is blank.
+    out += controls_.plain;
+    forget_attribute();
+    out += controls_.clear_screen;
+    shown_placement_ = placement;
+    for (int row = 0; row < screen_rows; ++row) write_run(image, row, 0, screen_cols, out);
+  } else {
+    for (int row = 0; row < screen_rows; ++row) {
+      if (same_row(image, shown_, row)) continue;
+      const auto& now = image[row];
+      const auto& before = shown_[row];
+      int col = 0;
+      while (col < screen_cols) {
+        if (now[col] == before[col]) {
+          ++col;
+          continue;
+        }
+        int last_changed = col;
+        for (int c = col + 1; c < screen_cols && c - last_changed <= longest_gap_rewritten + 1; ++c) {
+          if (now[c] != before[c]) last_changed = c;
+        }
+        write_run(image, row, col, last_changed + 1, out);
+        col = last_changed + 1;
+      }
+    }
+  }
+  shown_ = image;
+  whole_ = false;
+  if (cursor.shape == CursorShape::hidden) {
+    hide_cursor(out);
+  } else {
+    show_cursor(cursor, out);
+  }
+}
+
+void FrameWriter::write_run(const ScreenImage& image, int row, int from, int to, std::string& out) {
+  const int line = shown_placement_.top + row;
+  controls_.cursor_address.append(out, line, shown_placement_.left + from);
+  const bool ends_in_last_cell = controls_.last_cell_scrolls && line == size_.lines - 1 &&
+                                 shown_placement_.left + to == size_.cols;
+  if (!ends_in_last_cell) {
+    write_cells(image[row], from, to, out);
+    return;
+  }
+  write_cells(image[row], from, to - 1, out);
+  // Without a way to turn the margins off the last cell stays as it is:
+  // writing it would scroll the whole screen up a line.
+  if (controls_.margins_off.empty()) return;
+  out += controls_.margins_off;
+  write_cells(image[row], to - 1, to, out);
+  out += controls_.margins_on;
+}
+
+// Cells of one attribute at a time, their glyphs gathered and appended at once.
+void FrameWriter::write_cells(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out) {
+  std::array<char, screen_cols * GlyphTable::Glyph::room> gathered;
+  int col = from;
+  while (col < to) {
+    const std::uint8_t attr = cells[static_cast<std::size_t>(col)].attr;
+    set_attribute(attr, out);
+    const bool hidden = styles_[attr].hidden;
+    char* end = gathered.data();
+    for (; col < to && cells[static_cast<std::size_t>(col)].attr == attr; ++col) {
+      const GlyphTable::Glyph& glyph = glyphs_.glyph(hidden ? ' ' : cells[static_cast<std::size_t>(col)].ch);
+      std::memcpy(end, glyph.bytes.data(), glyph.bytes.size());
+      end += glyph.length;
+    }
+    out.append(gathered.data(), end);
+  }
+}
+
+void FrameWriter::set_attribute(std::uint8_t attr, std::string& out) {
+  if (attribute_known_ && attr == attribute_) return;
+  const CellStyle& style = styles_[attr];
+  if (attribute_known_ && only_colours(style) && only_colours(styles_[attribute_])) {
+    const CellStyle& before = styles_[attribute_];
+    if (style.foreground != before.foreground) out += controls_.foreground[static_cast<std::size_t>(style.foreground)];
+    if (style.background != before.background) out += controls_.background[static_cast<std::size_t>(style.background)];
+  } else {
+    out += attribute_text(attr);
+  }
+  attribute_ = attr;
+  attribute_known_ = true;
+}
+
+// Everything from plain, so that it holds whatever the terminal showed before.
+const std::string& FrameWriter::attribute_text(std::uint8_t attr) {
+  std::string& text = attribute_texts_[attr];
+  if (attribute_text_made_[attr]) return text;
+  const CellStyle& style = styles_[attr];
+  text = controls_.plain;
+  if (style.bold) text += controls_.bold;
+  if (style.reverse) text += controls_.reverse;
+  if (style.underline) text += controls_.underline;
+  if (style.foreground != CellStyle::no_colour) text += controls_.foreground[static_cast<std::size_t>(style.foreground)];
+  if (style.background != CellStyle::no_colour) text += controls_.background[static_cast<std::size_t>(style.background)];
+  attribute_text_made_[attr] = true;
+  return text;
+}
+
+void FrameWriter::show_cursor(const CursorState& cursor, std::string& out) {
+  controls_.cursor_address.append(out, shown_placement_.top + cursor.row, shown_placement_.left + cursor.col);
+  // Insert typing gets the very visible cursor where the terminal has one.
+  const CursorLook look =
+      cursor.shape == CursorShape::insert && !controls_.strong_cursor.empty() ? CursorLook::strong : CursorLook::normal;
+  if (look == cursor_look_) return;
+  out += look == CursorLook::strong ? controls_.strong_cursor : controls_.show_cursor;
+  cursor_look_ = look;
+}
+
+void FrameWriter::hide_cursor(std::string& out) {
+  if (cursor_look_ == CursorLook::hidden) return;
+  out += controls_.hide_cursor;
+  cursor_look_ = CursorLook::hidden;
+}
+
+void FrameWriter::write_notice(const std::vector<std::string>& notice, const TerminalSize& size, std::string& out) {
+  size_ = size;
+  out += controls_.plain;
+  forget_attribute();
+  out += controls_.clear_screen;
+  const int top = std::max(0, (size.lines - static_cast<int>(notice.size())) / 2);
+  for (std::size_t i = 0; i < notice.size(); ++i) {
+    const int left = std::max(0, (size.cols - static_cast<int>(notice[i].size())) / 2);
+    controls_.cursor_address.append(out, top + static_cast<int>(i), left);
+    out += notice[i];
+  }
+  hide_cursor(out);
+  invalidate();
+}
+
+void FrameWriter::write_hand_back(std::string& out) {
+  out += controls_.plain;
+  forget_attribute();
+  if (cursor_look_ != CursorLook::normal) out += controls_.show_cursor;
+  cursor_look_ = CursorLook::normal;
+}
+
+}  // namespace term

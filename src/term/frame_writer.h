@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "term/attribute_mapping.h"
+#include "term/glyph_table.h"
+#include "term/screen_image.h"
+#include "term/screen_placement.h"
+#include "term/terminal_controls.h"
+
+namespace term {
+
+struct TerminalSize {
+  int lines = 0;
+  int cols = 0;
+};
+
+// Turns frames into the bytes that make the terminal show them. It keeps a
+// copy of what the terminal shows and writes only the runs of cells that
+// changed, so that a key that changes one field costs a few dozen bytes. The
+// first frame, a frame at another place and the first after invalidate()
+// or a notice are written whole.
+class FrameWriter {
+ public:
+  FrameWriter(TerminalControls controls, GlyphTable glyphs);
+
+  void write_screen(const ScreenImage& image, const CursorState& cursor, const Placement& placement,
+                    const TerminalSize& size, std::string& out);
+  // Centred lines of plain text on an otherwise blank terminal, no cursor.
+  void write_notice(const std::vector<std::string>& notice, const TerminalSize& size, std::string& out);
+  // Plain attributes and a visible cursor, for giving the terminal back.
+  void write_hand_back(std::string& out);
+
+  // The terminal's screen is no longer known to be what was written.
+  void invalidate() { whole_ = true; }
+
+  const TerminalControls& controls() const { return controls_; }
+
+ private:
+  enum class CursorLook { unknown, hidden, normal, strong };
+
+  void write_run(const ScreenImage& image, int row, int from, int to, std::string& out);
+  void write_cells(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out);
+  void set_attribute(std::uint8_t attr, std::string& out);
+  const std::string& attribute_text(std::uint8_t attr);
+  void forget_attribute() { attribute_known_ = false; }
+  void show_cursor(const CursorState& cursor, std::string& out);
+  void hide_cursor(std::string& out);
+
+  TerminalControls controls_;
+  GlyphTable glyphs_;
+  std::array<CellStyle, 256> styles_{};
+  std::array<std::string, 256> attribute_texts_{};
+  std::bitset<256> attribute_text_made_;
+  ScreenImage shown_{};
+  Placement shown_placement_{};
+  TerminalSize size_{};
+  bool whole_ = true;
+  bool attribute_known_ = false;
+  std::uint8_t attribute_ = 0;
+  CursorLook cursor_look_ = CursorLook::unknown;
+};
+
+}  // namespace term

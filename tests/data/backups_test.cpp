@@ -1,0 +1,136 @@
+#include "data/backups.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/game_list.h"
+#include "fixtures/fixtures.h"
+#include "support/file_size_limit.h"
+#include "support/saved_games.h"
+
+namespace {
+
+struct BackupPathCase {
+  std::string game_path;
+  std::string expected;
+};
+
+class BackupPath : public testing::TestWithParam<BackupPathCase> {};
+
+TEST_P(BackupPath, SameDirectoryAndStemWithBak) {
+  EXPECT_EQ(data::backup_path(GetParam().game_path), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BackupPath,
+                         testing::Values(BackupPathCase{"/g/SAVES/GHSAVE1.SAV", "/g/SAVES/GHSAVE1.BAK"},
+                                         BackupPathCase{"/g/SAVES/ghsave12.sav", "/g/SAVES/ghsave12.BAK"},
+                                         BackupPathCase{"/g.d/SAVES/GHSAVE", "/g.d/SAVES/GHSAVE.BAK"},
+                                         BackupPathCase{"GHSAVE.X.SAV", "GHSAVE.X.BAK"}));
+
+// A saves directory holding one sound saved game.
+struct SavesDirectory {
+  SavesDirectory() : saves(dir.make_directory("SAVES")), game(dir.write("SAVES/GHSAVE1.SAV", original)) {}
+
+  // What the directory holds besides the saved game.
+  std::vector<std::string> other_entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(saves)) {
+      if (entry.path().filename() != "GHSAVE1.SAV") names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  fixtures::TempDir dir;
+  const fixtures::Bytes original = fixtures::saved_game_bytes(test_support::saved_game("Hollow Crown", 2));
+  std::string saves;
+  std::string game;
+};
+
+TEST(Backups, FirstWriteOfTheRunCopiesTheFileLaterOnesLeaveTheCopy) {
+  SavesDirectory d;
+  data::Backups backups;
+  ASSERT_EQ(backups.before_write(d.game), std::nullopt);
+  EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original);
+  EXPECT_EQ(d.other_entries(), std::vector<std::string>{"GHSAVE1.BAK"}) << "no temporary file left";
+
+  const fixtures::Bytes changed(d.original.size(), 0x77);
+  fixtures::write_file(d.game, changed);
+  EXPECT_EQ(backups.before_write(d.game), std::nullopt);
+  EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original) << "still the game before this run";
+
+  data::Backups next_run;
+  EXPECT_EQ(next_run.before_write(d.game), std::nullopt);
+  EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), changed);
+}
+
+TEST(Backups, TurnedOffMakesNone) {
+  SavesDirectory d;
+  data::Backups backups(false);
+  EXPECT_EQ(backups.before_write(d.game), std::nullopt);
+  EXPECT_TRUE(d.other_entries().empty());
+}
+
+// The scan for GHSAVE*.SAV never lists a backup.
+TEST(Backups, NeverInTheGameList) {
+  SavesDirectory d;
+  data::Backups backups;
+  ASSERT_EQ(backups.before_write(d.game), std::nullopt);
+  const data::GameList games = data::scan_saved_games(d.saves);
+  ASSERT_EQ(games.game_count, 1);
+  EXPECT_EQ(games.game_list.row(0).rfind("GHSAVE1.SAV ", 0), 0u) << games.game_list.row(0);
+}
+
+// A refusal names the file and the reason and leaves the saved game and an
+// older backup as they were, with no temporary file; the next write tries
+// again.
+TEST(Backups, RefusesWhenTheBackupCannotBeMade) {
+  struct Case {
+    const char* what;
+    std::function<void(SavesDirectory&)> prepare;
+    std::string message;
+    std::vector<std::string> left;
+    std::optional<std::uint64_t> file_size_limit = std::nullopt;
+  };
+  const Case cases[] = {
+      {"directory in the way",
+       [](SavesDirectory& d) { d.dir.make_directory("SAVES/GHSAVE1.BAK"); },
+       "Could not back up GHSAVE1.SAV to GHSAVE1.BAK: Is a directory",
+       {"GHSAVE1.BAK"}},
+      // Room for half the game only, as on a disk that fills up.
+      {"disk full", [](SavesDirectory&) {}, "Could not back up GHSAVE1.SAV to GHSAVE1.BAK: File too large", {}, 1000},
+      {"saved game gone",
+       [](SavesDirectory& d) { std::filesystem::remove(d.game); },
+       "Could not back up GHSAVE1.SAV to GHSAVE1.BAK: No such file or directory",
+       {}},
+      {"backup is the file itself",
+       [](SavesDirectory& d) { d.game = d.dir.write("SAVES/GHSAVE1.bak", d.original); },
+       "GHSAVE1.bak is a backup; copy it to a .SAV name to change it.",
+       {"GHSAVE1.bak"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SavesDirectory d;
+    c.prepare(d);
+    data::Backups backups;
+    {
+      std::optional<test_support::FileSizeLimit> limit;
+      if (c.file_size_limit) limit.emplace(*c.file_size_limit);
+      EXPECT_EQ(backups.before_write(d.game), c.message);
+    }
+    EXPECT_EQ(d.other_entries(), c.left);
+    if (std::filesystem::exists(d.game)) {
+      EXPECT_EQ(fixtures::read_file(d.game), d.original);
+    }
+    if (c.left.empty()) {
+      EXPECT_EQ(backups.before_write(d.game).has_value(), !std::filesystem::exists(d.game)) << "tried again";
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "data/save_layout.h"
+#include "e2e/tmux_session.h"
+#include "fixtures/fixtures.h"
+
+namespace e2e {
+namespace {
+
+namespace record_layout = data::record_layout;
+
+// In the first demo game, the first character gets a "Dunmere Sword" (the
+// fourth item of the catalogue: code 3, extra 2, Wt 5, quality 60) by F2 in
+// the first empty row of [ Items ], with a quantity of 12; both forms are
+// accepted with F10 y. The record's equipment changes (its count, the new
+// entry after the old ones, zeros after it) and nothing else in the file.
+TEST(EquipmentEndToEnd, AddsAnItemByF2AndSavesItWithTheCharacter) {
+  fixtures::TempDir dir;
+  const std::string write_demo = std::string("'") + GRIMHOLT_WRITE_DEMO_GAMES_BINARY + "' '" + dir.path() + "'";
+  ASSERT_EQ(std::system(write_demo.c_str()), 0);
+  const std::string path = dir.path() + "SAVES/GHSAVE01.SAV";
+  const fixtures::Bytes before = fixtures::read_file(path);
+  const auto record_start = static_cast<std::ptrdiff_t>(data::save_layout::record_offset(0));
+  const int items = before[static_cast<std::size_t>(record_start) + record_layout::equipment_count];
+  ASSERT_LT(items, data::record_layout::equipment_entries);
+
+  TmuxOptions options;
+  options.working_directory = dir.path();
+  options.command = {GRIMHOLT_EDITOR_BINARY};
+  TmuxSession session(options);
+  ASSERT_TRUE(session.wait_for_text("Load a saved game file.")) << session.dump();
+  session.send_keys({"l"});
+  ASSERT_TRUE(session.wait_for_text("Cursor keys scroll")) << session.dump();
+  session.send_keys({"Enter"});
+  ASSERT_TRUE(session.wait_for_text("Name of saved game file")) << session.dump();
+  session.send_keys({"Enter"});
+  ASSERT_TRUE(session.wait_for_text("GHSAVE01.SAV The Lone Pilgrim")) << session.dump();
+  session.send_keys({"e"});
+  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
+  session.send_keys({"c"});
+  ASSERT_TRUE(session.wait_for_text("Edit this character.")) << session.dump();
+  session.send_keys({"e"});
+  ASSERT_TRUE(session.wait_for_text("Press the F10 key to save")) << session.dump();
+
+  // "Equipment: " is two fields before the last.
+  session.send_keys({"C-End", "BTab", "BTab"});
+  ASSERT_TRUE(session.wait_for_text("Character's Equipment.")) << session.dump();
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_for_text("[ Items ]")) << session.dump();
+  for (int i = 0; i < items; ++i) session.send_keys({"Down"});
+  session.send_keys({"F2"});
+  ASSERT_TRUE(session.wait_for_text("Cursor keys scroll")) << session.dump();
+  session.send_keys({"Down", "Down", "Down", "Enter", "Tab"});
+  ASSERT_TRUE(session.wait_for_text("Item Quantity.")) << session.dump();
+  // The grid shows ten rows from screen row 7 and scrolls to the new one.
+  const int new_row = 7 + std::min(items, 9);
+  EXPECT_NE(session.row(new_row).find("Dunmere Sword          1  60    5"), std::string::npos) << session.dump();
+  session.send_keys({"F6"});
+  session.send_text("12");
+  session.send_keys({"Tab"});
+  ASSERT_TRUE(session.wait_for_text("Item Quality.")) << session.dump();
+  session.send_keys({"F10"});
+  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_for_text("Character's Saints.")) << session.dump();
+
+  session.send_keys({"F10"});
+  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_for_text("Edit this character.")) << session.dump();
+  session.send_keys({"m"});
+  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
+  session.send_keys({"Escape"});
+  ASSERT_TRUE(session.wait_for_text("Edit Characters or Party")) << session.dump();
+  session.send_keys({"q"});
+  ASSERT_TRUE(session.wait_until([&] { return session.format("#{pane_dead}") == "1"; })) << session.dump();
+
+  fixtures::Bytes expected = before;
+  const auto record = expected.begin() + record_start;
+  record[record_layout::equipment_count] = static_cast<std::uint8_t>(items + 1);
+  const auto added = record + static_cast<std::ptrdiff_t>(record_layout::equipment_entry(items));
+  const std::uint8_t sword[record_layout::equipment_entry_size] = {3, 0, 2, 60, 12, 5};
+  std::copy(std::begin(sword), std::end(sword), added);
+  std::fill(added + record_layout::equipment_entry_size,
+            record + static_cast<std::ptrdiff_t>(record_layout::equipment_entry(record_layout::equipment_entries)), 0);
+  EXPECT_EQ(fixtures::read_file(path), expected);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,75 @@
+#include "platform/text_file_output.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <string>
+
+#include "fixtures/fixtures.h"
+
+namespace {
+
+std::string text_of(const fixtures::Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
+fixtures::Bytes bytes_of(std::string_view text) { return {text.begin(), text.end()}; }
+
+TEST(TextFileOutput, CreatesTheFileWithTheTextWritten) {
+  fixtures::TempDir directory;
+  auto opening = platform::create_text_file(directory.path() + "SHEET.TXT", "SHEET.TXT", {});
+  ASSERT_TRUE(opening) << opening.refusal().message;
+  opening.value()->write("Jörg\n");
+  opening.value()->write("\n\n");
+  EXPECT_EQ(opening.value()->finish(), std::nullopt);
+  EXPECT_EQ(text_of(fixtures::read_file(directory.path() + "SHEET.TXT")), "Jörg\n\n\n");
+}
+
+TEST(TextFileOutput, TruncatesAnExistingFile) {
+  fixtures::TempDir directory;
+  const std::string path = directory.write("OLD.TXT", bytes_of("a much longer text than the new one\n"));
+  auto opening = platform::create_text_file(path, "OLD.TXT", {});
+  ASSERT_TRUE(opening) << opening.refusal().message;
+  opening.value()->write("new\n");
+  EXPECT_EQ(opening.value()->finish(), std::nullopt);
+  EXPECT_EQ(text_of(fixtures::read_file(path)), "new\n");
+}
+
+TEST(TextFileOutput, NamesThatCannotBeCreatedGiveTheOpenErrorText) {
+  fixtures::TempDir directory;
+  directory.make_directory("DIR");
+  EXPECT_EQ(platform::create_text_file(directory.path() + "DIR", "DIR", {}).refusal(),
+            (platform::Refusal{"DIR: Is a directory\n", EISDIR}));
+  EXPECT_EQ(platform::create_text_file("", "", {}).refusal(),
+            (platform::Refusal{"No such file or directory\n", ENOENT}));
+  EXPECT_EQ(platform::create_text_file(directory.path() + "NONE/X.TXT", "NONE/X.TXT", {}).refusal().message,
+            "NONE/X.TXT: No such file or directory\n");
+}
+
+TEST(TextFileOutput, KeptFilesAreRefusedUnderAnySpellingAndLeftWhole) {
+  fixtures::TempDir directory;
+  const fixtures::Bytes game = {1, 2, 3, 4};
+  const std::string saved_game = directory.write("GHSAVE1.SAV", game);
+  const std::string catalogue = directory.write("GRIMHOLT.LST", {5, 6});
+  ASSERT_EQ(::symlink(saved_game.c_str(), (directory.path() + "LINK").c_str()), 0);
+  ASSERT_EQ(::link(saved_game.c_str(), (directory.path() + "HARD").c_str()), 0);
+  const std::array kept = {*platform::file_identity(catalogue), *platform::file_identity(saved_game)};
+
+  for (const std::string name : {"GHSAVE1.SAV", "./GHSAVE1.SAV", "LINK", "HARD", "GRIMHOLT.LST"}) {
+    const auto opening = platform::create_text_file(directory.path() + name, name, kept);
+    ASSERT_FALSE(opening) << name;
+    EXPECT_EQ(opening.refusal().message, name + " is one of the game's own files - not printed over");
+  }
+  EXPECT_EQ(fixtures::read_file(saved_game), game);
+  EXPECT_EQ(fixtures::read_file(catalogue), (fixtures::Bytes{5, 6}));
+  EXPECT_TRUE(platform::create_text_file(directory.path() + "OTHER.TXT", "OTHER.TXT", kept));
+}
+
+TEST(TextFileOutput, AFullDiskIsReportedWithTheFileAndTheReason) {
+  auto opening = platform::create_text_file("/dev/full", "FULL.TXT", {});
+  ASSERT_TRUE(opening) << opening.refusal().message;
+  opening.value()->write("a sheet that does not fit\n");
+  opening.value()->write("and more\n");
+  EXPECT_EQ(opening.value()->finish(), "Could not write FULL.TXT: No space left on device");
+}
+
+}  // namespace

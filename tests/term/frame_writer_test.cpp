@@ -1,0 +1,325 @@
+#include "term/frame_writer.h"
+
+#include <gtest/gtest.h>
+#include <vterm.h>
+
+#include <clocale>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "term/terminfo_entry.h"
+
+// The frame writer's bytes replayed through a terminal emulator (libvterm)
+// must give exactly the frames it was handed, on terminals of the three
+// display kinds, and only the changed cells may be written again.
+namespace term {
+namespace {
+
+struct EmulatedCell {
+  char32_t ch = ' ';
+  int foreground = -1;  // palette index, -1 for the terminal's own colour
+  int background = -1;
+  bool bold = false;
+  bool reverse = false;
+  bool underline = false;
+};
+
+class Emulator {
+ public:
+  Emulator(int lines, int cols) : vterm_(vterm_new(lines, cols), vterm_free) {
+    vterm_set_utf8(vterm_.get(), 1);
+    screen_ = vterm_obtain_screen(vterm_.get());
+    callbacks_.sb_pushline = [](int, const VTermScreenCell*, void* user) {
+      ++static_cast<Emulator*>(user)->scrolled_lines_;
+      return 1;
+    };
+    callbacks_.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
+      if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<Emulator*>(user)->cursor_visible_ = value->boolean != 0;
+      return 1;
+    };
+    vterm_screen_set_callbacks(screen_, &callbacks_, this);
+    vterm_screen_reset(screen_, 1);
+  }
+
+  void resize(int lines, int cols) { vterm_set_size(vterm_.get(), lines, cols); }
+  void feed(const std::string& bytes) { vterm_input_write(vterm_.get(), bytes.data(), bytes.size()); }
+
+  EmulatedCell cell(int row, int col) const {
+    VTermScreenCell cell;
+    vterm_screen_get_cell(screen_, {row, col}, &cell);
+    EmulatedCell out;
+    out.ch = cell.chars[0] == 0 ? U' ' : cell.chars[0];
+    out.foreground = colour(cell.fg);
+    out.background = colour(cell.bg);
+    out.bold = cell.attrs.bold != 0;
+    out.reverse = cell.attrs.reverse != 0;
+    out.underline = cell.attrs.underline != 0;
+    return out;
+  }
+  VTermPos cursor() const {
+    VTermPos pos;
+    vterm_state_get_cursorpos(vterm_obtain_state(vterm_.get()), &pos);
+    return pos;
+  }
+  bool cursor_visible() const { return cursor_visible_; }
+  int scrolled_lines() const { return scrolled_lines_; }
+
+ private:
+  static int colour(const VTermColor& colour) {
+    if (VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour)) return -1;
+    if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
+    return -2;  // a colour the writer never sends
+  }
+
+  std::unique_ptr<VTerm, void (*)(VTerm*)> vterm_;
+  VTermScreen* screen_ = nullptr;
+  VTermScreenCallbacks callbacks_{};
+  bool cursor_visible_ = true;
+  int scrolled_lines_ = 0;
+};
+
+// The PC colour of a palette index (the inverse of curses_colour).
+int pc_colour(int palette) {
+  for (int pc = 0; pc < 16; ++pc) {
+    if (curses_colour(pc) == palette) return pc;
+  }
+  return -1;
+}
+
+// What a cell must look like for the attribute, read back in PC terms where
+// the display can say them.
+std::string look_error(const EmulatedCell& seen, std::uint8_t attr, DisplayKind kind) {
+  switch (kind) {
+    case DisplayKind::colours16: {
+      const int shown = pc_colour(seen.foreground) + 16 * pc_colour(seen.background);
+      if (seen.bold || seen.reverse || seen.underline || shown != attr) return "shown as " + std::to_string(shown);
+      return "";
+    }
+    case DisplayKind::colours8: {
+      const int shown = pc_colour(seen.foreground) + (seen.bold ? 8 : 0) + 16 * pc_colour(seen.background);
+      if (seen.reverse || seen.underline || shown != (attr & 0x7F)) return "shown as " + std::to_string(shown);
+      return "";
+    }
+    case DisplayKind::monochrome: {
+      const CellStyle style = map_attribute(attr, kind);
+      if (seen.foreground != -1 || seen.background != -1 || seen.bold != style.bold ||
+          seen.reverse != style.reverse || seen.underline != style.underline) {
+        return "bold " + std::to_string(seen.bold) + " reverse " + std::to_string(seen.reverse) + " underline " +
+               std::to_string(seen.underline);
+      }
+      return "";
+    }
+  }
+  return "unknown kind";
+}
+
+struct Frame {
+  ScreenImage image{};
+  CursorState cursor{CursorShape::hidden, 0, 0};
+  TerminalSize size{screen_rows, screen_cols};
+  // What the frame may cost at most once the one before it is on screen; 0
+  // for a frame written whole.
+  std::size_t most_bytes = 0;
+};
+
+// Every character and every attribute, in an order that changes from cell
+// to cell.
+ScreenImage varied_image() {
+  ScreenImage image{};
+  for (int row = 0; row < screen_rows; ++row) {
+    for (int col = 0; col < screen_cols; ++col) {
+      const int n = row * screen_cols + col;
+      image[row][col] = {static_cast<std::uint8_t>(n % 256), static_cast<std::uint8_t>((n / 3 * 37) % 256)};
+    }
+  }
+  return image;
+}
+
+ScreenImage plain_image() {
+  ScreenImage image{};
+  for (auto& row : image) row.fill({0xB0, 0x03});
+  return image;
+}
+
+struct WriterCase {
+  const char* name;
+  std::function<std::vector<Frame>()> frames;
+};
+
+const WriterCase kCases[] = {
+    {"full_first_frame", [] { return std::vector<Frame>{{.image = varied_image()}}; }},
+    {"one_changed_cell",
+     [] {
+       Frame first{.image = plain_image()};
+       Frame second = first;
+       second.image[12][40] = {'X', 0x4F};
+       second.most_bytes = 40;
+       return std::vector<Frame>{first, second};
+     }},
+    {"changed_run_at_the_end_of_a_row",
+     [] {
+       Frame first{.image = varied_image()};
+       Frame second = first;
+       for (int col = 70; col < screen_cols; ++col) second.image[5][col] = {static_cast<std::uint8_t>('a' + col - 70), 0x1E};
+       second.most_bytes = 60;
+       return std::vector<Frame>{first, second};
+     }},
+    {"changed_last_cell_of_the_screen",
+     [] {
+       Frame first{.image = plain_image()};
+       Frame second = first;
+       second.image[24][79] = {0xDB, 0x2E};
+       second.most_bytes = 40;
+       return std::vector<Frame>{first, second};
+     }},
+    {"attribute_change_alone",
+     [] {
+       Frame first{.image = plain_image()};
+       Frame second = first;
+       for (int col = 10; col < 20; ++col) second.image[3][col].attr = 0x70;
+       second.most_bytes = 50;
+       return std::vector<Frame>{first, second};
+     }},
+    {"cursor_shown_moved_and_hidden",
+     [] {
+       Frame first{.image = plain_image(), .cursor = {CursorShape::overwrite, 4, 9}};
+       Frame second = first;
+       second.cursor = {CursorShape::insert, 20, 70};
+       second.most_bytes = 30;
+       Frame third = second;
+       third.cursor.shape = CursorShape::hidden;
+       third.most_bytes = 20;
+       return std::vector<Frame>{first, second, third};
+     }},
+    {"resize_to_a_larger_terminal_centres_the_screen",
+     [] {
+       Frame first{.image = varied_image()};
+       Frame second = first;
+       second.image[0][0] = {'Z', 0x07};
+       second.size = {31, 100};
+       second.cursor = {CursorShape::overwrite, 2, 3};
+       return std::vector<Frame>{first, second};
+     }},
+};
+
+struct TerminalCase {
+  const char* name;
+  DisplayKind kind;
+};
+
+void PrintTo(const WriterCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TerminalCase& c, std::ostream* out) { *out << c.name; }
+
+const TerminalCase kTerminals[] = {
+    {"xterm-256color", DisplayKind::colours16},
+    {"screen", DisplayKind::colours8},
+    {"vt100", DisplayKind::monochrome},
+};
+
+class FrameWriterReplay : public testing::TestWithParam<std::tuple<TerminalCase, WriterCase>> {
+ protected:
+  static void SetUpTestSuite() { std::setlocale(LC_CTYPE, "C.UTF-8"); }
+};
+
+TEST_P(FrameWriterReplay, GivesExactlyTheFramesOnTheEmulatedScreen) {
+  const auto& [terminal, writer_case] = GetParam();
+  TerminfoEntry entry(terminal.name);
+  ASSERT_TRUE(entry.ok()) << "no terminfo entry for " << terminal.name;
+  FrameWriter writer(read_terminal_controls(), GlyphTable::for_current_locale());
+  ASSERT_EQ(writer.controls().kind, terminal.kind);
+
+  const std::vector<Frame> frames = writer_case.frames();
+  Emulator emulator(frames.front().size.lines, frames.front().size.cols);
+  TerminalSize size = frames.front().size;
+  for (std::size_t step = 0; step < frames.size(); ++step) {
+    const Frame& frame = frames[step];
+    if (frame.size.lines != size.lines || frame.size.cols != size.cols) {
+      size = frame.size;
+      emulator.resize(size.lines, size.cols);
+      writer.invalidate();
+    }
+    const Placement placement = place_screen(size.lines, size.cols);
+    std::string bytes;
+    writer.write_screen(frame.image, frame.cursor, placement, size, bytes);
+    emulator.feed(bytes);
+    SCOPED_TRACE("frame " + std::to_string(step));
+    if (frame.most_bytes > 0) {
+      EXPECT_LE(bytes.size(), frame.most_bytes);
+    }
+
+    int wrong = 0;
+    for (int line = 0; line < size.lines; ++line) {
+      for (int col = 0; col < size.cols; ++col) {
+        const EmulatedCell seen = emulator.cell(line, col);
+        const int row = line - placement.top, image_col = col - placement.left;
+        if (row < 0 || row >= screen_rows || image_col < 0 || image_col >= screen_cols) {
+          if (seen.ch != U' ' && wrong++ < 5) ADD_FAILURE() << "outside the screen at " << line << "," << col;
+          continue;
+        }
+        const Cell cell = frame.image[row][image_col];
+        const bool hidden = map_attribute(cell.attr, terminal.kind).hidden;
+        const char32_t expected = hidden ? U' ' : platform::cp437_to_unicode(cell.ch);
+        const std::string look = look_error(seen, cell.attr, terminal.kind);
+        if ((seen.ch != expected || !look.empty()) && wrong++ < 5) {
+          ADD_FAILURE() << "cell " << row << "," << image_col << ": character U+" << std::hex
+                        << static_cast<unsigned>(seen.ch) << " for U+" << static_cast<unsigned>(expected) << std::dec
+                        << ", attribute " << static_cast<int>(cell.attr) << " " << look;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(emulator.scrolled_lines(), 0);
+    if (frame.cursor.shape != CursorShape::hidden) {
+      EXPECT_TRUE(emulator.cursor_visible());
+      EXPECT_EQ(emulator.cursor().row, placement.top + frame.cursor.row);
+      EXPECT_EQ(emulator.cursor().col, placement.left + frame.cursor.col);
+    } else if (!writer.controls().hide_cursor.empty()) {
+      EXPECT_FALSE(emulator.cursor_visible());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrameWriterReplay, testing::Combine(testing::ValuesIn(kTerminals), testing::ValuesIn(kCases)),
+                         [](const auto& info) {
+                           std::string name = std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
+// A notice leaves nothing of the screen behind, and the screen after it is
+// written whole.
+TEST(FrameWriterNotice, ClearsTheScreenAndTheNextFrameIsWrittenWhole) {
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+  TerminfoEntry entry("xterm-256color");
+  ASSERT_TRUE(entry.ok());
+  FrameWriter writer(read_terminal_controls(), GlyphTable::for_current_locale());
+  Emulator emulator(25, 80);
+  const ScreenImage image = varied_image();
+  std::string bytes;
+  writer.write_screen(image, {}, place_screen(25, 80), {25, 80}, bytes);
+  emulator.feed(bytes);
+
+  emulator.resize(20, 70);
+  bytes.clear();
+  writer.write_notice({"needs 80 x 25", "Press Ctrl-C to quit."}, {20, 70}, bytes);
+  emulator.feed(bytes);
+  std::string shown;
+  for (int col = 0; col < 70; ++col) shown += static_cast<char>(emulator.cell(9, col).ch);
+  EXPECT_EQ(shown.find("needs 80 x 25"), 28u) << shown;
+  EXPECT_EQ(emulator.cell(0, 0).ch, U' ');
+  EXPECT_FALSE(emulator.cursor_visible());
+
+  emulator.resize(25, 80);
+  bytes.clear();
+  writer.write_screen(image, {}, place_screen(25, 80), {25, 80}, bytes);
+  emulator.feed(bytes);
+  EXPECT_EQ(emulator.cell(9, 28).ch, platform::cp437_to_unicode(image[9][28].ch));
+  EXPECT_EQ(emulator.cell(24, 79).ch, platform::cp437_to_unicode(image[24][79].ch));
+}
+
+}  // namespace
+}  // namespace term
