@@ -1,10 +1,12 @@
 // The catalogue reader on any bytes: a catalogue within the program's room,
 // or a refusal that names the file; never both, never neither.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "data/catalogue.h"
 #include "property.h"
@@ -13,12 +15,11 @@ using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto reading = data::parse_catalogue(std::span(data, size), data::catalogue_file_name);
-  require(reading.catalogue.has_value() != reading.error.has_value(), "a catalogue or a refusal");
-  if (reading.error) {
-    require(reading.error->starts_with(data::catalogue_file_name), "the refusal names the file");
+  if (!reading) {
+    require(reading.refusal().message.starts_with(data::catalogue_file_name), "the refusal names the file");
     return 0;
   }
-  const data::Catalogue& catalogue = *reading.catalogue;
+  const data::Catalogue& catalogue = reading->catalogue;
   require(size >= 3, "three counts were read");
   require(catalogue.item_name_count <= data[0], "no more named items than entries");
   require(catalogue.item_name_list.size() == catalogue.item_name_count, "one row per named item");
@@ -27,17 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto entry = catalogue.item_entry_number[static_cast<std::size_t>(row)];
     require(entry >= row && entry < data[0], "rows keep the order of their entries");
   }
-  require(catalogue.saint_count == std::min<int>(data[1], data::saint_room), "saints up to the room");
-  require(catalogue.formula_count == std::min<int>(data[2], data::formula_room), "formulae up to the room");
-  require(reading.warnings.size() == (data[1] > data::saint_room ? 1u : 0u) + (data[2] > data::formula_room ? 1u : 0u),
-          "one warning per list cut");
-  for (int saint = 0; saint < catalogue.saint_count; ++saint) {
-    const auto& name = catalogue.saint_names[static_cast<std::size_t>(saint)];
-    require(std::strlen(name.data()) == data::saint_name_width, "saint names are padded and end in NUL");
+  std::size_t lists_cut = 0;
+  for (const data::NameListShape& list : data::name_lists) {
+    const int found = data[list.count_byte];
+    const std::vector<std::string>& names = catalogue.*list.names;
+    require(names.size() == static_cast<std::size_t>(std::min(found, list.room)), "names up to the room");
+    if (found > list.room) ++lists_cut;
+    for (const std::string& name : names) {
+      require(name.size() == static_cast<std::size_t>(list.name_width) && name.find('\0') == std::string::npos,
+              "names are padded to their width");
+    }
   }
-  for (int formula = 0; formula < catalogue.formula_count; ++formula) {
-    const auto& name = catalogue.formula_names[static_cast<std::size_t>(formula)];
-    require(std::strlen(name.data()) == data::formula_name_width, "formula names are padded and end in NUL");
-  }
+  require(reading->warnings.size() == lists_cut, "one warning per list cut");
   return 0;
 }

@@ -31,7 +31,7 @@ const data::Catalogue& test_catalogue() {
     fixture.items = {{"Sword"}, {""}, {"Rope"}, {"   "}, {"Lantern of the Deep Hall"}};
     fixture.saints = {"Saint Ulm"};
     fixture.formulae = {"Fire"};
-    return *data::parse_catalogue(fixtures::catalogue_bytes(fixture), "GRIMHOLT.LST").catalogue;
+    return data::parse_catalogue(fixtures::catalogue_bytes(fixture), "GRIMHOLT.LST").value().catalogue;
   }();
   return catalogue;
 }

@@ -80,11 +80,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < found.size(); ++i) {
     const platform::FoundFile& file = found[i];
     require(file.listed_name.size() <= 12 && file.listed_name.front() != '.', "listed names fit and are not hidden");
-    require(file.listed_name == platform::dos_upper_case(file.real_name),
-            "the listed name is the real one in capitals");
-    require(file.listed_name.starts_with("GHSAVE") && file.listed_name.ends_with(".SAV"), "names match the pattern");
+    const std::string upper = platform::dos_upper_case(file.real_name);
+    const bool case_alike = std::count_if(found.begin(), found.end(), [&](const platform::FoundFile& other) {
+                              return platform::dos_upper_case(other.real_name) == upper;
+                            }) > 1;
+    require(file.listed_name == (case_alike ? file.real_name : upper),
+            "listed in capitals, or under the real name where names differ only in case");
+    require(upper.starts_with("GHSAVE") && upper.ends_with(".SAV"), "names match the pattern");
     require(is_regular_file(saves_dir + file.real_name), "only regular files are listed");
-    require(i == 0 || found[i - 1].listed_name <= file.listed_name, "the list is in name order");
+    require(i == 0 || found[i - 1].listed_name < file.listed_name, "the list is in name order, each name once");
   }
 
   const data::GameList list = data::scan_saved_games(saves_dir);
@@ -103,12 +107,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const std::string& name : typed) {
     if (const auto path = data::saved_game_path(saves_dir, name))
-      require(inside(saves_dir, *path), "a path stays inside");
-    const data::GameSelection selection = data::select_saved_game(saves_dir, name);
-    require(selection.game.has_value() != selection.error.has_value(), "a game or a refusal");
-    if (selection.game) {
-      require(inside(saves_dir, selection.game->game_path), "the chosen game is inside");
-      require(is_regular_file(selection.game->game_path), "the chosen game is a regular file");
+      require(inside(saves_dir, path.value()), "a path stays inside");
+    const auto selection = data::select_saved_game(saves_dir, name);
+    if (selection) {
+      const std::string& path = selection->game_path;
+      require(inside(saves_dir, path), "the chosen game is inside");
+      require(is_regular_file(path), "the chosen game is a regular file");
+      const std::string typed_name = name.substr(0, name.find_last_not_of(' ') + 1);
+      require(platform::dos_upper_case(path.substr(saves_dir.size())) == platform::dos_upper_case(typed_name),
+              "the chosen game is the one named");
     }
     for (const auto kind : {platform::EntryKind::regular_file, platform::EntryKind::directory}) {
       if (const auto real = platform::find_entry_case_blind(saves_dir, name, kind)) {

@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = fuzz::write_scratch_file("GHSAVE1.SAV", input);
   {
     auto opening = platform::BinaryFile::open(path, platform::FileMode::read_write);
-    require(opening.file.has_value(), "the scratch file opens");
-    platform::BinaryFile& file = *opening.file;
+    require(opening.has_value(), "the scratch file opens");
+    platform::BinaryFile& file = opening.value();
 
     require(data::read_save_summary(file).has_value() == (size >= summary_end), "the summary needs its bytes");
 
@@ -47,9 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (block) require(data::write_party_block(file, *block), "the party block goes back");
 
     const auto reading = data::read_party_list(file, "GHSAVE1.SAV");
-    require(reading.party.has_value() != reading.error.has_value(), "a party or a refusal");
-    if (reading.party) {
-      const data::PartyList& party = *reading.party;
+    if (reading) {
+      const data::PartyList& party = reading.value();
       require(party.character_count >= 1, "a party needs a character");
       require(party.party_size <= layout::party_list_room, "the party fits its list");
       require(party.party_slots.size() == static_cast<std::size_t>(party.party_size), "one slot per member");
@@ -59,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(data::read_record(file, slot).has_value(), "a member's record reads");
       }
     } else {
-      require(reading.error->find("GHSAVE1.SAV") != std::string::npos ||
-                  (*reading.error == "No characters found for this game" && size > layout::character_count &&
+      const std::string& message = reading.refusal().message;
+      require(message.find("GHSAVE1.SAV") != std::string::npos ||
+                  (message == "No characters found for this game" && size > layout::character_count &&
                    data[layout::character_count] == 0),
               "the refusal names the file, or says that no character is stored");
     }
@@ -71,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const bool whole = size >= layout::record_offset(slot + 1);
       require(record.has_value() == whole, "a record reads when it is whole");
       if (record) {
-        require(data::write_record(file, slot, *record), "a whole record goes back");
+        require(data::write_record(file, slot, *record).written, "a whole record goes back");
       } else {
-        require(!data::write_record(file, slot, data::RecordBytes{}), "a record beyond the end is refused");
+        require(!data::write_record(file, slot, data::RecordBytes{}).written, "a record beyond the end is refused");
       }
     }
     require(file.size() == size, "nothing extends or cuts the file");
