@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "data/equipment_rules.h"
 #include "data/save_layout.h"
 #include "platform/fixed_text.h"
 
@@ -35,13 +36,12 @@ void encode_text(std::array<char, Size>& text, std::uint8_t* field) {
 std::uint8_t low_byte(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
 bool is_blank_name(const std::array<char, item_name_row_width>& name) {
-  return platform::text_up_to_nul(name).find_first_not_of(" \t\n") == std::string_view::npos;
+  return is_blank_item_name(platform::text_up_to_nul(name));
 }
 
 bool names_an_item(const Catalogue& catalogue, int item_code) {
   if (item_code >= catalogue.item_name_count) return false;
-  const std::string name = catalogue.item_name_list.row(item_code);
-  return name.find_first_not_of(" \t\n") != std::string::npos;
+  return !is_blank_item_name(catalogue.item_name_list.row(item_code));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace data {
 
 inline constexpr int selected_file_width = 12;
 inline constexpr std::string_view no_game_display_line = "None Selected";
+// What a command that needs the current game says when none is loaded.
+inline constexpr std::string_view no_game_loaded_text = "No saved game loaded - please load a game first.";
 
 using SelectedFileText = std::array<char, selected_file_width + 1>;
 
@@ -30,5 +32,9 @@ struct CurrentGame {
   std::string display_line{no_game_display_line};
   PartyList party;
 };
+
+// The name the messages give the current game: that of the file opened.
+// Not selected_file, which the party transfer leaves naming its destination.
+std::string game_file_name(const CurrentGame& game);
 
 }  // namespace data

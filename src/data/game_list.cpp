@@ -38,8 +38,12 @@ std::string unreadable_game_row(std::string_view listed_name) {
 }
 
 GameList scan_saved_games(const std::string& saves_dir) {
+  return list_saved_games(saves_dir, platform::find_files(saves_dir, save_file_pattern));
+}
+
+GameList list_saved_games(const std::string& saves_dir, const std::vector<platform::FoundFile>& found_files) {
   GameList list;
-  for (const platform::FoundFile& found : platform::find_files(saves_dir, save_file_pattern)) {
+  for (const platform::FoundFile& found : found_files) {
     if (list.game_count == game_list_room) {
       list.more_files_found = true;
       break;

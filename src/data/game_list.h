@@ -2,9 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/saved_game.h"
 #include "kit/text_list.h"
+#include "platform/directory.h"
 
 namespace data {
 
@@ -33,5 +35,9 @@ std::string unreadable_game_row(std::string_view listed_name);
 
 // Lists the saved games of `saves_dir` (which ends in '/').
 GameList scan_saved_games(const std::string& saves_dir);
+
+// Lists files found in `saves_dir` earlier; one that cannot be opened by now
+// still gets its row.
+GameList list_saved_games(const std::string& saves_dir, const std::vector<platform::FoundFile>& found_files);
 
 }  // namespace data

@@ -32,10 +32,15 @@ platform::Outcome<std::string> saved_game_path(const std::string& saves_dir, std
   return saves_dir + (spellings.empty() ? name : spellings.front());
 }
 
+platform::Outcome<std::string> typed_game_path(const std::string& saves_dir, std::string_view typed_name) {
+  const std::string_view name = platform::without_trailing_blanks(typed_name);
+  if (name.empty()) return platform::Refusal{"No file name given."};
+  return saved_game_path(saves_dir, name);
+}
+
 platform::Outcome<SelectedGame> select_saved_game(const std::string& saves_dir, std::string_view typed_name) {
   const std::string name(platform::without_trailing_blanks(typed_name));
-  if (name.empty()) return platform::Refusal{"No file name given."};
-  auto path = saved_game_path(saves_dir, name);
+  auto path = typed_game_path(saves_dir, name);
   if (!path) return path.refusal();
 
   auto opening = platform::BinaryFile::open(path.value(), platform::FileMode::read_only);

@@ -17,6 +17,10 @@ struct SelectedGame {
   PartyList party;
 };
 
+// The path saved_game_path gives for a name typed into a field, trailing
+// blanks dropped; refused too when nothing is left.
+platform::Outcome<std::string> typed_game_path(const std::string& saves_dir, std::string_view typed_name);
+
 // Checks that `typed_name` names one file inside `saves_dir`, opens it for
 // reading and reads its party list (see read_party_list for the refusals).
 // On a refusal the previous game stays.

@@ -14,7 +14,7 @@ namespace data {
 
 // What lives for the whole run, handed by reference to every command.
 struct ProgramState {
-  explicit ProgramState(GamePaths paths) : paths(std::move(paths)) {}
+  explicit ProgramState(GamePaths game_paths) : paths(std::move(game_paths)) {}
 
   GamePaths paths;
   Catalogue catalogue;

@@ -22,10 +22,6 @@ std::optional<std::int16_t> read_word(platform::BinaryFile& file, std::uint64_t 
   return word_at(bytes.data());
 }
 
-bool write_word(platform::BinaryFile& file, std::uint64_t offset, std::int16_t value) {
-  return file.write_at(offset, word_bytes(value)).written;
-}
-
 platform::Refusal damaged(std::string_view file_name, const char* fault_format, int a = 0, int b = 0, int c = 0) {
   char fault[80];
   std::snprintf(fault, sizeof fault, fault_format, a, b, c);
@@ -44,18 +40,24 @@ std::optional<PartyValues> read_party_values(platform::BinaryFile& file) {
   return PartyValues{word_at(&money[0]), word_at(&money[2]), word_at(&money[4]), *fame_value, *notes, *stone};
 }
 
-bool write_party_values(platform::BinaryFile& file, const PartyValues& values) {
+void add_party_values(platform::WriteBatch& batch, const PartyValues& values) {
   std::array<std::uint8_t, 6> money{};
   for (const auto& [index, value] : {std::pair{0, values.florins}, {2, values.groschens}, {4, values.pfennigs}}) {
     const auto bytes = word_bytes(value);
     money[index] = bytes[0];
     money[index + 1] = bytes[1];
   }
-  // Refused writes leave the file untouched, so a short file is checked
-  // before the first of the four writes.
-  if (file.size() < save_header_size) return false;
-  return file.write_at(florins, money) && write_word(file, fame, values.fame) &&
-         write_word(file, bank_notes, values.bank_notes) && write_word(file, stone_quality, values.stone_quality);
+  batch.add(florins, money);
+  batch.add(fame, word_bytes(values.fame));
+  batch.add(bank_notes, word_bytes(values.bank_notes));
+  batch.add(stone_quality, word_bytes(values.stone_quality));
+}
+
+platform::BatchResult write_party_values(platform::BinaryFile& file, const PartyValues& values) {
+  if (file.size() < save_header_size) return {false, "beyond the end of the file", true};
+  platform::WriteBatch batch;
+  add_party_values(batch, values);
+  return batch.write_into(file);
 }
 
 platform::Outcome<PartyList> read_party_list(platform::BinaryFile& file, std::string_view file_name) {

@@ -9,6 +9,7 @@
 
 #include "data/save_layout.h"
 #include "platform/binary_file.h"
+#include "platform/write_batch.h"
 
 // Field-by-field access to a saved game file, shared by every command that
 // reads or writes one.
@@ -28,9 +29,11 @@ struct PartyValues {
 // Reads florins, groschens and pfennigs one after the other, then fame,
 // bank_notes and stone_quality; nothing when the file is too short.
 std::optional<PartyValues> read_party_values(platform::BinaryFile& file);
-// Writes them back in the same order and at the same offsets; false when a
-// write was refused or failed.
-bool write_party_values(platform::BinaryFile& file, const PartyValues& values);
+// Their places, in the order they are read, in a batch of writes.
+void add_party_values(platform::WriteBatch& batch, const PartyValues& values);
+// Writes them back all together or not at all; refused for a file shorter
+// than a save_header.
+platform::BatchResult write_party_values(platform::BinaryFile& file, const PartyValues& values);
 
 struct PartyList {
   int party_size = 0;

@@ -1,6 +1,5 @@
 #include "editors/character_editor.h"
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,15 +20,8 @@
 namespace editors {
 namespace {
 
-constexpr std::string_view kNoGameText = "No saved game loaded - please load a game first.";
 constexpr kit::Rect kBarRect{23, 0, 1, 80};
 constexpr int kBarColour = screen::colour::form;
-
-// The name the messages give the current game: that of the file opened.
-// Not selected_file, which the party transfer leaves naming its destination.
-std::string game_file_name(const data::CurrentGame& game) {
-  return std::filesystem::path(game.game_path).filename().string();
-}
 
 // One opening of the editor: the open game file, the form over the edit
 // buffers and the actions of the bar.
@@ -121,7 +113,7 @@ void character_editor(kit::Kit& kit, data::ProgramState& state) {
 void character_editor(kit::Kit& kit, data::ProgramState& state, const CharacterSubscreens& subscreens) {
   data::CurrentGame& game = state.current_game;
   if (!game.game_loaded) {
-    screen::message_box(kit, kNoGameText);
+    screen::message_box(kit, data::no_game_loaded_text);
     return;
   }
   auto opening = platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);
@@ -129,7 +121,7 @@ void character_editor(kit::Kit& kit, data::ProgramState& state, const CharacterS
     screen::message_box(kit, opening.refusal().message);
     return;
   }
-  const std::string file_name = game_file_name(game);
+  const std::string file_name = data::game_file_name(game);
   auto party = data::read_party_list(opening.value(), file_name);
   if (!party) {
     screen::message_box(kit, party.refusal().message);

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "data/catalogue.h"
+#include "data/character_codec.h"
 #include "data/equipment_rules.h"
 #include "kit/form.h"
 #include "kit/kit.h"
-#include "platform/fixed_text.h"
 #include "screen/boxes.h"
 #include "screen/colour_roles.h"
 #include "screen/colour_settings.h"
@@ -111,8 +111,7 @@ class EquipmentGrid {
   kit::HookResult check_number(std::string_view text, kit::Form& form, data::NumberRange range,
                                std::string_view message) {
     if (!form.current_field_changed_since_entry()) return kit::HookResult::go_on;
-    const data::EquipmentRow& equipment = row(form.grid_row());
-    if (data::is_blank_item_name(platform::text_up_to_nul(equipment.row_name))) return kit::HookResult::go_on;
+    if (data::is_blank_row(row(form.grid_row()))) return kit::HookResult::go_on;
     if (data::in_range(data::typed_number(text), range)) return kit::HookResult::go_on;
     return refuse(form, message);
   }

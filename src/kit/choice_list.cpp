@@ -4,7 +4,9 @@
 
 #include "kit/colour_roles.h"
 #include "kit/kit.h"
+#include "kit/picture.h"
 #include "kit/text_list.h"
+#include "kit/type_ahead.h"
 #include "kit/window.h"
 #include "platform/fixed_text.h"
 
@@ -41,6 +43,7 @@ std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int f
   kit.message_line().show(kChoiceHelp, colour::message_line);
   const int visible = std::max(1, place.rows - 2), inner = place.cols - 2, last = list.size() - 1;
   int current = 0, top = 0;
+  TypeAhead type_ahead(list);
   std::optional<std::string> chosen;
   for (bool open = true; open;) {
     top = std::clamp(std::min(top, std::max(0, list.size() - visible)), std::max(0, current - visible + 1), current);
@@ -50,6 +53,9 @@ std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int f
     }
     const term::Key key = kit.read_key();
     namespace k = term::keys;
+    const bool moves =
+        key == k::up || key == k::down || key == k::pg_up || key == k::pg_dn || key == k::home || key == k::end;
+    if (moves) type_ahead.clear();
     if (key == k::up) {
       current = std::max(0, current - 1);
     } else if (key == k::down) {
@@ -69,6 +75,14 @@ std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int f
       open = false;
     } else if (key == k::escape) {
       open = false;
+    } else if (key == k::backspace && !type_ahead.empty()) {
+      if (const std::optional<int> row = type_ahead.back()) current = *row;
+    } else if (const auto typed = picture_accepts('X', key.character())) {
+      if (const std::optional<int> row = type_ahead.type(*typed)) {
+        current = *row;
+      } else {
+        kit.refuse();
+      }
     } else {
       kit.refuse();
     }

@@ -16,7 +16,10 @@ class TextList;
 Rect choice_list_place(const TextList& list, int field_row, int field_col, int field_width);
 
 // Runs the list over whatever is on the screen; the chosen row, cut or
-// blank-padded to the field's width, or nothing on Escape.
+// blank-padded to the field's width, or nothing on Escape. Typed characters
+// move to the first row that begins with all typed so far (without regard
+// to case); one that no row continues beeps and is dropped, Backspace drops
+// the last one, and a move key starts afresh.
 std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int field_row, int field_col,
                                            int field_width);
 

@@ -92,6 +92,13 @@ WriteResult BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint
   return {false, "short write, " + std::to_string(taken) + " of " + std::to_string(bytes.size()) + " bytes"};
 }
 
+bool BinaryFile::same_file_as(const BinaryFile& other) const {
+  struct stat mine {};
+  struct stat theirs {};
+  if (::fstat(descriptor_, &mine) != 0 || ::fstat(other.descriptor_, &theirs) != 0) return false;
+  return mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
+}
+
 std::uint64_t BinaryFile::size() const {
   struct stat status {};
   if (::fstat(descriptor_, &status) != 0) return 0;

@@ -54,6 +54,9 @@ class BinaryFile {
 
   std::uint64_t size() const;
 
+  // True when both are open on one file, whatever names or links led to it.
+  bool same_file_as(const BinaryFile& other) const;
+
  private:
   explicit BinaryFile(int descriptor) : descriptor_(descriptor) {}
   int descriptor_;

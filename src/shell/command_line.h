@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "shell/version.h"
+
 namespace shell {
 
-inline constexpr std::string_view kVersionText = "Grimholt Save Game Editor 1.1\n";
 inline constexpr int kExitUsage = 2;
 
 enum class CommandLineRequest { run_editor, show_help, show_version, bad_usage };

@@ -42,7 +42,10 @@ void load_command(kit::Kit& kit, data::ProgramState& state, StatusWindow& status
   select_game(kit, state);
   data::CurrentGame& game = state.current_game;
   if (!game.game_loaded) return;
-  const std::string_view selected(game.selected_file.data());
+  // The rows are matched against the file the commands open, not against
+  // selected_file, which after a party transfer names the destination: the
+  // status window must never show another game than the current one.
+  const std::string selected = data::game_file_name(game);
   for (int i = 0; i < state.games.game_count; ++i) {
     std::string row = state.games.game_list.row(i);
     std::string start = row.substr(0, selected.size());

@@ -18,7 +18,7 @@ class StatusWindow;
 void select_game(kit::Kit& kit, data::ProgramState& state);
 
 // The command of "Load  ": select_game, then the status window shows the
-// row of game_list that belongs to selected_file.
+// row of game_list that belongs to the current game's file.
 void load_command(kit::Kit& kit, data::ProgramState& state, StatusWindow& status);
 
 }  // namespace shell

@@ -1,7 +1,9 @@
 #include "shell/menus.h"
 
 #include "editors/character_editor.h"
+#include "editors/party_editor.h"
 #include "kit/kit.h"
+#include "reports/party_transfer.h"
 #include "screen/colour_roles.h"
 #include "screen/menu_actions.h"
 #include "shell/game_selection_screen.h"
@@ -12,8 +14,8 @@ namespace {
 constexpr int kMenuColour = screen::colour::box;
 constexpr kit::Rect kMessageLineRect{24, 0, 1, 80};
 
-// The commands behind these items are not part of the program yet; choosing
-// one leaves everything as it is.
+// The command behind this item is not part of the program yet; choosing it
+// leaves everything as it is.
 kit::MenuResult command_not_available(kit::Menu&) { return kit::MenuResult::stay(); }
 
 // Every command leaves its menu current when it ends.
@@ -28,7 +30,8 @@ void build_edit_menu(kit::Menu& menu, kit::Kit& kit, data::ProgramState& state) 
   menu.set_shadow(true);
   menu.add_item(0, 0, "Characters", "Edit Characters.",
                 staying([&kit, &state] { editors::character_editor(kit, state); }));
-  menu.add_item(1, 0, "Party     ", "Edit Party information.", command_not_available);
+  menu.add_item(1, 0, "Party     ", "Edit Party information.",
+                staying([&kit, &state] { editors::party_editor(kit, state); }));
   menu.add_item(2, 0, "Main Menu ", "Return to Main Menu", screen::return_to_main);
 }
 
@@ -40,7 +43,8 @@ void build_main_menu(kit::Menu& menu, kit::Menu& edit_menu, kit::Kit& kit, data:
                 staying([&kit, &state, &status] { load_command(kit, state, status); }));
   menu.add_item(1, 0, "Edit  ", "Edit Characters or Party in currently loaded saved game file.", edit_menu);
   menu.add_item(2, 0, "Report", "Print information for the current party.", command_not_available);
-  menu.add_item(3, 0, "Xfer  ", "Transfer current party to another saved game.", command_not_available);
+  menu.add_item(3, 0, "Xfer  ", "Transfer current party to another saved game.",
+                staying([&kit, &state] { reports::transfer_party(kit, state); }));
   menu.add_item(4, 0, "Quit  ", "Quit program & return to DOS", screen::leave_menu);
 }
 

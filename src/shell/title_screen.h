@@ -4,6 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "shell/version.h"
+
 namespace kit {
 class Kit;
 class Window;
@@ -11,7 +13,6 @@ class Window;
 
 namespace shell {
 
-inline constexpr std::string_view kTitleLine = "Grimholt  Save Game Editor  Version 1.1";
 inline constexpr std::string_view kCreditLine = "Written by Tobias Reinholt";
 inline constexpr std::uint8_t kLightShade = 176;
 

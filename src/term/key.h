@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 
 namespace term {
 
@@ -23,6 +24,9 @@ class Key {
  private:
   int code_ = 0;
 };
+
+// As a user reads it on the keyboard: F10, Shift-F3, Enter, 'a'.
+std::ostream& operator<<(std::ostream& out, Key key);
 
 namespace keys {
 

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "data/game_list.h"
 #include "fixtures/fixtures.h"
+#include "support/case_names.h"
 #include "support/file_size_limit.h"
 #include "support/saved_games.h"
 
@@ -19,6 +21,7 @@ namespace {
 struct BackupPathCase {
   std::string game_path;
   std::string expected;
+  friend void PrintTo(const BackupPathCase& c, std::ostream* out) { *out << c.game_path; }
 };
 
 class BackupPath : public testing::TestWithParam<BackupPathCase> {};
@@ -31,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BackupPath,
                          testing::Values(BackupPathCase{"/g/SAVES/GHSAVE1.SAV", "/g/SAVES/GHSAVE1.BAK"},
                                          BackupPathCase{"/g/SAVES/ghsave12.sav", "/g/SAVES/ghsave12.BAK"},
                                          BackupPathCase{"/g.d/SAVES/GHSAVE", "/g.d/SAVES/GHSAVE.BAK"},
-                                         BackupPathCase{"GHSAVE.X.SAV", "GHSAVE.X.BAK"}));
+                                         BackupPathCase{"GHSAVE.X.SAV", "GHSAVE.X.BAK"}),
+                         test_support::NamedAfter<&BackupPathCase::game_path>{});
 
 // A saves directory holding one sound saved game.
 struct SavesDirectory {

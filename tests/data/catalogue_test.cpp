@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fixtures/fixtures.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -129,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedCatalogue,
                                          damaged("counted saint text missing", [](auto& f) { f.saint_count = 2; }),
                                          damaged("counted formula missing", [](auto& f) { f.formula_count = 2; }),
                                          damaged("last NUL missing",
-                                                 [](auto& f) { f.cut_to = fixtures::catalogue_bytes(f).size() - 1; })));
+                                                 [](auto& f) { f.cut_to = fixtures::catalogue_bytes(f).size() - 1; })),
+                         test_support::NamedAfter<&DamageCase::damage>{});
 
 TEST(Catalogue, MissingFileGivesTheOpenErrorForItsName) {
   const fixtures::TempDir directory;

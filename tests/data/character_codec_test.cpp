@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fixtures/fixtures.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ TEST(EncodeCharacter, UnusedFormulaBitsAreWrittenAsZero) {
 }
 
 struct NameCase {
+  const char* name;
   const char* typed;
   std::string expected_bytes;  // 25 bytes at offset 37
   friend void PrintTo(const NameCase& c, std::ostream* out) { *out << '"' << c.typed << '"'; }
@@ -136,13 +138,15 @@ TEST_P(NameEncoding, TrailingBlanksBecomeNul) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NameEncoding,
-                         testing::Values(NameCase{"ABCDEFGHIJKLMNOPQRSTUVWX",
+                         testing::Values(NameCase{"full_width", "ABCDEFGHIJKLMNOPQRSTUVWX",
                                                   "ABCDEFGHIJKLMNOPQRSTUVWX" + std::string(1, '\0')},
-                                         NameCase{"Oda                     ", "Oda" + std::string(22, '\0')},
-                                         NameCase{"Hedwig", "Hedwig" + std::string(19, '\0')},
-                                         NameCase{"                        ", std::string(25, '\0')},
-                                         NameCase{"Two  Words  ", "Two  Words" + std::string(15, '\0')},
-                                         NameCase{"Tab\t ", "Tab\t" + std::string(21, '\0')}));
+                                         NameCase{"padded", "Oda                     ", "Oda" + std::string(22, '\0')},
+                                         NameCase{"short", "Hedwig", "Hedwig" + std::string(19, '\0')},
+                                         NameCase{"all_blank", "                        ", std::string(25, '\0')},
+                                         NameCase{"inner_blanks_kept", "Two  Words  ",
+                                                  "Two  Words" + std::string(15, '\0')},
+                                         NameCase{"tab_kept", "Tab\t ", "Tab\t" + std::string(21, '\0')}),
+                         test_support::NamedAfter<&NameCase::name>{});
 
 TEST(EncodeCharacter, NicknameGetsTheSameTreatment) {
   EditBuffers buffers = decoded(RecordBytes{});

@@ -1,13 +1,13 @@
 #include "data/game_list.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "fixtures/fixtures.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Twenty-one characters",
                 "Twenty-three characters",
                 {-32768, 32767, -32768, -32768},
-                "GHSAVE01.SAV Twenty-one characters Twenty-three characters -32768/32"}));
+                "GHSAVE01.SAV Twenty-one characters Twenty-three characters -32768/32"}),
+    test_support::NamedAfter<&RowCase::what>{});
 
 TEST(GameListRow, NameStopsAtItsNul) {
   data::SaveSummary summary = summary_of("Abc", "Note", {1, 1, 1, 1});
@@ -108,13 +109,15 @@ TEST(ScanSavedGames, ListsMatchingFilesUpperCasedInOrder) {
                                                      padded("GHSAVE07.SAV (cannot be read)")}));
 }
 
+// A file removed after the listing cannot be opened, whoever runs the test.
 TEST(ScanSavedGames, FileThatCannotBeOpenedGetsARow) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root opens every file";
   const fixtures::TempDir directory;
-  const std::string path = directory.write("GHSAVE01.SAV", game_named("Locked"));
-  ::chmod(path.c_str(), 0);
-  EXPECT_EQ(rows_of(data::scan_saved_games(directory.path())),
-            (std::vector<std::string>{padded("GHSAVE01.SAV (cannot be read)")}));
+  directory.write("GHSAVE02.SAV", game_named("Still there"));
+  const data::GameList list = data::list_saved_games(
+      directory.path(), {{"GHSAVE01.SAV", "ghsave01.sav"}, {"GHSAVE02.SAV", "GHSAVE02.SAV"}});
+  EXPECT_EQ(list.game_count, 2);
+  EXPECT_EQ(rows_of(list), (std::vector<std::string>{padded("GHSAVE01.SAV (cannot be read)"),
+                                                     padded("GHSAVE02.SAV Still there note 1/3/3 4")}));
 }
 
 TEST(ScanSavedGames, StopsAtOneHundredAndSaysMoreWereFound) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fixtures/fixtures.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                             }),
                     "GHSAVE01.SAV is damaged - party member 2 is in slot 3 of 3."},
         RefusalCase{"records missing", "GHSAVE01.SAV", changed(sound, [](auto& g) { g.cut_to = 393 + 2 * 554 + 553; }),
-                    "GHSAVE01.SAV is damaged - it holds 2 of its 3 characters."}));
+                    "GHSAVE01.SAV is damaged - it holds 2 of its 3 characters."}),
+    test_support::NamedAfter<&RefusalCase::what>{});
 
 TEST(ReadPartyList, AcceptsAFileEndingWithItsLastRecord) {
   const fixtures::TempDir saves;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "data/save_layout.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
+#include "support/case_names.h"
 
 namespace e2e {
 namespace {
@@ -31,6 +33,7 @@ struct BackupCase {
   const char* name;
   std::vector<std::string> arguments;
   bool backup_made;
+  friend void PrintTo(const BackupCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CharacterEditorEndToEnd : public testing::TestWithParam<BackupCase> {};
@@ -114,7 +117,7 @@ TEST_P(CharacterEditorEndToEnd, ChangesANameAndAnAttributeAndSavesThem) {
 INSTANTIATE_TEST_SUITE_P(Cases, CharacterEditorEndToEnd,
                          testing::Values(BackupCase{"with_backup", {}, true},
                                          BackupCase{"no_backup", {"--no-backup"}, false}),
-                         [](const testing::TestParamInfo<BackupCase>& info) { return std::string(info.param.name); });
+                         test_support::NamedAfter<&BackupCase::name>{});
 
 }  // namespace
 }  // namespace e2e

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "e2e/styled_screen.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
+#include "support/case_names.h"
 #include "support/saved_games.h"
 
 namespace e2e {
@@ -121,6 +123,7 @@ struct RefusedTerminalCase {
   const char* name;
   const char* term;
   const char* message;
+  friend void PrintTo(const RefusedTerminalCase& c, std::ostream* out) { *out << "TERM=" << c.term; }
 };
 
 class RefusedTerminal : public Editor, public testing::WithParamInterface<RefusedTerminalCase> {};
@@ -142,13 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedTerminal,
     testing::Values(RefusedTerminalCase{"dumb", "dumb", "the terminal type dumb cannot place the cursor"},
                     RefusedTerminalCase{"unknown", "no-such-terminal", "cannot use the terminal type no-such-terminal"}),
-    [](const testing::TestParamInfo<RefusedTerminalCase>& info) { return std::string(info.param.name); });
+    test_support::NamedAfter<&RefusedTerminalCase::name>{});
 
 struct ArgumentsCase {
   const char* name;
   const char* argument;
   const char* expected_output;
   int expected_status;
+  friend void PrintTo(const ArgumentsCase& c, std::ostream* out) { *out << c.argument; }
 };
 
 class EditorArguments : public Editor, public testing::WithParamInterface<ArgumentsCase> {};
@@ -169,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ArgumentsCase{"version", "--version", "Grimholt Save Game Editor 1.1", 0},
                     ArgumentsCase{"help", "--help", "--version    show the version and exit", 0},
                     ArgumentsCase{"bad", "--frobnicate", "--help       show this text and exit", 2}),
-    [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.name); });
+    test_support::NamedAfter<&ArgumentsCase::name>{});
 
 }  // namespace
 }  // namespace e2e

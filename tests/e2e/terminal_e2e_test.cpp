@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <ostream>
 #include <string>
 
 #include "e2e/styled_screen.h"
 #include "e2e/tmux_session.h"
+#include "support/case_names.h"
 
 namespace e2e {
 namespace {
@@ -52,6 +54,7 @@ struct DisplayCase {
   CellLook window;
   CellLook shadow;
   CellLook backdrop;
+  friend void PrintTo(const DisplayCase& c, std::ostream* out) { *out << "TERM=" << c.term; }
 };
 
 class DemoWindow : public testing::TestWithParam<DisplayCase> {};
@@ -101,11 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Terminals, DemoWindow,
                                          {.foreground = 6, .background = 0}},
                              // No colours: reverse for the window, normal for shadow and backdrop.
                              DisplayCase{"vt100", {.foreground = dflt, .background = dflt, .reverse = true}, {}, {}}),
-                         [](const auto& info) {
-                           std::string name = info.param.term;
-                           std::erase(name, '-');
-                           return name;
-                         });
+                         test_support::NamedAfter<&DisplayCase::term>{});
 
 // A user whose environment names no locale, or one that is not installed,
 // still gets the box lines, shades and accented letters.
@@ -126,7 +125,7 @@ TEST_P(DemoLocale, StillShowsTheGlyphs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, DemoLocale, testing::Values("", "LANG=xx_XX.UTF-8"),
-                         [](const auto& info) { return *info.param == '\0' ? "none" : "not_installed"; });
+                         [](const auto& param_info) { return *param_info.param == '\0' ? "none" : "not_installed"; });
 
 struct KeyCase {
   const char* tmux_key;  // a tmux key name, or literal text when literal is set
@@ -161,11 +160,7 @@ TEST_P(KeyDecoding, EchoesTheCodeOfEveryKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values("tmux-256color", "screen", "vt100"),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::erase(name, '-');
-                           return name;
-                         });
+                         [](const auto& param_info) { return test_support::identifier(param_info.param); });
 
 TEST(TerminalSize, SmallPaneShowsTheNoticeAndDropsKeysUntilLargeEnough) {
   TmuxSession session(demo("tmux-256color", 70, 20));
@@ -222,7 +217,7 @@ TEST_P(TerminationSignal, RestoresTheTerminalAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, testing::Values(SIGTERM, SIGHUP),
-                         [](const auto& info) { return info.param == SIGTERM ? "sigterm" : "sighup"; });
+                         [](const auto& param_info) { return param_info.param == SIGTERM ? "sigterm" : "sighup"; });
 
 }  // namespace
 }  // namespace e2e

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -56,13 +55,6 @@ CommandResult run(const std::vector<std::string>& arguments) {
   return result;
 }
 
-std::string unique_server_name() {
-  std::random_device device;
-  std::ostringstream name;
-  name << "grimholt-e2e-" << getpid() << '-' << std::hex << device() << device();
-  return name.str();
-}
-
 std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream stream(text);
@@ -77,7 +69,7 @@ std::string trimmed(std::string text) {
 
 }  // namespace
 
-TmuxSession::TmuxSession(const TmuxOptions& options) : server_(unique_server_name()) {
+TmuxSession::TmuxSession(const TmuxOptions& options) {
   std::vector<std::string> arguments = {"start-server",
                                         ";",
                                         "set-option",
@@ -106,10 +98,10 @@ TmuxSession::TmuxSession(const TmuxOptions& options) : server_(unique_server_nam
   tmux(arguments);
 }
 
-TmuxSession::~TmuxSession() { run({"tmux", "-L", server_, "kill-server"}); }
+TmuxSession::~TmuxSession() { run({"tmux", "-S", socket_, "kill-server"}); }
 
 std::string TmuxSession::tmux(std::vector<std::string> arguments) const {
-  arguments.insert(arguments.begin(), {"tmux", "-u", "-L", server_, "-f", "/dev/null"});
+  arguments.insert(arguments.begin(), {"tmux", "-u", "-S", socket_, "-f", "/dev/null"});
   CommandResult result = run(arguments);
   if (result.status != 0) throw std::runtime_error("tmux " + arguments[6] + " failed: " + result.output);
   return result.output;

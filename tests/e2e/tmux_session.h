@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "fixtures/temp_dir.h"
+
 namespace e2e {
 
 using namespace std::chrono_literals;
@@ -31,7 +33,8 @@ struct CursorPosition {
 };
 
 // One program in a pane of a tmux server of its own, with no user
-// configuration; the server is killed when the session goes. The pane stays
+// configuration; the server is killed and its socket removed when the
+// session goes. The pane stays
 // after the program ends, so that its last screen and exit status can be read.
 class TmuxSession {
  public:
@@ -78,7 +81,9 @@ class TmuxSession {
  private:
   std::string tmux(std::vector<std::string> arguments) const;
 
-  std::string server_;
+  // The server's socket lives here, so that nothing of it stays behind.
+  fixtures::TempDir socket_directory_;
+  std::string socket_ = socket_directory_.path() + "tmux";
   std::string target_ = "grimholt";
 };
 

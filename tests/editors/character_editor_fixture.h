@@ -10,7 +10,7 @@
 #include "kit/kit.h"
 #include "screen/screen_settings.h"
 #include "support/keys.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace editors_test {
 
@@ -72,7 +72,7 @@ class CharacterEditorTest : public testing::Test {
 
   std::string shown_name() const { return terminal.text(4, 12, 24); }
 
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
   fixtures::TempDir dir;
   data::ProgramState state{data::GamePaths{dir.path(), dir.path() + "GRIMHOLT.LST"}};

@@ -34,12 +34,12 @@ class CharacterEditor : public CharacterEditorTest {
 
   // What the name field shows at the next wait for a key.
   void note_name(std::vector<std::string>& names) {
-    terminal.probe([this, &names](const term::ScriptedTerminal&) { names.push_back(shown_name()); });
+    terminal.probe([this, &names](const test_support::ScriptedTerminal&) { names.push_back(shown_name()); });
   }
 
   // The whole screen at the next wait for a key.
   void note_screen(std::string& screen) {
-    terminal.probe([&screen](const term::ScriptedTerminal& t) { screen = t.dump(); });
+    terminal.probe([&screen](const test_support::ScriptedTerminal& t) { screen = t.dump(); });
   }
 };
 
@@ -183,13 +183,13 @@ TEST_F(CharacterEditor, ValuesTooWideForTheirFieldsShowMarksAndAreKept) {
   wide.scores[0] = 150;   // current End
   wide.scores[14] = 100;  // WEdge
   load(game_of({wide}));
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.text(4, 48, 7), "Age: **") << t.dump();
     EXPECT_EQ(t.text(6, 12, 7), "End: **");
     EXPECT_EQ(t.text(6, 29, 9), "WEdge: **");
   });
   terminal.type({letter('E'), keys::tab, keys::tab, keys::tab, letter('4'), letter('2')});
-  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(6, 12, 7), "End: 42") << t.dump(); });
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(6, 12, 7), "End: 42") << t.dump(); });
   terminal.type({keys::f10, letter('y'), letter('M')});
   editors::character_editor(kit, state);
   EXPECT_TRUE(terminal.script_done());
@@ -213,7 +213,7 @@ TEST_F(CharacterEditor, AbandoningReadsTheRecordAgain) {
   // back to 36 and Escape there opens it again before the question.
   terminal.type({letter('E'), keys::f6, letter('X'), letter('a'), letter('v'), keys::ctrl_end, keys::shift_tab,
                  keys::shift_tab, letter('y'), keys::shift_tab, keys::escape});
-  terminal.probe([&](const term::ScriptedTerminal& t) { events.push_back(t.text(24, 0, 37)); });
+  terminal.probe([&](const test_support::ScriptedTerminal& t) { events.push_back(t.text(24, 0, 37)); });
   terminal.type(letter('y'));
   note_name(names);
   terminal.type(letter('M'));
@@ -277,7 +277,7 @@ TEST_F(CharacterEditor, NextStepsThroughEverySlotAndWraps) {
 TEST_F(CharacterEditor, NextWithOneCharacterReadsItAgain) {
   load(game_of({character("Anna")}));
   std::vector<std::string> names;
-  terminal.probe([this](const term::ScriptedTerminal&) { state.edit_buffers.edit_name[0] = 'Z'; });
+  terminal.probe([this](const test_support::ScriptedTerminal&) { state.edit_buffers.edit_name[0] = 'Z'; });
   terminal.type(letter('N'));
   note_name(names);
   terminal.type(letter('M'));
@@ -319,7 +319,7 @@ TEST_F(CharacterEditor, SlotBeyondTheGamesCharactersStartsAtTheFirst) {
 TEST_F(CharacterEditor, RecordThatCannotBeReadWholeEndsTheEditor) {
   load(game_of({character("Anna"), character("Bert")}));
   const auto cut = static_cast<std::uintmax_t>(record_offset(1)) + 100;
-  terminal.probe([&](const term::ScriptedTerminal&) { std::filesystem::resize_file(path, cut); });
+  terminal.probe([&](const test_support::ScriptedTerminal&) { std::filesystem::resize_file(path, cut); });
   terminal.type(letter('N'));
   std::string screen;
   note_screen(screen);

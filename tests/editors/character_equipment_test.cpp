@@ -15,36 +15,54 @@ namespace record_layout = data::record_layout;
 // character editor's F10.
 class CharacterEquipment : public CharacterEditorTest {
  protected:
-  CharacterEquipment() {
+  void open_items(const std::vector<fixtures::EquipmentEntry>& equipment) {
     fixtures::CharacterFixture anna = character("Anna");
-    anna.equipment = {{0, 1, 7, 3, 2}};
+    anna.equipment = equipment;
     load(game_of({anna}));
-    // Row 0 is the Dagger; its quantity becomes 5 and the grid is accepted.
     terminal.type({letter('E'), keys::ctrl_end, keys::shift_tab, keys::shift_tab, letter('y')});
-    terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(5, 32, 9), "[ Items ]"); });
-    terminal.type({keys::enter, keys::f6, letter('5'), keys::f10, letter('y')});
+    terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(5, 32, 9), "[ Items ]"); });
   }
 
-  std::size_t quantity_offset() const {
-    return data::save_layout::record_offset(0) + record_layout::equipment_entry(0) + record_layout::item_quantity;
+  void accept_both() { terminal.type({keys::f10, letter('y'), keys::f10, letter('y'), letter('M')}); }
+
+  void run() {
+    editors::character_editor(kit, state);
+    EXPECT_TRUE(terminal.script_done());
+  }
+
+  static std::size_t entry_offset(int entry) {
+    return data::save_layout::record_offset(0) + record_layout::equipment_entry(static_cast<std::size_t>(entry));
   }
 };
 
+// Row 0 is the Dagger; its quantity becomes 5 and the grid is accepted.
 TEST_F(CharacterEquipment, AcceptedRowsAreWrittenWithTheCharacter) {
-  terminal.type({keys::f10, letter('y'), letter('M')});
-  editors::character_editor(kit, state);
-  EXPECT_TRUE(terminal.script_done());
+  open_items({{0, 1, 7, 3, 2}});
+  terminal.type({keys::enter, keys::f6, letter('5')});
+  accept_both();
+  run();
   fixtures::Bytes expected = before;
-  expected[quantity_offset()] = 5;
+  expected[entry_offset(0) + record_layout::item_quantity] = 5;
   EXPECT_EQ(fixtures::read_file(path), expected);
 }
 
 TEST_F(CharacterEquipment, AbandoningTheCharacterDropsThem) {
-  terminal.type({keys::escape, letter('y'), letter('M')});
-  editors::character_editor(kit, state);
-  EXPECT_TRUE(terminal.script_done());
+  open_items({{0, 1, 7, 3, 2}});
+  terminal.type({keys::enter, keys::f6, letter('5'), keys::f10, letter('y'), keys::escape, letter('y'), letter('M')});
+  run();
   EXPECT_EQ(fixtures::read_file(path), before);
   EXPECT_EQ(state.edit_buffers.equipment_rows[0].row_quantity, 3) << "decoded afresh";
+}
+
+// Code 0x1234 names no item: the row shows its marker name, passes through
+// every cell and goes back with its six bytes, the Dagger after it too.
+TEST_F(CharacterEquipment, UnknownItemKeepsItsBytes) {
+  open_items({{0x1234, 9, 0, 200, 77}, {0, 1, 7, 3, 2}});
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(7, 20, 17), "Unknown item 4660"); });
+  for (int i = 0; i < 6; ++i) terminal.type(keys::tab);
+  accept_both();
+  run();
+  EXPECT_EQ(fixtures::read_file(path), before);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class CharacterSaving : public CharacterEditorTest {
   }
 
   void note_screen(std::string& screen) {
-    terminal.probe([&screen](const term::ScriptedTerminal& t) { screen = t.dump(); });
+    terminal.probe([&screen](const test_support::ScriptedTerminal& t) { screen = t.dump(); });
   }
 };
 
@@ -73,7 +73,7 @@ TEST_F(CharacterSaving, BackupThatCannotBeMadeKeepsTheEditAndWritesNothing) {
   terminal.type(keys::escape);
   std::string form;
   fixtures::Bytes file_after_refusal;
-  terminal.probe([&](const term::ScriptedTerminal& t) {
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
     form = t.dump();
     file_after_refusal = fixtures::read_file(path);
     std::filesystem::remove(backup());
@@ -114,7 +114,7 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
     std::optional<test_support::FileSizeLimit> limit;
     fixtures::Bytes file_while_saving;
     terminal.type({letter('E'), keys::f6, letter('Z'), letter('e'), letter('d')});
-    terminal.probe([&](const term::ScriptedTerminal&) {
+    terminal.probe([&](const test_support::ScriptedTerminal&) {
       if (c.room) limit.emplace(*c.room);
       if (c.cut_to) std::filesystem::resize_file(path, *c.cut_to);
       file_while_saving = fixtures::read_file(path);
@@ -125,7 +125,7 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
     terminal.type(keys::escape);
     std::string form;
     fixtures::Bytes file_after_refusal;
-    terminal.probe([&](const term::ScriptedTerminal& t) {
+    terminal.probe([&](const test_support::ScriptedTerminal& t) {
       form = t.dump();
       file_after_refusal = fixtures::read_file(path);
       limit.reset();
@@ -153,10 +153,10 @@ TEST_F(CharacterSaving, FailedSaveCanBeAbandoned) {
   state.backups = data::Backups(false);
   std::optional<test_support::FileSizeLimit> limit;
   terminal.type({letter('E'), keys::f6, letter('Z')});
-  terminal.probe([&](const term::ScriptedTerminal&) { limit.emplace(data::save_layout::record_offset(0)); });
+  terminal.probe([&](const test_support::ScriptedTerminal&) { limit.emplace(data::save_layout::record_offset(0)); });
   terminal.type({keys::f10, letter('y'), keys::escape, keys::escape, letter('y')});
   std::vector<std::string> names;
-  terminal.probe([&](const term::ScriptedTerminal&) { names.push_back(shown_name()); });
+  terminal.probe([&](const test_support::ScriptedTerminal&) { names.push_back(shown_name()); });
   terminal.type(letter('M'));
 
   editors::character_editor(kit, state);

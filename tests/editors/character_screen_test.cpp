@@ -23,7 +23,7 @@ class CharacterScreen : public CharacterEditorTest {};
 TEST_F(CharacterScreen, FormShowsEveryFieldAtItsPlace) {
   load(game_of({character("J\x81rgen", "Jo")}));
   std::vector<std::string> form_rows;
-  terminal.probe([&](const term::ScriptedTerminal& t) {
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
     for (int row = 2; row <= 16; ++row) form_rows.push_back(t.text(row, 10, 59));
   });
   terminal.type(letter('M'));
@@ -83,7 +83,7 @@ TEST_F(CharacterScreen, TabVisitsTheFieldsInOrderWithTheirHelpLines) {
   terminal.type(letter('E'));
   for (std::size_t n = 0; n <= places.size(); ++n) {
     const FieldPlace& place = places[n % places.size()];
-    terminal.probe([&place, n](const term::ScriptedTerminal& t) {
+    terminal.probe([&place, n](const test_support::ScriptedTerminal& t) {
       SCOPED_TRACE("field " + std::to_string(n));
       EXPECT_EQ(t.cursor().row, 2 + 1 + place.row);
       EXPECT_EQ(t.cursor().col, 10 + 1 + place.entry_col);
@@ -102,7 +102,7 @@ TEST_F(CharacterScreen, ColoursOfFormLabelsFieldsAndShadow) {
   const std::uint8_t form_attr = kit.colours().attr(screen::colour::form);
   const std::uint8_t field_attr = kit.colours().attr(kit::colour::field);
   const std::uint8_t shadow_attr = kit.colours().attr(kit::colour::shadow);
-  terminal.probe([&](const term::ScriptedTerminal& t) {
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.cell(2, 10), (term::Cell{0xDA, form_attr}));
     EXPECT_EQ(t.cell(2, 31), (term::Cell{'C', form_attr})) << "title";
     EXPECT_EQ(t.cell(6, 12), (term::Cell{'E', form_attr})) << "label";
@@ -123,7 +123,7 @@ TEST_F(CharacterScreen, ColoursOfFormLabelsFieldsAndShadow) {
 TEST_F(CharacterScreen, BarRunsInBarColoursAndLeavesStandardOnes) {
   for (bool colour_display : {true, false}) {
     SCOPED_TRACE(colour_display ? "colour" : "monochrome");
-    term::ScriptedTerminal display(colour_display);
+    test_support::ScriptedTerminal display(colour_display);
     kit::Kit bar_kit(display);
     screen::apply_screen_settings(bar_kit);
     bar_kit.message_line().place({24, 0, 1, 80});
@@ -136,7 +136,7 @@ TEST_F(CharacterScreen, BarRunsInBarColoursAndLeavesStandardOnes) {
     kit::ColourTable standard(colour_display);
     screen::standard_menu_colours(standard);
 
-    display.probe([&](const term::ScriptedTerminal& t) {
+    display.probe([&](const test_support::ScriptedTerminal& t) {
       for (int colour : kMenuColours) EXPECT_EQ(bar_kit.colours().attr(colour), bar.attr(colour)) << colour;
       EXPECT_EQ(t.text(23, 0, 30), " Edit  Next  Print  Main Menu ");
       EXPECT_EQ(t.cell(23, 1).attr, bar.attr(kit::colour::current_item)) << "current item";
@@ -147,11 +147,11 @@ TEST_F(CharacterScreen, BarRunsInBarColoursAndLeavesStandardOnes) {
       EXPECT_EQ(t.text(24, 0, 21), "Edit this character. ");
     });
     display.type(keys::right);
-    display.probe([&](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 16), "Next Character. "); });
+    display.probe([&](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 16), "Next Character. "); });
     display.type(keys::right);
-    display.probe([&](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 22), "Print this Character. "); });
+    display.probe([&](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 22), "Print this Character. "); });
     display.type(keys::right);
-    display.probe([&](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 25), "Return to the Main Menu. "); });
+    display.probe([&](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 25), "Return to the Main Menu. "); });
     display.type(keys::enter);
     editors::character_editor(bar_kit, bar_state);
     EXPECT_TRUE(display.script_done());
@@ -165,13 +165,13 @@ TEST_F(CharacterScreen, BarRunsInBarColoursAndLeavesStandardOnes) {
 TEST_F(CharacterScreen, SaveHintShowsWhileTheFormRuns) {
   load(game_of({character("Gerhard")}));
   terminal.type(letter('E'));
-  terminal.probe([&](const term::ScriptedTerminal& t) {
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.text(22, 27, 25), "Press the F10 key to save");
     EXPECT_EQ(t.text(23, 22, 35), "Press the ESC key to ignore changes");
     EXPECT_EQ(t.text(24, 0, 17), "Character's Name.");
   });
   terminal.type({keys::escape, letter('y')});
-  terminal.probe([&](const term::ScriptedTerminal& t) {
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.text(23, 0, 30), " Edit  Next  Print  Main Menu ") << t.dump();
   });
   terminal.type(letter('M'));

@@ -11,7 +11,7 @@
 #include "screen/colour_roles.h"
 #include "screen/screen_settings.h"
 #include "support/keys.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace editors_test {
 namespace {
@@ -66,7 +66,7 @@ class EquipmentEditor : public testing::Test {
   std::string grid_row(int screen_row) const { return terminal.text(screen_row, kNameCol, kRowWidth); }
   std::uint8_t attr(int colour) { return kit.colours().attr(colour); }
 
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
   data::Catalogue catalogue;
   Rows rows{};
@@ -74,7 +74,7 @@ class EquipmentEditor : public testing::Test {
 };
 
 TEST_F(EquipmentEditor, ShowsTheItemsWindowInThePopUpColours) {
-  terminal.probe([&](const term::ScriptedTerminal& t) {
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
     const std::uint8_t window = attr(screen::colour::pop_up);
     EXPECT_EQ(t.cell(5, 18), (term::Cell{0xC9, window}));
     EXPECT_EQ(t.cell(17, 54), (term::Cell{0xBC, window}));
@@ -103,7 +103,7 @@ TEST_F(EquipmentEditor, ShowsTheItemsWindowInThePopUpColours) {
 TEST_F(EquipmentEditor, GridScrollsToTheLastRow) {
   rows[63] = row_of("Rope", 1, 0, 1, 2, 5);
   for (int i = 0; i < 63; ++i) terminal.type(keys::down);
-  terminal.probe([&](const term::ScriptedTerminal& t) {
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(grid_row(16), "Rope                   2   1    5");
     EXPECT_EQ(t.cursor().row, 16);
     EXPECT_EQ(t.cursor().col, kNameCol);
@@ -116,7 +116,7 @@ TEST_F(EquipmentEditor, GridScrollsToTheLastRow) {
 // Sword is the third row of the list; the quantity of an empty row becomes 1.
 TEST_F(EquipmentEditor, F2PickFillsTheRowFromTheCatalogue) {
   terminal.type({keys::down, keys::down, keys::f2, keys::down, keys::down, keys::enter, keys::enter});
-  terminal.probe([&](const term::ScriptedTerminal&) { EXPECT_EQ(grid_row(9), "Sword                  1  40    8"); });
+  terminal.probe([&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(9), "Sword                  1  40    8"); });
   accept();
   run();
   EXPECT_EQ(rows[2], row_of("Sword", 2, 3, 40, 1, 8));
@@ -145,16 +145,16 @@ TEST_F(EquipmentEditor, ChecksShowTheirMessageAndKeepTheCursor) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    terminal = term::ScriptedTerminal();
+    terminal.clear_beeps();
     rows = loaded;
     for (term::Key k : c.keys) terminal.type(k);
     terminal.type(keys::tab);
-    terminal.probe([&](const term::ScriptedTerminal& t) {
+    terminal.probe([&](const test_support::ScriptedTerminal& t) {
       EXPECT_NE(t.row_text(9).find(c.message), std::string::npos) << t.dump();
       EXPECT_NE(t.row_text(10).find("Press ESCape to Continue...."), std::string::npos);
     });
     terminal.type(keys::escape);
-    terminal.probe([&](const term::ScriptedTerminal& t) {
+    terminal.probe([&](const test_support::ScriptedTerminal& t) {
       EXPECT_EQ(t.row_text(9).find(c.message), std::string::npos) << "box closed";
       EXPECT_EQ(t.row_text(24).find("Invalid entry"), std::string::npos);
       for (const auto& beep : t.beeps()) EXPECT_EQ(beep.hz, 100) << "the message box's beep only";
@@ -168,7 +168,7 @@ TEST_F(EquipmentEditor, ChecksShowTheirMessageAndKeepTheCursor) {
 TEST_F(EquipmentEditor, NumbersOfARowWithoutANameAreNotChecked) {
   terminal.type({keys::down, keys::down, keys::enter, keys::f6, letter('0'), keys::tab, keys::f6, letter('0')});
   terminal.type(keys::tab);
-  terminal.probe([&](const term::ScriptedTerminal& t) {
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.cursor().row, 10) << "on to the next row";
     EXPECT_EQ(t.cursor().col, kNameCol);
   });
@@ -179,7 +179,7 @@ TEST_F(EquipmentEditor, NumbersOfARowWithoutANameAreNotChecked) {
 
 TEST_F(EquipmentEditor, BlankingANameZeroesItsRowAtOnce) {
   terminal.type({keys::f6, keys::tab});
-  terminal.probe([&](const term::ScriptedTerminal&) { EXPECT_EQ(grid_row(7), "                       0   0    0"); });
+  terminal.probe([&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(7), "                       0   0    0"); });
   accept();
   run();
   EXPECT_EQ(rows[0], empty_row());
@@ -201,7 +201,7 @@ TEST_F(EquipmentEditor, RenamingARowResetsItsQualityAndKeepsItsQuantity) {
   terminal.type({keys::tab, keys::tab, keys::tab, keys::f6});
   terminal.type_text("Sword");
   terminal.type(keys::tab);
-  terminal.probe([&](const term::ScriptedTerminal&) {
+  terminal.probe([&](const test_support::ScriptedTerminal&) {
     EXPECT_EQ(grid_row(7), "Rope                   3   1    5");
     EXPECT_EQ(grid_row(8), "Sword                  4  40    8");
   });
@@ -217,7 +217,7 @@ TEST_F(EquipmentEditor, TypedQuantityStaysWhenTheNameChangesAfterIt) {
   terminal.type({keys::enter, keys::f6, letter('7'), keys::shift_tab, keys::f6});
   terminal.type_text("Sword");
   terminal.type(keys::tab);
-  terminal.probe([&](const term::ScriptedTerminal&) { EXPECT_EQ(grid_row(7), "Sword                7    40    8"); });
+  terminal.probe([&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(7), "Sword                7    40    8"); });
   accept();
   run();
   EXPECT_EQ(rows[0], row_of("Sword", 2, 3, 40, 7, 8));
@@ -230,7 +230,7 @@ TEST_F(EquipmentEditor, EscapeRestoresEveryRow) {
   terminal.type_text("Sword");
   terminal.type({keys::tab, keys::tab, keys::tab, keys::f6, keys::tab, keys::end, keys::end, keys::end, keys::end,
                  keys::home, keys::home, keys::f6, keys::tab});
-  terminal.probe([&](const term::ScriptedTerminal&) {
+  terminal.probe([&](const test_support::ScriptedTerminal&) {
     EXPECT_EQ(rows[0].row_code, 2) << "the checks change the rows at once";
     EXPECT_EQ(rows[1], empty_row());
     EXPECT_EQ(rows[63], empty_row());
@@ -244,7 +244,7 @@ TEST_F(EquipmentEditor, UnknownItemTypedByHandIsRefused) {
   terminal.type({keys::down, keys::down, keys::f6});
   terminal.type_text("Unknown item 300");
   terminal.type(keys::tab);
-  terminal.probe([&](const term::ScriptedTerminal& t) {
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
     EXPECT_NE(t.row_text(9).find("Unknown Item - please use F2 key for choices."), std::string::npos);
   });
   terminal.type(keys::escape);

@@ -139,6 +139,35 @@ TEST_F(ChoiceListTest, SelectionFormOpensTheListAtOnceAndEnterAccepts) {
   EXPECT_TRUE(terminal.script_done());
 }
 
+// Typing moves to the first row that begins with everything typed so far.
+TEST_F(ChoiceListTest, TypingMovesToTheFirstRowThatBeginsWithIt) {
+  kit::TextList berries(10, 8);
+  for (const char* name : {"Apple", "Banana", "Bilberry", "blewit", "Cherry"}) berries.append(name);
+  Form form(kit, {2, 10, 10, 40}, 1, Border::single);
+  form.add_field(1, 1, "Item: ", "XXXXX", kit::bind_text(item)).set_choice_list(berries);  // rows from screen 6
+  const auto expect_current = [this](int row, const char* why) {
+    terminal.probe([this, row, why](const auto& t) {
+      EXPECT_TRUE(all_attr(6 + row, 19, 8, kit::colour::current_choice)) << why << "\n" << t.dump();
+    });
+  };
+  terminal.type({k::f2, term::Key::character('b')});
+  expect_current(1, "b");
+  terminal.type(term::Key::character('L'));
+  expect_current(3, "bl, without regard to case");
+  terminal.type({term::Key::character('x'), term::Key::character('e')});
+  terminal.probe([this](const auto&) { EXPECT_EQ(beeps(10, 100), 1) << "x beeps and is dropped, e goes on"; });
+  expect_current(3, "ble");
+  terminal.type({k::backspace, k::backspace});
+  expect_current(1, "back to b");
+  terminal.type({k::down, term::Key::character('c')});
+  expect_current(4, "a move starts afresh");
+  terminal.type({k::enter, k::f10, term::Key::character('y')});
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_STREQ(item, "Cherr");
+  EXPECT_EQ(beeps(10, 100), 1);
+}
+
 TEST_F(ChoiceListTest, OriginalKeysOpenTheListWithF10) {
   kit.form_defaults().field_keys = kit::original_field_keys();
   Form form(kit, {2, 10, 10, 40}, 1, Border::single);

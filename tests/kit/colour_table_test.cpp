@@ -1,4 +1,5 @@
 #include "kit/colour_table.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(Entries, ColourTableStart,
                                          StartCase{kit::colour::selection_letter, 0x39, 0x70},
                                          StartCase{kit::colour::choice, 0x20, 0x0F},
                                          StartCase{kit::colour::current_choice, 0x70, 0x70}, StartCase{22, 0x70, 0x70},
-                                         StartCase{kit::colour::shadow, 0x08, 0x07}));
+                                         StartCase{kit::colour::shadow, 0x08, 0x07}),
+                         [](const testing::TestParamInfo<StartCase>& param_info) {
+                           return "colour_" + std::to_string(param_info.param.colour);
+                         });
 
 TEST(ColourTable, SettingStoresTheFormThatFitsTheDisplay) {
   kit::ColourTable colour(true), mono(false);

@@ -7,7 +7,7 @@
 #include "kit/colour_roles.h"
 #include "kit/form.h"
 #include "kit/kit.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace kit_test {
 
@@ -16,7 +16,7 @@ namespace k = term::keys;
 // A kit on a scripted terminal, with the key bindings the program makes at
 // start-up (F10 accepts, F2 opens the choice list, End goes to the end).
 struct FormFixture : ::testing::Test {
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
 
   FormFixture() {

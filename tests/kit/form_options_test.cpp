@@ -178,7 +178,7 @@ TEST_F(OptionsTest, FirstAndLastField) {
 }
 
 TEST(KitKeys, OriginalBindingsAndRebinding) {
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit(terminal);
   const kit::KeySet& keys = kit.form_defaults().field_keys;
   EXPECT_EQ(keys.command(k::f10), kit::FieldCommand::choice_list);

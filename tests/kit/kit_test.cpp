@@ -4,12 +4,12 @@
 
 #include "kit/colour_roles.h"
 #include "kit/window.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 
 TEST(Kit, StartingLeavesTheTerminalAloneUntilTheScreenIsTakenOver) {
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit(terminal);
   EXPECT_FALSE(terminal.full_screen());
   kit.take_over_screen();
@@ -20,7 +20,7 @@ TEST(Kit, StartingLeavesTheTerminalAloneUntilTheScreenIsTakenOver) {
 }
 
 TEST(Kit, TheTerminalIsGivenBackWhenTheKitGoesAway) {
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   {
     kit::Kit kit(terminal);
     kit.take_over_screen();
@@ -29,7 +29,7 @@ TEST(Kit, TheTerminalIsGivenBackWhenTheKitGoesAway) {
 }
 
 TEST(Kit, CursorComesBackAsItWasRemembered) {
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit(terminal);
   kit.place_cursor(3, 4, term::CursorShape::insert);
   kit.take_over_screen();
@@ -39,7 +39,7 @@ TEST(Kit, CursorComesBackAsItWasRemembered) {
 }
 
 TEST(Kit, ReadKeyPresentsTheScreenFirst) {
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit(terminal);
   kit::Window w(kit, {2, 2, 1, 5}, 7);
   w.show();
@@ -47,21 +47,21 @@ TEST(Kit, ReadKeyPresentsTheScreenFirst) {
   terminal.type(term::keys::escape);
   EXPECT_EQ(kit.read_key(), term::keys::escape);
   EXPECT_EQ(terminal.text(2, 2, 5), "HELLO");
-  EXPECT_THROW(kit.read_key(), term::ScriptExhausted);
+  EXPECT_THROW(kit.read_key(), test_support::ScriptExhausted);
 }
 
 TEST(Kit, BeepHoldsTheFrequencyInRange) {
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit(terminal);
   kit.beep(10, 100);
   kit.beep(5, 10);
   kit.beep(5, 30000);
-  using Beep = term::ScriptedTerminal::Beep;
+  using Beep = test_support::ScriptedTerminal::Beep;
   EXPECT_EQ(terminal.beeps(), (std::vector<Beep>{{10, 100}, {5, 40}, {5, 20000}}));
 }
 
 TEST(MessageLine, ShowsTextWithABlankRestAndLeavesWhenHidden) {
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit(terminal);
   kit.message_line().show("Help text", 7);
   const auto& image = kit.screen().image();

@@ -1,4 +1,5 @@
 #include "kit/menu_geometry.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ struct GeometryCase {
   std::optional<kit::OpenerPlace> opener;
   Rect expected;
   int expected_margin;
+  friend void PrintTo(const GeometryCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const std::vector<kit::ItemExtent> kFiveOfSix = {{0, 0, 6}, {1, 0, 6}, {2, 0, 6}, {3, 0, 6}, {4, 0, 6}};
@@ -62,6 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                      std::nullopt,
                      {5, 5, 3, 8},
                      1}),
-    [](const testing::TestParamInfo<GeometryCase>& info) { return std::string(info.param.name); });
+    test_support::NamedAfter<&GeometryCase::name>{});
 
 }  // namespace

@@ -7,8 +7,9 @@
 
 #include "kit/colour_roles.h"
 #include "kit/kit.h"
+#include "support/case_names.h"
 #include "support/keys.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class MenuRun : public testing::Test {
   // The item drawn in the current-item colour in the lowest menu on the
   // screen (the one open deepest here), read at the next wait for a key.
   void expect_current(std::string expected) {
-    terminal.probe([this, expected](const term::ScriptedTerminal& t) {
+    terminal.probe([this, expected](const test_support::ScriptedTerminal& t) {
       const std::uint8_t current = kit.colours().attr(kit::colour::current_item);
       std::string found;
       for (int row = 0; row < term::screen_rows - 1; ++row) {
@@ -68,7 +69,7 @@ class MenuRun : public testing::Test {
     });
   }
 
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
   kit::Menu top{kit, {9, 35, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line};
   kit::Menu middle{kit, {kit::kPullDown, kit::kPullDown, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line};
@@ -120,7 +121,7 @@ TEST_F(MenuRun, OtherKeysBeepAndDoNothing) {
   expect_current("Load");
   terminal.type(letter('q'));
   top.run();
-  EXPECT_EQ(terminal.beeps(), (std::vector<term::ScriptedTerminal::Beep>(3, {10, 100})));
+  EXPECT_EQ(terminal.beeps(), (std::vector<test_support::ScriptedTerminal::Beep>(3, {10, 100})));
   EXPECT_EQ(log, (std::vector<std::string>{"Quit"}));
 }
 
@@ -175,6 +176,7 @@ struct ResultCase {
   // The item current after the result, on whichever level stays open.
   const char* current_after;
   bool run_ended;
+  friend void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ActionResults : public MenuRun, public testing::WithParamInterface<ResultCase> {};
@@ -198,10 +200,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActionResults,
                                          ResultCase{"below_top", 'B', "Edit", false},
                                          ResultCase{"never_the_top", 'N', "Edit", false},
                                          ResultCase{"every_level", 'A', "", true}),
-                         [](const testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
+                         test_support::NamedAfter<&ResultCase::name>{});
 
 TEST_F(MenuRun, ItemColoursAndGeometryOnScreen) {
-  terminal.probe([this](const term::ScriptedTerminal& t) {
+  terminal.probe([this](const test_support::ScriptedTerminal& t) {
     const auto& colours = kit.colours();
     // Top-left corner of the double border, items two columns in.
     EXPECT_EQ(t.cell(9, 35).ch, 0xC9);
@@ -218,7 +220,7 @@ TEST_F(MenuRun, ItemColoursAndGeometryOnScreen) {
     EXPECT_EQ(t.cell(9, 45).attr, term::Cell{}.attr);
   });
   terminal.type(letter('e'));
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.cell(12, 37).ch, 0xC9);
     EXPECT_EQ(t.cell(17, 50).ch, 0xBC);  // four items here
     EXPECT_EQ(t.text(13, 39, 10), "Characters");
@@ -233,20 +235,20 @@ TEST_F(MenuRun, ColoursAreReadWhenTheItemsAreDrawn) {
     return kit::MenuResult::stay();
   });
   terminal.type(letter('c'));
-  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.cell(10, 38).attr, 0x71); });
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.cell(10, 38).attr, 0x71); });
   terminal.type(letter('q'));
   top.run();
 }
 
 TEST_F(MenuRun, HelpLineOfTheCurrentItemOnTheMessageLine) {
-  terminal.probe([this](const term::ScriptedTerminal& t) {
+  terminal.probe([this](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.row_text(24), "Load help." + std::string(70, ' '));
     EXPECT_EQ(t.cell(24, 0).attr, kit.colours().attr(kit::colour::message_line));
     EXPECT_EQ(t.cell(24, 79).attr, kit.colours().attr(kit::colour::message_line));
   });
   terminal.type({keys::down, keys::down});
   // "Report" has no help_line: the message line is off the screen.
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.row_text(24), std::string(80, ' '));
     EXPECT_EQ(t.cell(24, 0), term::Cell{});
   });
@@ -268,7 +270,7 @@ TEST_F(MenuRun, TakenDownWhenTheRunEnds) {
 namespace {
 
 TEST(PullDown, MovedUpWhenItDoesNotFitBelow) {
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit(terminal);
   kit::Menu top(kit, {19, 60, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line);
   kit::Menu below(kit, {kit::kPullDown, kit::kPullDown, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line);
@@ -281,7 +283,7 @@ TEST(PullDown, MovedUpWhenItDoesNotFitBelow) {
   // "Open" stands at row 20, columns 62-65: five rows from row 21 would pass
   // the bottom, so the menu ends on row 24 and starts right after the text.
   terminal.type(term::keys::enter);
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.cell(20, 66).ch, 0xC9) << t.dump();
     EXPECT_EQ(t.cell(24, 74).ch, 0xBC);
     EXPECT_EQ(t.text(21, 68, 5), "Alpha");

@@ -4,7 +4,8 @@
 
 #include "kit/colour_roles.h"
 #include "kit/kit.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using kit::Window;
 
 class WindowTest : public testing::Test {
  protected:
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
 
   const term::ScreenImage& screen() { return kit.screen().image(); }
@@ -135,7 +136,10 @@ TEST_P(WindowTitle, IsCentredAndCutToWidthLessFour) {
 INSTANTIATE_TEST_SUITE_P(Cases, WindowTitle,
                          testing::Values(TitleCase{59, "Character Editor", 21, "Character Editor"},
                                          TitleCase{76, "Current Adventure", 29, "Current Adventure"},
-                                         TitleCase{10, "Far too long a title", 2, "Far to"}));
+                                         TitleCase{10, "Far too long a title", 2, "Far to"}),
+                         [](const testing::TestParamInfo<TitleCase>& param_info) {
+                           return test_support::identifier(param_info.param.title);
+                         });
 
 TEST_F(WindowTest, WritesChangeOnlyTheirCellsAndDoNotWrap) {
   Window w(kit, {5, 10, 4, 12}, 7, Border::single);

@@ -7,41 +7,25 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "fixtures/temp_dir.h"
 #include "platform/open_error.h"
+#include "support/case_names.h"
 #include "support/file_size_limit.h"
 
 namespace {
 
 class BinaryFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    directory_ =
-        std::filesystem::temp_directory_path() / ("grimholt-file-" + std::to_string(::getpid()) + "-" +
-                                                  testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(directory_);
-  }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
+  std::string file_with(const std::vector<std::uint8_t>& bytes) { return directory_.write("GHSAVE01.SAV", bytes); }
 
-  std::string file_with(const std::vector<std::uint8_t>& bytes) {
-    const std::string path = (directory_ / "GHSAVE01.SAV").string();
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return path;
-  }
+  static std::vector<std::uint8_t> contents(const std::string& path) { return fixtures::read_file(path); }
 
-  static std::vector<std::uint8_t> contents(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-
-  std::filesystem::path directory_;
+  fixtures::TempDir directory_;
 };
 
 const std::vector<std::uint8_t> ten_bytes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -89,7 +73,10 @@ TEST_P(BinaryFileWrites, NeverReachBeyondTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Cases, BinaryFileWrites,
                          testing::Values(WriteCase{0, 10, true}, WriteCase{6, 4, true}, WriteCase{6, 5, false},
                                          WriteCase{10, 1, false}, WriteCase{11, 1, false},
-                                         WriteCase{~std::uint64_t{0}, 2, false}));
+                                         WriteCase{~std::uint64_t{0}, 2, false}),
+                         [](const testing::TestParamInfo<WriteCase>& param_info) {
+                           return test_support::identifier(testing::PrintToString(param_info.param));
+                         });
 
 TEST_F(BinaryFileTest, ReadOnlyFileRefusesWrites) {
   const std::string path = file_with(ten_bytes);
@@ -124,7 +111,7 @@ TEST_F(BinaryFileTest, WriteTheDiskCannotTakeLeavesTheFileAsItWas) {
 }
 
 TEST_F(BinaryFileTest, OpeningForUpdateNeitherCreatesNorTruncates) {
-  const std::string missing = (directory_ / "GHSAVE09.SAV").string();
+  const std::string missing = directory_.path() + "GHSAVE09.SAV";
   const auto opening = platform::BinaryFile::open(missing, platform::FileMode::read_write);
   EXPECT_FALSE(opening);
   EXPECT_EQ(opening.refusal().error_number, ENOENT);
@@ -137,15 +124,15 @@ TEST_F(BinaryFileTest, OpeningForUpdateNeitherCreatesNorTruncates) {
 }
 
 TEST_F(BinaryFileTest, DirectoryIsNotOpened) {
-  const auto opening = platform::BinaryFile::open(directory_.string(), platform::FileMode::read_only);
+  const auto opening = platform::BinaryFile::open(directory_.path(), platform::FileMode::read_only);
   EXPECT_FALSE(opening);
-  EXPECT_EQ(opening.refusal().message, directory_.string() + ": " + std::strerror(EISDIR) + "\n");
+  EXPECT_EQ(opening.refusal().message, directory_.path() + ": " + std::strerror(EISDIR) + "\n");
 }
 
 // Opening a FIFO must not wait for a writer, and neither a FIFO nor a device
 // is taken for a file.
 TEST_F(BinaryFileTest, FifoAndDeviceAreNotRegularFiles) {
-  const std::string fifo = (directory_ / "GHSAVE02.SAV").string();
+  const std::string fifo = directory_.path() + "GHSAVE02.SAV";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {fifo, std::string("/dev/null")}) {
     for (const auto mode : {platform::FileMode::read_only, platform::FileMode::read_write}) {
@@ -191,6 +178,7 @@ struct Shortening {
   const char* path;
   std::size_t room;
   const char* shortened;
+  friend void PrintTo(const Shortening& c, std::ostream* out) { *out << c.path << " in " << c.room; }
 };
 
 class ShortenedPath : public testing::TestWithParam<Shortening> {};
@@ -199,19 +187,21 @@ TEST_P(ShortenedPath, DropsWholeDirectoriesFromTheLeft) {
   EXPECT_EQ(platform::shortened_path(GetParam().path, GetParam().room), GetParam().shortened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShortenedPath,
-                         testing::Values(Shortening{"/a/b/SAVES/G.SAV", 16, "/a/b/SAVES/G.SAV"},
-                                         Shortening{"/aaaa/bb/SAVES/G.SAV", 18, ".../bb/SAVES/G.SAV"},
-                                         Shortening{"/aaaa/bb/SAVES/G.SAV", 17, ".../SAVES/G.SAV"},
-                                         Shortening{"/aa/bb/SAVES/G.SAV", 15, ".../SAVES/G.SAV"},
-                                         // Never less than the directory and the file, even when the box then cuts it.
-                                         Shortening{"/aa/bb/SAVES/G.SAV", 5, ".../SAVES/G.SAV"},
-                                         // Dropping one short directory would only lengthen it.
-                                         Shortening{"/a/SAVES/G.SAV", 5, "/a/SAVES/G.SAV"},
-                                         Shortening{"SAVES/G.SAV", 5, "SAVES/G.SAV"}, Shortening{"G.SAV", 2, "G.SAV"},
-                                         Shortening{"rel/long/SAVES/G.SAV", 18, ".../SAVES/G.SAV"}),
-                         [](const testing::TestParamInfo<Shortening>& info) {
-                           return "case" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortenedPath,
+    testing::Values(Shortening{"/a/b/SAVES/G.SAV", 16, "/a/b/SAVES/G.SAV"},
+                    Shortening{"/aaaa/bb/SAVES/G.SAV", 18, ".../bb/SAVES/G.SAV"},
+                    Shortening{"/aaaa/bb/SAVES/G.SAV", 17, ".../SAVES/G.SAV"},
+                    Shortening{"/aa/bb/SAVES/G.SAV", 15, ".../SAVES/G.SAV"},
+                    // Never less than the directory and the file, even when the box then cuts it.
+                    Shortening{"/aa/bb/SAVES/G.SAV", 5, ".../SAVES/G.SAV"},
+                    // Dropping one short directory would only lengthen it.
+                    Shortening{"/a/SAVES/G.SAV", 5, "/a/SAVES/G.SAV"},
+                    Shortening{"SAVES/G.SAV", 5, "SAVES/G.SAV"},
+                    Shortening{"G.SAV", 2, "G.SAV"},
+                    Shortening{"rel/long/SAVES/G.SAV", 18, ".../SAVES/G.SAV"}),
+    [](const testing::TestParamInfo<Shortening>& param_info) {
+      return test_support::identifier(testing::PrintToString(param_info.param));
+    });
 
 }  // namespace

@@ -1,38 +1,29 @@
 #include "platform/directory.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "fixtures/temp_dir.h"
+
 namespace {
 
 class DirectoryTest : public testing::Test {
  protected:
-  void SetUp() override {
-    directory_ =
-        (std::filesystem::temp_directory_path() / ("grimholt-dir-" + std::to_string(::getpid()) + "-" +
-                                                   testing::UnitTest::GetInstance()->current_test_info()->name()))
-            .string() +
-        "/";
-    std::filesystem::create_directories(directory_);
-  }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
-
-  void touch(const std::string& name) { std::ofstream(directory_ + name) << "x"; }
+  void touch(const std::string& name) { std::ofstream(directory_.path() + name) << "x"; }
 
   std::vector<std::string> listed(std::string_view pattern) {
     std::vector<std::string> names;
-    for (const auto& found : platform::find_files(directory_, pattern)) {
+    for (const auto& found : platform::find_files(directory_.path(), pattern)) {
       names.push_back(found.listed_name + "=" + found.real_name);
     }
     return names;
   }
 
-  std::string directory_;
+  fixtures::TempDir directory_;
 };
 
 TEST_F(DirectoryTest, MatchesWithoutRegardToCaseInNameOrder) {
@@ -48,9 +39,9 @@ TEST_F(DirectoryTest, ListsOnlyVisibleRegularFilesWithShortNames) {
   touch("GHSAVE01.SAV");
   touch(".GHSAVE02.SAV");
   touch("GHSAVE003.SAV");  // 13 characters
-  std::filesystem::create_directory(directory_ + "GHSAVE04.SAV");
-  std::filesystem::create_symlink(directory_ + "GHSAVE01.SAV", directory_ + "GHSAVE05.SAV");
-  std::filesystem::create_symlink(directory_ + "GHSAVE04.SAV", directory_ + "GHSAVE06.SAV");
+  std::filesystem::create_directory(directory_.path() + "GHSAVE04.SAV");
+  std::filesystem::create_symlink(directory_.path() + "GHSAVE01.SAV", directory_.path() + "GHSAVE05.SAV");
+  std::filesystem::create_symlink(directory_.path() + "GHSAVE04.SAV", directory_.path() + "GHSAVE06.SAV");
   EXPECT_EQ(listed("*.SAV"), (std::vector<std::string>{"GHSAVE01.SAV=GHSAVE01.SAV", "GHSAVE05.SAV=GHSAVE05.SAV"}));
 }
 
@@ -61,25 +52,25 @@ TEST_F(DirectoryTest, QuestionMarkStandsForOneCharacter) {
 }
 
 TEST_F(DirectoryTest, MissingDirectoryListsNothing) {
-  EXPECT_TRUE(platform::find_files(directory_ + "SAVES/", "*").empty());
+  EXPECT_TRUE(platform::find_files(directory_.path() + "SAVES/", "*").empty());
 }
 
 TEST_F(DirectoryTest, FindsEntryUnderItsRealSpelling) {
-  std::filesystem::create_directory(directory_ + "saves");
+  std::filesystem::create_directory(directory_.path() + "saves");
   touch("Grimholt.lst");
   using platform::EntryKind;
-  EXPECT_EQ(platform::find_entry_case_blind(directory_, "SAVES", EntryKind::directory), "saves");
-  EXPECT_EQ(platform::find_entry_case_blind(directory_, "SAVES", EntryKind::regular_file), std::nullopt);
-  EXPECT_EQ(platform::find_entry_case_blind(directory_, "GRIMHOLT.LST", EntryKind::regular_file), "Grimholt.lst");
-  EXPECT_EQ(platform::find_entry_case_blind(directory_, "MISSING", EntryKind::regular_file), std::nullopt);
-  EXPECT_EQ(platform::find_entry_case_blind(directory_, "", EntryKind::directory), std::nullopt);
-  EXPECT_EQ(platform::find_entry_case_blind(directory_, "SAVES/../SAVES", EntryKind::directory), std::nullopt);
+  EXPECT_EQ(platform::find_entry_case_blind(directory_.path(), "SAVES", EntryKind::directory), "saves");
+  EXPECT_EQ(platform::find_entry_case_blind(directory_.path(), "SAVES", EntryKind::regular_file), std::nullopt);
+  EXPECT_EQ(platform::find_entry_case_blind(directory_.path(), "GRIMHOLT.LST", EntryKind::regular_file), "Grimholt.lst");
+  EXPECT_EQ(platform::find_entry_case_blind(directory_.path(), "MISSING", EntryKind::regular_file), std::nullopt);
+  EXPECT_EQ(platform::find_entry_case_blind(directory_.path(), "", EntryKind::directory), std::nullopt);
+  EXPECT_EQ(platform::find_entry_case_blind(directory_.path(), "SAVES/../SAVES", EntryKind::directory), std::nullopt);
 }
 
 TEST_F(DirectoryTest, ExactSpellingWinsOverOtherCases) {
   touch("ghsave01.sav");
   touch("GHSAVE01.SAV");
-  EXPECT_EQ(platform::find_entry_case_blind(directory_, "GHSAVE01.SAV", platform::EntryKind::regular_file),
+  EXPECT_EQ(platform::find_entry_case_blind(directory_.path(), "GHSAVE01.SAV", platform::EntryKind::regular_file),
             "GHSAVE01.SAV");
 }
 
@@ -95,9 +86,9 @@ TEST_F(DirectoryTest, EveryOtherCaseMatchesWithoutAnExactSpelling) {
   touch("ghsave01.sav");
   touch("GhSave01.Sav");
   using platform::EntryKind;
-  EXPECT_EQ(platform::find_entries_case_blind(directory_, "GHSAVE01.SAV", EntryKind::regular_file),
+  EXPECT_EQ(platform::find_entries_case_blind(directory_.path(), "GHSAVE01.SAV", EntryKind::regular_file),
             (std::vector<std::string>{"GhSave01.Sav", "ghsave01.sav"}));
-  EXPECT_EQ(platform::find_entries_case_blind(directory_, "ghsave01.sav", EntryKind::regular_file),
+  EXPECT_EQ(platform::find_entries_case_blind(directory_.path(), "ghsave01.sav", EntryKind::regular_file),
             std::vector<std::string>{"ghsave01.sav"});
 }
 

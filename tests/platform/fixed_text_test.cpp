@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "support/case_names.h"
+
 namespace {
 
 using namespace std::string_literals;
@@ -84,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
         FixedTextCase{"PutNulEndedCutsForItsNul",
                       [] { return in_field("", [](auto f) { platform::put_nul_ended(f, "ABCDEFGHIJ"); }); },
                       "ABCDEFG\0"s}),
-    [](const testing::TestParamInfo<FixedTextCase>& info) { return std::string(info.param.name); });
+    test_support::NamedAfter<&FixedTextCase::name>{});
 
 }  // namespace

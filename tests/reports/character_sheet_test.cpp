@@ -6,6 +6,7 @@
 
 #include "data/character_codec.h"
 #include "fixtures/fixtures.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ TEST(CharacterSheet, BlankRowsBetweenItemsAreLeftOutAsTheNextWriteWould) {
 }
 
 struct BannerCase {
+  const char* name;
   std::string nickname;
   std::string banner;
   friend void PrintTo(const BannerCase& c, std::ostream* out) { *out << '"' << c.nickname << '"'; }
@@ -173,8 +175,10 @@ TEST_P(PrintingBanner, NamesTheTrimmedNickname) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nicknames, PrintingBanner,
-                         testing::Values(BannerCase{"Konrad", " Printing Konrad "}, BannerCase{"", " Printing  "},
-                                         BannerCase{"   ", " Printing  "}, BannerCase{"Max 2", " Printing Max 2 "}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         testing::Values(BannerCase{"one_word", "Konrad", " Printing Konrad "},
+                                         BannerCase{"empty", "", " Printing  "},
+                                         BannerCase{"blanks", "   ", " Printing  "},
+                                         BannerCase{"inner_blank", "Max 2", " Printing Max 2 "}),
+                         test_support::NamedAfter<&BannerCase::name>{});
 
 }  // namespace

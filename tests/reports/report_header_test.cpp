@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 namespace {
 
 struct HeaderCase {
@@ -34,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HeaderCase{"Negative16Bit",
                                {.florins = -1, .groschens = 0, .pfennigs = 0, .fame = -5},
                                "Florins: -1   Groschens: 0   Pfennigs: 0   (total: -240)\n"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    test_support::NamedAfter<&HeaderCase::what>{});
 
 TEST(PartyReportHeader, DisplayLineIsWrittenAsUtf8) {
   EXPECT_EQ(reports::party_report_header_text("GHSAVE2.SAV  M\x81hle", {}).substr(0, 20), "GHSAVE2.SAV  Mühle\n");

@@ -7,7 +7,7 @@
 #include "kit/kit.h"
 #include "screen/colour_roles.h"
 #include "support/keys.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using test_support::letter;
 
 class Boxes : public testing::Test {
  protected:
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
 };
 
@@ -28,7 +28,7 @@ struct BoxEdges {
 
 // The double border's corners, and the shadow one column right of the box
 // from the row below its top.
-void expect_box(const term::ScriptedTerminal& t, BoxEdges e, std::uint8_t attr, std::uint8_t shadow_attr) {
+void expect_box(const test_support::ScriptedTerminal& t, BoxEdges e, std::uint8_t attr, std::uint8_t shadow_attr) {
   EXPECT_EQ(t.cell(e.top, e.left), (term::Cell{0xC9, attr})) << t.dump();
   EXPECT_EQ(t.cell(e.top, e.right), (term::Cell{0xBB, attr}));
   EXPECT_EQ(t.cell(e.bottom, e.left), (term::Cell{0xC8, attr}));
@@ -48,7 +48,7 @@ void expect_box(const term::ScriptedTerminal& t, BoxEdges e, std::uint8_t attr, 
 }
 
 TEST_F(Boxes, MessageBoxGeometry) {
-  terminal.probe([this](const term::ScriptedTerminal& t) {
+  terminal.probe([this](const test_support::ScriptedTerminal& t) {
     const auto red = kit.colours().attr(screen::colour::message_box);
     expect_box(t, {8, 23, 11, 54}, red, kit.colours().attr(kit::colour::shadow));
     EXPECT_EQ(t.text(9, 28, 21), "Printer Not Available");
@@ -64,7 +64,7 @@ TEST_F(Boxes, MessageBoxCutsLongTexts) {
   const std::string seventy_six(76, 'a');
   const std::string hundred = std::string(76, 'b') + std::string(24, 'c');
   for (const std::string& text : {seventy_six, hundred}) {
-    terminal.probe([this, text](const term::ScriptedTerminal& t) {
+    terminal.probe([this, text](const test_support::ScriptedTerminal& t) {
       expect_box(t, {8, 0, 11, 79}, kit.colours().attr(screen::colour::message_box),
                  kit.colours().attr(kit::colour::shadow));
       EXPECT_EQ(t.text(9, 2, 76), text.substr(0, 76));
@@ -78,11 +78,11 @@ TEST_F(Boxes, MessageBoxCutsLongTexts) {
 
 TEST_F(Boxes, MessageBoxWantsOnlyEscapeAndBeepsOnce) {
   terminal.type({letter('y'), keys::enter, keys::f10, keys::up});
-  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(9, 28, 7), "Printer"); });
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(9, 28, 7), "Printer"); });
   terminal.type(keys::escape);
   terminal.type(keys::enter);
   screen::message_box(kit, "Printer Not Available");
-  EXPECT_EQ(terminal.beeps(), (std::vector<term::ScriptedTerminal::Beep>{{10, 100}}));
+  EXPECT_EQ(terminal.beeps(), (std::vector<test_support::ScriptedTerminal::Beep>{{10, 100}}));
   // Closed: what was below comes back.
   EXPECT_EQ(kit.read_key(), keys::enter);
   EXPECT_EQ(terminal.row_text(9), std::string(80, ' '));
@@ -101,7 +101,7 @@ TEST_F(Boxes, MessageBoxLeavesAnOpenBannerIntact) {
 
 TEST_F(Boxes, PromptBoxGeometryAndKeys) {
   const screen::BoxLines lines{" Print to File or Printer (F/P)? "};
-  terminal.probe([this](const term::ScriptedTerminal& t) {
+  terminal.probe([this](const test_support::ScriptedTerminal& t) {
     expect_box(t, {11, 22, 13, 56}, kit.colours().attr(screen::colour::box), kit.colours().attr(kit::colour::shadow));
     EXPECT_EQ(t.text(12, 23, 33), " Print to File or Printer (F/P)? ");
   });
@@ -114,7 +114,7 @@ TEST_F(Boxes, PromptBoxGeometryAndKeys) {
 }
 
 TEST_F(Boxes, PromptBoxOfTwoLinesAtAGivenRow) {
-  terminal.probe([this](const term::ScriptedTerminal& t) {
+  terminal.probe([this](const test_support::ScriptedTerminal& t) {
     // 19 characters: 21 columns wide, (79 - 21) / 2 = 29.
     expect_box(t, {16, 29, 19, 49}, kit.colours().attr(screen::colour::box), kit.colours().attr(kit::colour::shadow));
     EXPECT_EQ(t.text(17, 30, 19), "A longer first line");

@@ -10,7 +10,7 @@
 #include "kit/kit.h"
 #include "screen/colour_roles.h"
 #include "screen/screen_settings.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST(MenuColours, BarAndStandard) {
 // Light cyan on blue while a pop-up lives; black on light grey again however
 // its scope is left.
 TEST(PopUpColours, SwitchTheFieldColourWhileTheyLive) {
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit(terminal);
   screen::apply_screen_settings(kit);
   kit::ColourTable& colours = kit.colours();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/kit.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ namespace keys = term::keys;
 
 class ScreenKeys : public testing::Test {
  protected:
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
 };
 
@@ -36,7 +36,7 @@ TEST_F(ScreenKeys, EscapeAlwaysGetsThrough) {
 TEST_F(ScreenKeys, WaitForEscapeDropsEverythingElse) {
   terminal.type({Key::character('a'), keys::enter, keys::f2, keys::escape, keys::enter});
   screen::wait_for_escape(kit);
-  EXPECT_FALSE(terminal.script_done());
+  EXPECT_EQ(kit.read_key(), keys::enter);
   EXPECT_TRUE(terminal.beeps().empty());
 }
 
@@ -44,7 +44,7 @@ TEST_F(ScreenKeys, BeepHoldsTheFrequencyInRange) {
   screen::beep(kit, 10, 100);
   screen::beep(kit, 5, 10);
   screen::beep(kit, 5, 30000);
-  EXPECT_EQ(terminal.beeps(), (std::vector<term::ScriptedTerminal::Beep>{{10, 100}, {5, 40}, {5, 20000}}));
+  EXPECT_EQ(terminal.beeps(), (std::vector<test_support::ScriptedTerminal::Beep>{{10, 100}, {5, 40}, {5, 20000}}));
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include "kit/kit.h"
 #include "kit/window.h"
 #include "screen/colour_roles.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 
 TEST(SaveHint, ShownWhileTheFormRunsAndGoneAfter) {
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit(terminal);
   kit::Window below(kit, {20, 0, 5, 80}, 7);
   below.show();
@@ -22,7 +22,7 @@ TEST(SaveHint, ShownWhileTheFormRunsAndGoneAfter) {
   form.add_field(1, 1, "Name: ", "XXXX", kit::bind_text(text));
   screen::use_save_hint(form);
 
-  terminal.probe([&kit](const term::ScriptedTerminal& t) {
+  terminal.probe([&kit](const test_support::ScriptedTerminal& t) {
     const std::uint8_t hint = kit.colours().attr(screen::colour::save_hint);
     EXPECT_EQ(t.text(22, 27, 25), "Press the F10 key to save") << t.dump();
     EXPECT_EQ(t.text(23, 22, 35), "Press the ESC key to ignore changes");

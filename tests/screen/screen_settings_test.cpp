@@ -5,7 +5,7 @@
 #include "kit/form_options.h"
 #include "kit/kit.h"
 #include "screen/colour_roles.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST(ApplyScreenSettings, ColourTable) {
                               {kit::colour::current_field, 0x07, 0x07},
                               {screen::colour::message_box, 0x4F, 0x70}};
   for (bool colour_display : {true, false}) {
-    term::ScriptedTerminal terminal(colour_display);
+    test_support::ScriptedTerminal terminal(colour_display);
     kit::Kit kit(terminal);
     EXPECT_EQ(kit.colours().attr(screen::colour::form), colour_display ? 0x03 : 0x07);
     screen::apply_screen_settings(kit);
@@ -38,7 +38,7 @@ TEST(ApplyScreenSettings, ColourTable) {
 }
 
 TEST(ApplyScreenSettings, KeysOptionsAndLetters) {
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit(terminal);
   screen::apply_screen_settings(kit);
   const kit::FormDefaults& defaults = kit.form_defaults();

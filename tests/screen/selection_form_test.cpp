@@ -10,7 +10,7 @@
 #include "kit/text_list.h"
 #include "screen/screen_settings.h"
 #include "support/keys.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 
@@ -20,6 +20,7 @@ using test_support::letter;
 struct SelectionCase {
   const char* label;
   screen::SelectionShadow shadow;
+  friend void PrintTo(const SelectionCase& c, std::ostream* out) { *out << '"' << c.label << '"'; }
 };
 
 class SelectionForm : public testing::TestWithParam<SelectionCase> {
@@ -35,7 +36,7 @@ class SelectionForm : public testing::TestWithParam<SelectionCase> {
     return screen::run_selection_form(kit, GetParam().label, "Pick one.", bound, choices, GetParam().shadow);
   }
 
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
   kit::TextList choices{100, 77};
   std::array<char, 13> bound{"            "};
@@ -44,7 +45,7 @@ class SelectionForm : public testing::TestWithParam<SelectionCase> {
 TEST_P(SelectionForm, LabelShadowAndTheListThatOpensByItself) {
   const std::string label = GetParam().label;
   const bool shadow = GetParam().shadow == screen::SelectionShadow::drop;
-  terminal.probe([&](const term::ScriptedTerminal& t) {
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.cell(9, 7).ch, 0xC9) << t.dump();
     EXPECT_EQ(t.cell(9, 70).ch, 0xBB);
     EXPECT_EQ(t.text(11, 9, static_cast<int>(label.size())), label);
@@ -52,7 +53,7 @@ TEST_P(SelectionForm, LabelShadowAndTheListThatOpensByItself) {
     EXPECT_NE(t.dump().find("GHSAVE2.SAV  Second"), std::string::npos);
   });
   terminal.type({keys::down, keys::enter});
-  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 9), "Pick one."); });
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 9), "Pick one."); });
   terminal.type(keys::enter);  // one field: Enter accepts at once
   EXPECT_EQ(run(), kit::FormResult::accepted);
   EXPECT_EQ(std::string(bound.data()), "GHSAVE2.SAV ");
@@ -68,9 +69,10 @@ TEST_P(SelectionForm, EscapeAbandonsAtOnceAndLeavesTheBufferAlone) {
 INSTANTIATE_TEST_SUITE_P(Labels, SelectionForm,
                          testing::Values(SelectionCase{"Game: ", screen::SelectionShadow::drop},
                                          SelectionCase{"Transfer party to: ", screen::SelectionShadow::none}),
-                         [](const testing::TestParamInfo<SelectionCase>& info) {
-                           return info.param.shadow == screen::SelectionShadow::drop ? std::string("GameWithShadow")
-                                                                                     : std::string("TransferNoShadow");
+                         [](const testing::TestParamInfo<SelectionCase>& param_info) {
+                           return param_info.param.shadow == screen::SelectionShadow::drop
+                                      ? std::string("GameWithShadow")
+                                      : std::string("TransferNoShadow");
                          });
 
 }  // namespace

@@ -5,13 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
+
 namespace {
 
 using shell::CommandLineRequest;
 
 struct ArgumentsCase {
+  const char* name;
   std::vector<std::string_view> arguments;
   CommandLineRequest expected;
+  friend void PrintTo(const ArgumentsCase& c, std::ostream* out) {
+    *out << "arguments:";
+    for (const std::string_view argument : c.arguments) *out << ' ' << argument;
+  }
   bool make_backups = true;
 };
 
@@ -24,15 +31,20 @@ TEST_P(CommandLine, Request) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLine,
-                         testing::Values(ArgumentsCase{{}, CommandLineRequest::run_editor},
-                                         ArgumentsCase{{"--help"}, CommandLineRequest::show_help},
-                                         ArgumentsCase{{"--version"}, CommandLineRequest::show_version},
-                                         ArgumentsCase{{"--no-backup"}, CommandLineRequest::run_editor, false},
-                                         ArgumentsCase{{"--help", "--version"}, CommandLineRequest::bad_usage},
-                                         ArgumentsCase{{"--no-backup", "--no-backup"}, CommandLineRequest::bad_usage},
-                                         ArgumentsCase{{"--no-backups"}, CommandLineRequest::bad_usage},
-                                         ArgumentsCase{{"-h"}, CommandLineRequest::bad_usage},
-                                         ArgumentsCase{{"SAVES"}, CommandLineRequest::bad_usage}));
+                         testing::Values(ArgumentsCase{"none", {}, CommandLineRequest::run_editor},
+                                         ArgumentsCase{"help", {"--help"}, CommandLineRequest::show_help},
+                                         ArgumentsCase{"version", {"--version"}, CommandLineRequest::show_version},
+                                         ArgumentsCase{"no_backup", {"--no-backup"}, CommandLineRequest::run_editor,
+                                                       false},
+                                         ArgumentsCase{"help_and_version", {"--help", "--version"},
+                                                       CommandLineRequest::bad_usage},
+                                         ArgumentsCase{"no_backup_twice", {"--no-backup", "--no-backup"},
+                                                       CommandLineRequest::bad_usage},
+                                         ArgumentsCase{"misspelt_option", {"--no-backups"},
+                                                       CommandLineRequest::bad_usage},
+                                         ArgumentsCase{"short_option", {"-h"}, CommandLineRequest::bad_usage},
+                                         ArgumentsCase{"directory", {"SAVES"}, CommandLineRequest::bad_usage}),
+                         test_support::NamedAfter<&ArgumentsCase::name>{});
 
 TEST(Usage, NamesTheProgramAndItsOptions) {
   const std::string usage = shell::usage_text("grimholt-editor");

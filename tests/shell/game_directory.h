@@ -8,7 +8,7 @@
 #include "fixtures/fixtures.h"
 #include "shell/program.h"
 #include "support/saved_games.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace shell_tests {
 
@@ -30,7 +30,7 @@ class GameDirectoryTest : public testing::Test {
 
   fixtures::TempDir dir;
   std::string saves;
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   std::string out;
 };
 

@@ -8,8 +8,9 @@
 #include "fixtures/fixtures.h"
 #include "game_directory.h"
 #include "shell/program.h"
+#include "support/case_names.h"
 #include "support/keys.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using test_support::letter;
 using test_support::saved_game;
 
 // The status window's text row, trailing blanks dropped.
-std::string status_text(const term::ScriptedTerminal& t) {
+std::string status_text(const test_support::ScriptedTerminal& t) {
   std::string text = t.text(19, 3, 74);
   while (!text.empty() && text.back() == ' ') text.pop_back();
   while (!text.empty() && text.front() == ' ') text.erase(0, 1);
@@ -39,10 +40,10 @@ class Load : public shell_tests::GameDirectoryTest {
   }
 
   void expect_status(std::string expected) {
-    terminal.probe([expected](const term::ScriptedTerminal& t) { EXPECT_EQ(status_text(t), expected) << t.dump(); });
+    terminal.probe([expected](const test_support::ScriptedTerminal& t) { EXPECT_EQ(status_text(t), expected) << t.dump(); });
   }
   void expect_message(std::string expected) {
-    terminal.probe([expected](const term::ScriptedTerminal& t) {
+    terminal.probe([expected](const test_support::ScriptedTerminal& t) {
       EXPECT_NE(t.row_text(9).find(expected), std::string::npos) << t.dump();
       EXPECT_NE(t.row_text(10).find("Press ESCape to Continue...."), std::string::npos);
     });
@@ -51,7 +52,7 @@ class Load : public shell_tests::GameDirectoryTest {
 
 TEST_F(Load, TheChoiceListOpensAtOnceAndTheChosenRowShows) {
   terminal.type(letter('l'));
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     // The selection form and the list below its field.
     EXPECT_EQ(t.cell(9, 7).ch, 0xC9) << t.dump();
     EXPECT_EQ(t.cell(9, 70).ch, 0xBB);
@@ -61,7 +62,7 @@ TEST_F(Load, TheChoiceListOpensAtOnceAndTheChosenRowShows) {
     EXPECT_EQ(t.text(24, 0, 42), "Cursor keys scroll, <ENTER> selects and <E");
   });
   terminal.type({keys::down, keys::enter});
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.text(11, 15, 12), "GHSAVE2.SAV ") << t.dump();
     EXPECT_EQ(t.text(24, 0, 30), "Name of saved game file to use");
   });
@@ -116,11 +117,11 @@ TEST_F(Load, OfTwoNamesDifferingInCaseThePickedFileIsTheOneWritten) {
   dir.write("SAVES/ghsave1.sav", fixtures::saved_game_bytes(lower));
   const fixtures::Bytes upper_before = fixtures::read_file(saves + "GHSAVE1.SAV");
   terminal.type({letter('l'), keys::down, keys::down, keys::enter});
-  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 15, 12), "ghsave1.sav ") << t.dump(); });
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 15, 12), "ghsave1.sav ") << t.dump(); });
   terminal.type(keys::enter);
   expect_status("ghsave1.sav  Lower Road At the ford 12/3/1402 9");
   terminal.type({letter('e'), letter('c')});
-  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(4, 12, 4), "Anna") << t.dump(); });
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(4, 12, 4), "Anna") << t.dump(); });
   terminal.type({letter('E'), keys::f6});
   terminal.type_text("Zed");
   terminal.type({keys::f10, letter('y'), letter('M'), keys::escape, letter('q')});
@@ -136,6 +137,7 @@ struct Refusal {
   const char* name;
   const char* typed;
   const char* message_part;
+  friend void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name << ": " << c.typed; }
 };
 
 class LoadRefusals : public Load, public testing::WithParamInterface<Refusal> {};
@@ -165,7 +167,7 @@ TEST_P(LoadRefusals, KeepThePreviousGame) {
   expect_status(kFirstRow);
   // The next selection starts from the current game's name.
   terminal.type({letter('l'), keys::escape});
-  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 15, 12), "GHSAVE1.SAV "); });
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 15, 12), "GHSAVE1.SAV "); });
   terminal.type({keys::escape, letter('q')});
   EXPECT_EQ(run(), 0);
 }
@@ -181,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadRefusals,
                                          Refusal{"dot_dot", "..", "\"..\" is not the name of a file"},
                                          Refusal{"could_mean_two_files", "GHSAVE7.SAV",
                                                  "\"GHSAVE7.SAV\" could mean GhSave7.sav or ghsave7.sav."}),
-                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+                         test_support::NamedAfter<&Refusal::name>{});
 
 // Under a game directory too deep for a message box, the refusal still
 // names the file and says why.
@@ -196,7 +198,7 @@ TEST(DeepGameDirectory, RefusalsKeepTheFileNameAndTheReason) {
   catalogue.items = {{"Sword"}};
   fixtures::write_file(game_dir + "GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
 
-  term::ScriptedTerminal terminal;
+  test_support::ScriptedTerminal terminal;
   for (const std::string typed : {"GHSAVE9.SAV", "GHSAVE2.SAV"}) {
     terminal.type({letter('l'), keys::escape, keys::f6});
     terminal.type_text(typed);
@@ -205,7 +207,7 @@ TEST(DeepGameDirectory, RefusalsKeepTheFileNameAndTheReason) {
                                      ? ".../SAVES/GHSAVE9.SAV: No such file or directory"
                                      : ".../" + std::string(30, 'h') + "/SAVES/GHSAVE2.SAV: Not a regular file";
     // The box shows 76 characters: a longer text would lose its end.
-    terminal.probe([expected](const term::ScriptedTerminal& t) {
+    terminal.probe([expected](const test_support::ScriptedTerminal& t) {
       EXPECT_NE(t.row_text(9).find(expected), std::string::npos) << t.dump();
     });
     terminal.type(keys::escape);

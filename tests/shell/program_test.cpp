@@ -10,7 +10,7 @@
 #include "fixtures/fixtures.h"
 #include "game_directory.h"
 #include "support/keys.h"
-#include "term/scripted_terminal.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ class Program : public shell_tests::GameDirectoryTest {
 };
 
 TEST_F(Program, TitleScreenMenuAndStatusWindow) {
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     // Backdrop of light shade in cyan on black, wherever nothing covers it.
     EXPECT_EQ(t.cell(5, 0), (term::Cell{176, 0x03})) << t.dump();
     EXPECT_EQ(t.cell(16, 79), (term::Cell{176, 0x03}));
@@ -79,7 +79,7 @@ TEST_F(Program, TitleScreenMenuAndStatusWindow) {
 TEST_F(Program, EscapeOnTheMainMenuDoesNothing) {
   terminal.type({keys::escape, keys::escape, keys::down});
   terminal.probe(
-      [](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 30), "Edit Characters or Party in cu"); });
+      [](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 30), "Edit Characters or Party in cu"); });
   terminal.type({keys::ctrl_end, keys::enter});
   EXPECT_EQ(run(), 0);
   EXPECT_TRUE(terminal.script_done());
@@ -87,7 +87,7 @@ TEST_F(Program, EscapeOnTheMainMenuDoesNothing) {
 
 TEST_F(Program, EditMenuBelowItsItem) {
   terminal.type(letter('e'));
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.cell(12, 37).ch, 0xC9) << t.dump();
     EXPECT_EQ(t.cell(16, 50).ch, 0xBC);
     EXPECT_EQ(t.text(13, 39, 10), "Characters");
@@ -96,13 +96,13 @@ TEST_F(Program, EditMenuBelowItsItem) {
   });
   // Commands return to the Edit menu; Escape and "Main Menu " leave it.
   terminal.type(letter('c'));
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_NE(t.dump().find("No saved game loaded - please load a game first."), std::string::npos) << t.dump();
   });
   terminal.type({keys::escape, letter('p')});
-  terminal.probe([](const term::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 24), "Edit Party information. "); });
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 24), "Edit Party information. "); });
   terminal.type({keys::escape, letter('e'), letter('m')});
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.cell(16, 50).ch, 176);
     EXPECT_EQ(t.text(24, 0, 30), "Edit Characters or Party in cu");
   });
@@ -147,7 +147,7 @@ TEST_F(Program, MoreThanAHundredGamesAreCutWithAMessage) {
 
 TEST_F(Program, MissingCatalogueEndsWithItsMessage) {
   std::filesystem::remove(dir.path() + "GRIMHOLT.LST");
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.text(9, 19, 39), "GRIMHOLT.LST: No such file or directory") << t.dump();
     EXPECT_EQ(t.cell(9, 19).attr, 0x4F);
     // The banner is still up below the message box.
@@ -164,7 +164,7 @@ TEST_F(Program, MissingCatalogueEndsWithItsMessage) {
 TEST_F(Program, CatalogueThatIsAFifoIsNotARegularFile) {
   std::filesystem::remove(dir.path() + "GRIMHOLT.LST");
   ASSERT_EQ(::mkfifo((dir.path() + "GRIMHOLT.LST").c_str(), 0600), 0);
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_NE(t.row_text(9).find("GRIMHOLT.LST: Not a regular file"), std::string::npos) << t.dump();
   });
   terminal.type(keys::escape);
@@ -177,7 +177,7 @@ TEST_F(Program, DamagedCatalogueIsRefusedTheSameWay) {
   catalogue.saints = {"Saint Ulm", "Saint Brede"};
   catalogue.cut_to = 8;
   dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_NE(t.row_text(9).find("GRIMHOLT.LST"), std::string::npos) << t.dump();
     EXPECT_NE(t.row_text(9).find("damaged"), std::string::npos);
   });
@@ -190,7 +190,7 @@ TEST_F(Program, CatalogueWarningsAreShownAndTheRunGoesOn) {
   fixtures::CatalogueFixture catalogue;
   for (int i = 0; i < 140; ++i) catalogue.saints.push_back("S" + std::to_string(i));
   dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
-  terminal.probe([](const term::ScriptedTerminal& t) {
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_NE(t.row_text(9).find("140 saints found, only first 136 will be available."), std::string::npos) << t.dump();
   });
   terminal.type({keys::escape, letter('q')});

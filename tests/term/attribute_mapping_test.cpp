@@ -3,7 +3,10 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+
+#include "support/case_names.h"
 
 namespace term {
 namespace {
@@ -13,6 +16,9 @@ struct ClassifyCase {
   int colours;
   bool can_set;
   DisplayKind expected;
+  friend void PrintTo(const ClassifyCase& c, std::ostream* out) {
+    *out << c.colours << " colours" << (c.can_set ? "" : ", cannot set them");
+  }
 };
 
 class ClassifyDisplay : public testing::TestWithParam<ClassifyCase> {};
@@ -28,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClassifyDisplay,
                                          ClassifyCase{"vt100", -1, false, DisplayKind::monochrome},
                                          ClassifyCase{"numbers_but_no_way_to_set", 8, false, DisplayKind::monochrome},
                                          ClassifyCase{"too_few_colours", 2, true, DisplayKind::monochrome}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         test_support::NamedAfter<&ClassifyCase::what>{});
 
 TEST(CursesColour, SwapsBlueAndRedCyanAndBrownAndKeepsBrightness) {
   const int expected[16] = {COLOR_BLACK,     COLOR_BLUE,        COLOR_GREEN,      COLOR_CYAN,
@@ -45,6 +51,7 @@ struct StyleCase {
   std::uint8_t attr;
   DisplayKind kind;
   CellStyle expected;
+  friend void PrintTo(const StyleCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class MapAttribute : public testing::TestWithParam<StyleCase> {};
@@ -89,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{"mono_bright_reverse", 0x78, kMono, {.bold = true, .reverse = true}},
         StyleCase{"mono_same_colours_hidden", 0x77, kMono, {.hidden = true}},
         StyleCase{"mono_colour_attribute_readable", 0x1F, kMono, {.bold = true}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    test_support::NamedAfter<&StyleCase::what>{});
 
 TEST(MapAttribute, MonochromeUsesNoColour) {
   for (int attr = 0; attr < 256; ++attr) {

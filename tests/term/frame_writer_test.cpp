@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "support/case_names.h"
 #include "term/terminfo_entry.h"
 
 // The frame writer's bytes replayed through a terminal emulator (libvterm)
@@ -284,10 +285,9 @@ TEST_P(FrameWriterReplay, GivesExactlyTheFramesOnTheEmulatedScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrameWriterReplay, testing::Combine(testing::ValuesIn(kTerminals), testing::ValuesIn(kCases)),
-                         [](const auto& info) {
-                           std::string name = std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                           std::erase(name, '-');
-                           return name;
+                         [](const auto& param_info) {
+                           return test_support::identifier(std::string(std::get<0>(param_info.param).name) + "_" +
+                                                           std::get<1>(param_info.param).name);
                          });
 
 // A notice leaves nothing of the screen behind, and the screen after it is

@@ -3,6 +3,10 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "support/case_names.h"
+
 namespace term {
 namespace {
 
@@ -13,12 +17,13 @@ struct DecodeCase {
   int result;
   wint_t ch;
   Key expected;
+  friend void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.what << " gives " << c.expected; }
 };
 
 class DecodeKey : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeKey, GivesTheProgramsKey) {
-  EXPECT_EQ(decode_key(GetParam().result, GetParam().ch, kCodes).code(), GetParam().expected.code());
+  EXPECT_EQ(decode_key(GetParam().result, GetParam().ch, kCodes), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The smiley is code page 437 character 1, below the printable range.
                     DecodeCase{"smiley", OK, 0x263A, keys::unknown}, DecodeCase{"euro", OK, 0x20AC, keys::unknown},
                     DecodeCase{"c1_control", OK, 0x85, keys::unknown}, DecodeCase{"cjk", OK, 0x4E2D, keys::unknown}),
-    [](const auto& info) { return std::string(info.param.what); });
+    test_support::NamedAfter<&DecodeCase::what>{});
 
 INSTANTIATE_TEST_SUITE_P(
     Keypad, DecodeKey,
@@ -62,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"ctrl_end", KEY_CODE_YES, 538, keys::ctrl_end},
         DecodeCase{"other_extended", KEY_CODE_YES, 544, keys::unknown},
         DecodeCase{"mouse", KEY_CODE_YES, KEY_MOUSE, keys::unknown}, DecodeCase{"error", ERR, 0, keys::unknown}),
-    [](const auto& info) { return std::string(info.param.what); });
+    test_support::NamedAfter<&DecodeCase::what>{});
 
 TEST(DecodeKey, WithoutCtrlHomeAndEndCodesNothingBecomesThem) {
   const KeyCodes none;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace term {
 namespace {
 
@@ -18,6 +22,7 @@ struct NoticeCase {
   int lines;
   int cols;
   std::vector<std::string> expected;
+  friend void PrintTo(const NoticeCase& c, std::ostream* out) { *out << c.cols << " x " << c.lines; }
 };
 
 class SizeNotice : public testing::TestWithParam<NoticeCase> {};
@@ -41,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{10, 40,
                    {"Grimholt Save Game Editor needs a terminal", "of at least 80 x 25 (now 40 x 10)",
                     "Press Ctrl-C to quit."}}),
-    [](const auto& info) { return std::to_string(info.param.cols) + "_columns"; });
+    [](const auto& param_info) { return std::to_string(param_info.param.cols) + "_columns"; });
 
 TEST(ControlKeyName, NamesTheInterruptCharacterAsUsersDo) {
   EXPECT_EQ(control_key_name(0x03), "Ctrl-C");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "data/save_layout.h"
@@ -13,12 +14,23 @@ namespace {
 
 namespace record_layout = data::record_layout;
 
+// The first of the first `shown` flags that is not known.
+int first_unknown(int shown, const std::function<bool(int)>& known) {
+  for (int i = 0; i < shown; ++i) {
+    if (!known(i)) return i;
+  }
+  ADD_FAILURE() << "every flag is known";
+  return 0;
+}
+
 // In the first demo game, the first character gets a "Dunmere Sword" (the
 // fourth item of the catalogue: code 3, extra 2, Wt 5, quality 60) by F2 in
-// the first empty row of [ Items ], with a quantity of 12; both forms are
-// accepted with F10 y. The record's equipment changes (its count, the new
-// entry after the old ones, zeros after it) and nothing else in the file.
-TEST(EquipmentEndToEnd, AddsAnItemByF2AndSavesItWithTheCharacter) {
+// the first empty row of [ Items ], with a quantity of 12, and learns a
+// saint and a formula it did not know; the three pop-ups and the character
+// editor are accepted with F10 y. The record's equipment changes (its count,
+// the new entry after the old ones, zeros after it), and the two flag
+// bytes; nothing else in the file.
+TEST(SubscreensEndToEnd, AddAnItemAndMarkASaintAndAFormula) {
   fixtures::TempDir dir;
   const std::string write_demo = std::string("'") + GRIMHOLT_WRITE_DEMO_GAMES_BINARY + "' '" + dir.path() + "'";
   ASSERT_EQ(std::system(write_demo.c_str()), 0);
@@ -27,6 +39,15 @@ TEST(EquipmentEndToEnd, AddsAnItemByF2AndSavesItWithTheCharacter) {
   const auto record_start = static_cast<std::ptrdiff_t>(data::save_layout::record_offset(0));
   const int items = before[static_cast<std::size_t>(record_start) + record_layout::equipment_count];
   ASSERT_LT(items, data::record_layout::equipment_entries);
+  const auto record_byte = [&](std::size_t offset) { return before[static_cast<std::size_t>(record_start) + offset]; };
+  // Of the demo catalogue's 30 saints and 16 formulae; not the last, so that
+  // the list's cursor moves on after the Y.
+  const int saint = first_unknown(29, [&](int s) {
+    return (record_byte(record_layout::saint_bits + static_cast<std::size_t>(s / 8)) & (0x80 >> (s % 8))) != 0;
+  });
+  const int formula = first_unknown(15, [&](int f) {
+    return (record_byte(record_layout::formula_bits + static_cast<std::size_t>(f / 3)) & (1 << (f % 3))) != 0;
+  });
 
   TmuxOptions options;
   options.working_directory = dir.path();
@@ -68,6 +89,26 @@ TEST(EquipmentEndToEnd, AddsAnItemByF2AndSavesItWithTheCharacter) {
   session.send_keys({"y"});
   ASSERT_TRUE(session.wait_for_text("Character's Saints.")) << session.dump();
 
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_for_text("[ Saints ]")) << session.dump();
+  for (int i = 0; i < saint; ++i) session.send_keys({"Down"});
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_for_text("Know this Saint?")) << session.dump();
+  session.send_keys({"F10"});
+  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_for_text("Character's Formulae.")) << session.dump();
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_for_text("[ Formulas ]")) << session.dump();
+  for (int i = 0; i < formula; ++i) session.send_keys({"Down"});
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_for_text("Know this Formula?")) << session.dump();
+  session.send_keys({"F10"});
+  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_until([&] { return session.dump().find("[ Formulas ]") == std::string::npos; }))
+      << session.dump();
+
   session.send_keys({"F10"});
   ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
   session.send_keys({"y"});
@@ -87,6 +128,10 @@ TEST(EquipmentEndToEnd, AddsAnItemByF2AndSavesItWithTheCharacter) {
   std::copy(std::begin(sword), std::end(sword), added);
   std::fill(added + record_layout::equipment_entry_size,
             record + static_cast<std::ptrdiff_t>(record_layout::equipment_entry(record_layout::equipment_entries)), 0);
+  record[static_cast<std::ptrdiff_t>(record_layout::saint_bits) + saint / 8] |=
+      static_cast<std::uint8_t>(0x80 >> (saint % 8));
+  record[static_cast<std::ptrdiff_t>(record_layout::formula_bits) + formula / 3] |=
+      static_cast<std::uint8_t>(1 << (formula % 3));
   EXPECT_EQ(fixtures::read_file(path), expected);
 }
 

@@ -11,7 +11,7 @@
 
 #include "term/terminal.h"
 
-namespace term {
+namespace test_support {
 
 // The program asked for a key after the script had none left. Thrown so that
 // a test fails at once with the screen it stopped on, instead of hanging.
@@ -21,8 +21,10 @@ class ScriptExhausted : public std::runtime_error {
 };
 
 // A terminal for tests: keys come from a script, and a test can look at the
-// screen each time the program waits for a key.
-class ScriptedTerminal : public Terminal {
+// screen each time the program waits for a key. A script the program does
+// not read to its end fails the test when the terminal goes, so that a probe
+// the program never reached cannot pass unseen.
+class ScriptedTerminal : public term::Terminal {
  public:
   struct Beep {
     int hundredths;
@@ -32,25 +34,30 @@ class ScriptedTerminal : public Terminal {
   using Probe = std::function<void(const ScriptedTerminal&)>;
 
   explicit ScriptedTerminal(bool colour = true) : colour_(colour) {}
+  ScriptedTerminal(const ScriptedTerminal&) = delete;
+  ScriptedTerminal& operator=(const ScriptedTerminal&) = delete;
+  ~ScriptedTerminal() override;
 
-  void type(Key key);
-  void type(std::initializer_list<Key> keys);
+  void type(term::Key key);
+  void type(std::initializer_list<term::Key> keys);
   // Each byte of a code page 437 text as a character key.
   void type_text(std::string_view cp437_text);
   // Runs at the next wait for a key, before the next scripted key is taken.
   void probe(Probe check);
+  // For a test in which the program is meant to end before its script does.
+  void leave_rest_unread() { rest_may_stay_unread_ = true; }
 
   bool has_colour() const override { return colour_; }
   void begin_full_screen() override { full_screen_ = true; }
   void end_full_screen() override { full_screen_ = false; }
-  void present(const ScreenImage& image, const CursorState& cursor) override;
-  Key read_key() override;
+  void present(const term::ScreenImage& image, const term::CursorState& cursor) override;
+  term::Key read_key() override;
   void sound(int hundredths, int hz) override { beeps_.push_back({hundredths, hz}); }
 
   // What was last presented.
-  const ScreenImage& image() const { return image_; }
-  const CursorState& cursor() const { return cursor_; }
-  Cell cell(int row, int col) const { return image_[row][col]; }
+  const term::ScreenImage& image() const { return image_; }
+  const term::CursorState& cursor() const { return cursor_; }
+  term::Cell cell(int row, int col) const { return image_[row][col]; }
   // A screen row as UTF-8 text, trailing blanks kept.
   std::string row_text(int row) const;
   // count cells from (row, col) as UTF-8 text.
@@ -67,11 +74,12 @@ class ScriptedTerminal : public Terminal {
  private:
   bool colour_;
   bool full_screen_ = false;
-  ScreenImage image_{};
-  CursorState cursor_{};
-  std::deque<std::variant<Key, Probe>> script_;
+  term::ScreenImage image_{};
+  term::CursorState cursor_{};
+  std::deque<std::variant<term::Key, Probe>> script_;
   std::vector<Beep> beeps_;
   int waits_ = 0;
+  bool rest_may_stay_unread_ = false;
 };
 
-}  // namespace term
+}  // namespace test_support

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "data/saved_game.h"
+#include "platform/binary_file.h"
+#include "platform/write_batch.h"
+
+namespace data {
+
+// Everything a party transfer takes from the current game, read whole
+// before the destination is touched, so that a source that ends too soon
+// leaves the destination as it was.
+struct PartyCopy {
+  // Florins to stone quality; only when the user asked for fame and fortune.
+  std::optional<PartyValues> fame_and_fortune;
+  PartyBlock party_block{};
+  // The record of every party member, in party order.
+  std::vector<RecordBytes> records;
+};
+
+// Nothing when any part of the copy cannot be read whole from `source`.
+std::optional<PartyCopy> read_party_copy(platform::BinaryFile& source, const std::vector<int>& party_slots,
+                                         bool with_fame_and_fortune);
+
+// The six fields when copied, the party block, then record i over the
+// destination's member i, all together or not at all. Refused with nothing
+// written when there are fewer destination slots than records.
+platform::BatchResult write_party_copy(platform::BinaryFile& destination, const PartyCopy& copy,
+                                       const std::vector<int>& destination_slots);
+
+}  // namespace data

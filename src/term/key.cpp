@@ -1,0 +1,44 @@
+#include "term/key.h"
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/cp437.h"
+
+namespace term {
+namespace {
+
+struct KeyName {
+  Key key;
+  std::string_view name;
+};
+
+constexpr std::array<KeyName, 19> named_keys = {{
+    {keys::backspace, "Backspace"}, {keys::tab, "Tab"},           {keys::enter, "Enter"},
+    {keys::ctrl_y, "Ctrl-Y"},       {keys::escape, "Escape"},     {keys::shift_tab, "Shift-Tab"},
+    {keys::ins, "Ins"},             {keys::del, "Del"},           {keys::home, "Home"},
+    {keys::end, "End"},             {keys::ctrl_home, "Ctrl-Home"}, {keys::ctrl_end, "Ctrl-End"},
+    {keys::pg_up, "PgUp"},          {keys::pg_dn, "PgDn"},        {keys::up, "Up"},
+    {keys::down, "Down"},           {keys::left, "Left"},         {keys::right, "Right"},
+    {keys::unknown, "an unknown key"},
+}};
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, Key key) {
+  for (const KeyName& named : named_keys) {
+    if (named.key == key) return out << named.name;
+  }
+  for (int n = 1; n <= 10; ++n) {
+    if (key == keys::f(n)) return out << 'F' << n;
+    if (key == keys::shift_f(n)) return out << "Shift-F" << n;
+  }
+  if (key.is_character()) {
+    return out << '\'' << platform::cp437_to_utf8(std::string(1, static_cast<char>(key.character()))) << '\'';
+  }
+  return out << "key " << key.code();
+}
+
+}  // namespace term

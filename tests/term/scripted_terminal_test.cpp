@@ -1,0 +1,53 @@
+#include "support/scripted_terminal.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+namespace keys = term::keys;
+
+TEST(ScriptedTerminal, ProbeTheProgramNeverReachedFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        test_support::ScriptedTerminal terminal;
+        terminal.type(keys::enter);
+        terminal.probe([](const test_support::ScriptedTerminal&) {});
+        EXPECT_EQ(terminal.read_key(), keys::enter);
+      },
+      "ended with 0 keys and 1 probes of the script unread");
+}
+
+TEST(ScriptedTerminal, UnreadKeysFailTheTestWithTheLastScreen) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        test_support::ScriptedTerminal terminal;
+        term::ScreenImage image{};
+        image[0][0].ch = 'Z';
+        terminal.present(image, {});
+        terminal.type({keys::f10, keys::escape});
+      },
+      "ended with 2 keys and 0 probes of the script unread; last screen:\nZ ");
+}
+
+TEST(ScriptedTerminal, RestLeftUnreadOnPurposePasses) {
+  test_support::ScriptedTerminal terminal;
+  terminal.type(keys::escape);
+  terminal.probe([](const test_support::ScriptedTerminal&) { ADD_FAILURE() << "not reached"; });
+  terminal.leave_rest_unread();
+}
+
+TEST(ScriptedTerminal, ProbesRunBeforeTheNextKey) {
+  test_support::ScriptedTerminal terminal;
+  std::optional<int> waits_seen;
+  terminal.probe([&](const test_support::ScriptedTerminal& t) { waits_seen = t.waits(); });
+  terminal.type(keys::f2);
+  EXPECT_FALSE(waits_seen);
+  EXPECT_EQ(terminal.read_key(), keys::f2);
+  EXPECT_EQ(waits_seen, 1);
+  EXPECT_THROW(terminal.read_key(), test_support::ScriptExhausted);
+}
+
+}  // namespace
