@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(values.has_value() == (size >= party_values_end), "the party values need their bytes");
     // The writer wants a whole header, so that it never stops between its fields.
     if (values) {
-      require(data::write_party_values(file, *values) == (size >= layout::save_header_size),
+      require(data::write_party_values(file, *values).written == (size >= layout::save_header_size),
               "the party values go back into a whole header");
     }
 
