@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/directory.h"
+#include "printer/cups_printer.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
 #include "term/ncurses_terminal.h"
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
   }
   try {
     term::NcursesTerminal terminal;
-    return shell::run_program(terminal, platform::current_directory(),
+    printer::CupsPrinter printer;
+    return shell::run_program(terminal, printer, platform::current_directory(),
                               [](std::string_view text) { print(stdout, text); }, {command_line.make_backups});
   } catch (const term::TerminationRequested& stop) {
     return 128 + stop.signal_number();

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text_file_output.h"
 
 namespace data {
 
@@ -9,11 +13,22 @@ struct GamePaths {
   // Ends in '/'; the SAVES subdirectory under the spelling it has on disk.
   std::string saves_dir;
   std::string catalogue_path;
+  // Ends in '/'; where print files are made.
+  std::string game_directory{};
 };
 
 // The paths under `current_directory`. SAVES and GRIMHOLT.LST are found
 // without regard to case; when missing, their upper-case spelling is used so
 // that the messages about them name the expected place.
 GamePaths game_paths_in(const std::string& current_directory);
+
+// The file a print file name typed by the user names: in the game's
+// directory unless the name is absolute. An empty name stays empty, so that
+// its open fails as an empty name does.
+std::string print_file_path(const GamePaths& paths, std::string_view name);
+
+// The game's own files, which nothing may print over: the catalogue and
+// every saved game in the saves directory.
+std::vector<platform::FileIdentity> game_file_identities(const GamePaths& paths);
 
 }  // namespace data

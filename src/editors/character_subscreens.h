@@ -24,7 +24,8 @@ struct CharacterSubscreens {
   std::function<void()> print;
 };
 
-// The program's sub-screens, working on the state's edit buffers.
+// The program's sub-screens, working on the state's edit buffers; all but
+// "Print", which lives with the reports and is joined by the shell.
 CharacterSubscreens program_subscreens(kit::Kit& kit, data::ProgramState& state);
 
 }  // namespace editors

@@ -1,5 +1,7 @@
 #include "editors/party_editor.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "data/program_state.h"

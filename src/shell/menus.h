@@ -6,6 +6,10 @@ namespace data {
 struct ProgramState;
 }
 
+namespace platform {
+class Printer;
+}
+
 namespace shell {
 
 class StatusWindow;
@@ -20,6 +24,7 @@ struct ProgramMenus {
 
 // Builds both menus: the Edit menu, then the message line's place, then the
 // main menu.
-void build_menus(ProgramMenus& menus, kit::Kit& kit, data::ProgramState& state, StatusWindow& status);
+void build_menus(ProgramMenus& menus, kit::Kit& kit, data::ProgramState& state, StatusWindow& status,
+                 platform::Printer& printer);
 
 }  // namespace shell

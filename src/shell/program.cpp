@@ -43,8 +43,9 @@ bool read_catalogue_with_messages(kit::Kit& kit, data::ProgramState& state) {
 
 }  // namespace
 
-int run_program(term::Terminal& terminal, const std::optional<std::string>& current_directory,
-                const EarlyOutput& out, const RunOptions& options) {
+int run_program(term::Terminal& terminal, platform::Printer& printer,
+                const std::optional<std::string>& current_directory, const EarlyOutput& out,
+                const RunOptions& options) {
   if (!current_directory) {
     out(kNoDirectoryText);
     return kExitEarly;
@@ -66,7 +67,7 @@ int run_program(term::Terminal& terminal, const std::optional<std::string>& curr
   std::unique_ptr<kit::Window> title_box = paint_title_screen(kit);
 
   ProgramMenus menus(kit);
-  build_menus(menus, kit, state, status);
+  build_menus(menus, kit, state, status, printer);
   screen::apply_screen_settings(kit);
   screen::BannerBox banner = screen::open_banner_box(kit, {kReadingCatalogueText}, screen::centred);
   state.current_game = data::CurrentGame{};

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/print_output.h"
 #include "term/terminal.h"
 
 namespace shell {
@@ -21,9 +22,11 @@ struct RunOptions {
   bool make_backups = true;
 };
 
-// One whole run: start-up, the main menu until "Quit  ", shutdown. Gives
-// the exit status.
-int run_program(term::Terminal& terminal, const std::optional<std::string>& current_directory,
-                const EarlyOutput& out, const RunOptions& options = {});
+// One whole run: start-up, the main menu until "Quit  ", shutdown. Sheets
+// and reports go to `printer` when the user chooses it. Gives the exit
+// status.
+int run_program(term::Terminal& terminal, platform::Printer& printer,
+                const std::optional<std::string>& current_directory, const EarlyOutput& out,
+                const RunOptions& options = {});
 
 }  // namespace shell

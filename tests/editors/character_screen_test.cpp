@@ -8,6 +8,7 @@
 #include "kit/colour_table.h"
 #include "screen/colour_roles.h"
 #include "screen/colour_settings.h"
+#include "support/colour_legend.h"
 
 namespace editors_test {
 namespace {
@@ -99,22 +100,32 @@ TEST_F(CharacterScreen, TabVisitsTheFieldsInOrderWithTheirHelpLines) {
 
 TEST_F(CharacterScreen, ColoursOfFormLabelsFieldsAndShadow) {
   load(game_of({character("Gerhard")}));
-  const std::uint8_t form_attr = kit.colours().attr(screen::colour::form);
-  const std::uint8_t field_attr = kit.colours().attr(kit::colour::field);
-  const std::uint8_t shadow_attr = kit.colours().attr(kit::colour::shadow);
-  terminal.probe([&](const test_support::ScriptedTerminal& t) {
-    EXPECT_EQ(t.cell(2, 10), (term::Cell{0xDA, form_attr}));
-    EXPECT_EQ(t.cell(2, 31), (term::Cell{'C', form_attr})) << "title";
-    EXPECT_EQ(t.cell(6, 12), (term::Cell{'E', form_attr})) << "label";
-    EXPECT_EQ(t.cell(6, 17), (term::Cell{'1', field_attr})) << "field";
-    EXPECT_EQ(t.cell(14, 23), (term::Cell{'N', field_attr})) << "yes/no field";
-    for (int row = 3; row <= 17; ++row) {
-      EXPECT_EQ(t.cell(row, 69).attr, shadow_attr) << "right shadow, row " << row;
-      EXPECT_EQ(t.cell(row, 70).attr, shadow_attr) << "right shadow, row " << row;
-    }
-    EXPECT_NE(t.cell(2, 69).attr, shadow_attr);
-    EXPECT_EQ(t.cell(17, 12).attr, shadow_attr) << "bottom shadow";
-    EXPECT_NE(t.cell(17, 11).attr, shadow_attr);
+  test_support::Legend legend = test_support::colour_legend(
+      kit.colours(), {{'w', screen::colour::form}, {'f', kit::colour::field}, {'#', kit::colour::shadow}});
+  legend.push_back({'.', term::Cell{}.attr});
+  terminal.probe([&legend](const test_support::ScriptedTerminal& t) {
+    // Rows 1-18, columns 9-71: the form at rows 2-16, columns 10-68, its
+    // title and labels in the form's colour, the fields in theirs, and the
+    // shadow two columns wide on the right and one row below.
+    EXPECT_EQ(t.colour_block(1, 9, 18, 63, legend),
+              "...............................................................\n"
+              ".wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...\n"
+              ".wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww##.\n"
+              ".wwffffffffffffffffffffffffwfffffffffwwwwwwwffwwwwwwwwwwwwww##.\n"
+              ".wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww##.\n"
+              ".wwwwwwwffwwwffwwwwwwwwwwwwffwwwwwwwwwwwwffwwwwwwwwwwwwffwww##.\n"
+              ".wwwwwwwffwwwffwwwwwwwwwwwwffwwwwwwwwwwwwffwwwwwwwwwwwwffwww##.\n"
+              ".wwwwwwwffwwwffwwwwwwwwwwwwffwwwwwwwwwwwwffwwwwwwwwwwwwffwww##.\n"
+              ".wwwwwwwffwwwffwwwwwwwwwwwwffwwwwwwwwwwwwffwwwwwwwwwwwwffwww##.\n"
+              ".wwwwwwwffwwwffwwwwwwwwwwwwffwwwwwwwwwwwwffwwwwwwwwwwwwffwww##.\n"
+              ".wwwwwwwffwwwffwwwwwwwwwwwwffwwwwwwwwwwwwffwwwwwwwwwwwwffwww##.\n"
+              ".wwwwwwwffwwwffwwwwwwwwwwwwffwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww##.\n"
+              ".wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww##.\n"
+              ".wwwwwwwwwwwwwfwwwwwwwwwwwwfwwwwwwwwwwwwfwwwwwwwwwwwwwwwwwww##.\n"
+              ".wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww##.\n"
+              ".wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww##.\n"
+              "...###########################################################.\n"
+              "...............................................................\n");
   });
   terminal.type(letter('M'));
   editors::character_editor(kit, state);
@@ -138,12 +149,14 @@ TEST_F(CharacterScreen, BarRunsInBarColoursAndLeavesStandardOnes) {
 
     display.probe([&](const test_support::ScriptedTerminal& t) {
       for (int colour : kMenuColours) EXPECT_EQ(bar_kit.colours().attr(colour), bar.attr(colour)) << colour;
-      EXPECT_EQ(t.text(23, 0, 30), " Edit  Next  Print  Main Menu ");
-      EXPECT_EQ(t.cell(23, 1).attr, bar.attr(kit::colour::current_item)) << "current item";
-      EXPECT_EQ(t.cell(23, 7).attr, bar.attr(kit::colour::selection_letter)) << "selection letter";
-      EXPECT_EQ(t.cell(23, 8).attr, bar.attr(kit::colour::menu_item)) << "item";
-      EXPECT_EQ(t.cell(23, 0).attr, bar_kit.colours().attr(screen::colour::form)) << "bar";
-      EXPECT_EQ(t.cell(23, 79).attr, bar_kit.colours().attr(screen::colour::form)) << "bar";
+      test_support::Legend legend = test_support::colour_legend(
+          bar, {{'c', kit::colour::current_item}, {'s', kit::colour::selection_letter}, {'m', kit::colour::menu_item}});
+      legend.push_back({'w', bar_kit.colours().attr(screen::colour::form)});
+      EXPECT_EQ(t.text_block(23, 0, 1, 30), " Edit  Next  Print  Main Menu \n");
+      // In monochrome the bar's own colour looks like its items.
+      EXPECT_EQ(t.colour_block(23, 0, 1, 80, legend),
+                colour_display ? "wccccwwsmmmwwsmmmmwwsmmmmmmmm" + std::string(51, 'w') + "\n"
+                               : "mccccmmsmmmmmsmmmmmmsmmmmmmmm" + std::string(51, 'm') + "\n");
       EXPECT_EQ(t.text(24, 0, 21), "Edit this character. ");
     });
     display.type(keys::right);

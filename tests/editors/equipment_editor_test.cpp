@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 #include "screen/colour_roles.h"
 #include "screen/screen_settings.h"
+#include "support/colour_legend.h"
 #include "support/keys.h"
 #include "support/scripted_terminal.h"
 
@@ -75,24 +76,51 @@ class EquipmentEditor : public testing::Test {
 
 TEST_F(EquipmentEditor, ShowsTheItemsWindowInThePopUpColours) {
   terminal.probe([&](const test_support::ScriptedTerminal& t) {
-    const std::uint8_t window = attr(screen::colour::pop_up);
-    EXPECT_EQ(t.cell(5, 18), (term::Cell{0xC9, window}));
-    EXPECT_EQ(t.cell(17, 54), (term::Cell{0xBC, window}));
-    EXPECT_EQ(t.text(5, 32, 9), "[ Items ]");
-    EXPECT_EQ(t.cell(5, 32).attr, window);
-    EXPECT_EQ(t.text(6, 19, 35), " Description          Qty Qual Wt  ");
-    EXPECT_EQ(t.cell(6, 20).attr, window);
-    EXPECT_EQ(grid_row(7), "Dagger                 3   0    2");
-    EXPECT_EQ(grid_row(8), "Unknown item 300       4   9    6");
-    EXPECT_EQ(grid_row(9), "                       0   0    0");
-    EXPECT_EQ(t.cell(7, 20).attr, attr(kit::colour::current_field));
-    EXPECT_EQ(t.cell(7, 43).attr, 0x1B) << "fields not being edited: light cyan on blue";
-    EXPECT_EQ(t.cell(7, 52).attr, attr(kit::colour::display_only_field)) << "Wt";
-    EXPECT_EQ(t.cell(7, 39).attr, window) << "between the columns";
+    // While the window is open the fields not being edited are light cyan on
+    // blue; 'F', the current field, looks like the screen around the window.
+    const test_support::Legend legend = test_support::colour_legend(kit.colours(), {{'p', screen::colour::pop_up},
+                                                                                    {'F', kit::colour::current_field},
+                                                                                    {'f', kit::colour::field},
+                                                                                    {'d', kit::colour::display_only_field},
+                                                                                    {'#', kit::colour::shadow}});
+    EXPECT_EQ(attr(kit::colour::field), 0x1B);
+    // Rows 4-19, columns 17-56: the window at rows 5-17, columns 18-54, ten
+    // grid rows and the shadow.
+    EXPECT_EQ(t.text_block(4, 17, 16, 40),
+              "                                        \n"
+              " ╔═════════════[ Items ]═════════════╗  \n"
+              " ║ Description          Qty Qual Wt  ║  \n"
+              " ║ Dagger                 3   0    2 ║  \n"
+              " ║ Unknown item 300       4   9    6 ║  \n"
+              " ║                        0   0    0 ║  \n"
+              " ║                        0   0    0 ║  \n"
+              " ║                        0   0    0 ║  \n"
+              " ║                        0   0    0 ║  \n"
+              " ║                        0   0    0 ║  \n"
+              " ║                        0   0    0 ║  \n"
+              " ║                        0   0    0 ║  \n"
+              " ║                        0   0    0 ║  \n"
+              " ╚═══════════════════════════════════╝  \n"
+              "                                        \n"
+              "                                        \n");
+    EXPECT_EQ(t.colour_block(4, 17, 16, 40, legend),
+              "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF\n"
+              "FpppppppppppppppppppppppppppppppppppppFF\n"
+              "Fppppppppppppppppppppppppppppppppppppp##\n"
+              "FppFFFFFFFFFFFFFFFFFFFppfffppffpppddpp##\n"
+              "Fppfffffffffffffffffffppfffppffpppddpp##\n"
+              "Fppfffffffffffffffffffppfffppffpppddpp##\n"
+              "Fppfffffffffffffffffffppfffppffpppddpp##\n"
+              "Fppfffffffffffffffffffppfffppffpppddpp##\n"
+              "Fppfffffffffffffffffffppfffppffpppddpp##\n"
+              "Fppfffffffffffffffffffppfffppffpppddpp##\n"
+              "Fppfffffffffffffffffffppfffppffpppddpp##\n"
+              "Fppfffffffffffffffffffppfffppffpppddpp##\n"
+              "Fppfffffffffffffffffffppfffppffpppddpp##\n"
+              "Fppppppppppppppppppppppppppppppppppppp##\n"
+              "FFF#####################################\n"
+              "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF\n");
     EXPECT_EQ(t.text(24, 0, 26), "Item (press F2 for list). ");
-    EXPECT_EQ(t.cell(6, 55).attr, attr(kit::colour::shadow));
-    EXPECT_EQ(t.cell(18, 20).attr, attr(kit::colour::shadow));
-    EXPECT_NE(t.cell(18, 19).attr, attr(kit::colour::shadow));
   });
   quit();
   run();

@@ -5,6 +5,7 @@
 
 #include "form_fixture.h"
 #include "kit/text_list.h"
+#include "support/colour_legend.h"
 
 namespace kit_test {
 namespace {
@@ -28,20 +29,40 @@ struct ChoiceListTest : FormFixture {
 TEST_F(ChoiceListTest, OpensBelowAFieldInTheUpperHalfAndCopiesTheChosenRow) {
   Form form(kit, {2, 10, 10, 40}, 1, Border::single);
   form.add_field(1, 1, "Item: ", "XXXXX", kit::bind_text(item)).set_choice_list(list);  // screen (4, 18)
+  const test_support::Legend legend = test_support::colour_legend(
+      kit.colours(),
+      {{'w', 1}, {'F', kit::colour::current_field}, {'l', kit::colour::choice}, {'C', kit::colour::current_choice}});
   terminal.type(k::f2);
   terminal.probe([&](const auto& t) {
-    EXPECT_EQ(t.cell(5, 18).ch, 0xDA);
-    EXPECT_EQ(t.cell(9, 27).ch, 0xD9);
-    EXPECT_TRUE(all_attr(5, 18, 10, kit::colour::choice));
-    EXPECT_EQ(text(6, 19, 8), "Apple   ");
-    EXPECT_TRUE(all_attr(6, 19, 8, kit::colour::current_choice));
-    EXPECT_EQ(text(7, 19, 8), "Banana  ");
-    EXPECT_TRUE(all_attr(7, 19, 8, kit::colour::choice));
+    // Rows 3-10, columns 16-29: the list's box starts on the row below the
+    // field, at its first column, and the first row is current.
+    EXPECT_EQ(t.text_block(3, 16, 8, 14),
+              "              \n"
+              ": Plum        \n"
+              "  ┌────────┐  \n"
+              "  │Apple   │  \n"
+              "  │Banana  │  \n"
+              "  │Cherry  │  \n"
+              "  └────────┘  \n"
+              "              \n");
+    EXPECT_EQ(t.colour_block(3, 16, 8, 14, legend),
+              "wwwwwwwwwwwwww\n"
+              "wwFFFFFwwwwwww\n"
+              "wwllllllllllww\n"
+              "wwlCCCCCCCClww\n"
+              "wwllllllllllww\n"
+              "wwllllllllllww\n"
+              "wwllllllllllww\n"
+              "wwwwwwwwwwwwww\n");
     EXPECT_EQ(t.row_text(24).substr(0, kChoiceHelp.size()), kChoiceHelp);
     EXPECT_TRUE(all_attr(24, 0, 80, kit::colour::message_line));
   });
   terminal.type(k::down);
-  terminal.probe([&](const auto&) { EXPECT_TRUE(all_attr(7, 19, 8, kit::colour::current_choice)); });
+  terminal.probe([&](const auto& t) {
+    EXPECT_EQ(t.colour_block(6, 18, 2, 10, legend),
+              "llllllllll\n"
+              "lCCCCCCCCl\n");
+  });
   terminal.type(k::enter);
   terminal.probe([&](const auto& t) {
     EXPECT_EQ(text(4, 18, 5), "Banan");

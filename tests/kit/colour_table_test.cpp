@@ -1,9 +1,11 @@
 #include "kit/colour_table.h"
-#include "support/case_names.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "kit/colour_roles.h"
+#include "support/case_names.h"
+#include "support/colour_legend.h"
 
 namespace {
 
@@ -33,6 +35,14 @@ INSTANTIATE_TEST_SUITE_P(Entries, ColourTableStart,
                          [](const testing::TestParamInfo<StartCase>& param_info) {
                            return "colour_" + std::to_string(param_info.param.colour);
                          });
+
+TEST(ColourLegend, RolesThatLookAlikeOnTheDisplayCannotHaveTwoLetters) {
+  const kit::ColourTable colour(true), mono(false);
+  const auto roles = {test_support::RoleLetter{'f', kit::colour::field}, {'s', kit::colour::shadow}};
+  EXPECT_EQ(test_support::colour_legend(colour, roles),
+            (test_support::Legend{{'f', colour.attr(kit::colour::field)}, {'s', colour.attr(kit::colour::shadow)}}));
+  EXPECT_NONFATAL_FAILURE(test_support::colour_legend(mono, roles), "the colours of 'f' and 's' look alike");
+}
 
 TEST(ColourTable, SettingStoresTheFormThatFitsTheDisplay) {
   kit::ColourTable colour(true), mono(false);

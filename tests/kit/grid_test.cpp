@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "form_fixture.h"
+#include "support/colour_legend.h"
 
 namespace kit_test {
 namespace {
@@ -48,15 +49,43 @@ struct GridTest : FormFixture {
 };
 
 TEST_F(GridTest, ShowsTheFirstRowsWithTheirColours) {
-  terminal.probe([&](const auto&) {
-    EXPECT_EQ(text(3, 12, 14), "Name   Qty  Wt");
-    EXPECT_EQ(text(4, 12, 14), "R00      0   0");
-    EXPECT_EQ(text(13, 12, 14), "R09      9   9");
-    EXPECT_EQ(text(14, 11, 14), std::string(14, ' '));
-    EXPECT_TRUE(all_attr(4, 12, 5, kit::colour::current_field));
-    EXPECT_TRUE(all_attr(4, 19, 3, kit::colour::field));
-    EXPECT_TRUE(all_attr(4, 24, 2, kit::colour::display_only_field));
-    EXPECT_TRUE(all_attr(4, 17, 2, 7));
+  // 'w' is the form's and the grid's colour, 7.
+  const test_support::Legend legend = test_support::colour_legend(kit.colours(), {{'w', 7},
+                                                                                  {'F', kit::colour::current_field},
+                                                                                  {'f', kit::colour::field},
+                                                                                  {'d', kit::colour::display_only_field}});
+  terminal.probe([&legend](const test_support::ScriptedTerminal& t) {
+    // Rows 2-15, columns 10-27: ten of the 64 rows, the first field current.
+    EXPECT_EQ(t.text_block(2, 10, 14, 18),
+              "╔═════════════════\n"
+              "║ Name   Qty  Wt  \n"
+              "║ R00      0   0  \n"
+              "║ R01      1   1  \n"
+              "║ R02      2   2  \n"
+              "║ R03      3   3  \n"
+              "║ R04      4   4  \n"
+              "║ R05      5   5  \n"
+              "║ R06      6   6  \n"
+              "║ R07      7   7  \n"
+              "║ R08      8   8  \n"
+              "║ R09      9   9  \n"
+              "║                 \n"
+              "╚═════════════════\n");
+    EXPECT_EQ(t.colour_block(2, 10, 14, 18, legend),
+              "wwwwwwwwwwwwwwwwww\n"
+              "wwwwwwwwwwwwwwwwww\n"
+              "wwFFFFFwwfffwwddww\n"
+              "wwfffffwwfffwwddww\n"
+              "wwfffffwwfffwwddww\n"
+              "wwfffffwwfffwwddww\n"
+              "wwfffffwwfffwwddww\n"
+              "wwfffffwwfffwwddww\n"
+              "wwfffffwwfffwwddww\n"
+              "wwfffffwwfffwwddww\n"
+              "wwfffffwwfffwwddww\n"
+              "wwfffffwwfffwwddww\n"
+              "wwwwwwwwwwwwwwwwww\n"
+              "wwwwwwwwwwwwwwwwww\n");
   });
   quit();
   form.show_run_take_down();

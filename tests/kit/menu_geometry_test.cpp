@@ -1,7 +1,12 @@
 #include "kit/menu_geometry.h"
-#include "support/case_names.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "support/case_names.h"
 
 namespace {
 

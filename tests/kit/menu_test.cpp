@@ -8,6 +8,7 @@
 #include "kit/colour_roles.h"
 #include "kit/kit.h"
 #include "support/case_names.h"
+#include "support/colour_legend.h"
 #include "support/keys.h"
 #include "support/scripted_terminal.h"
 
@@ -203,27 +204,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActionResults,
                          test_support::NamedAfter<&ResultCase::name>{});
 
 TEST_F(MenuRun, ItemColoursAndGeometryOnScreen) {
-  terminal.probe([this](const test_support::ScriptedTerminal& t) {
-    const auto& colours = kit.colours();
-    // Top-left corner of the double border, items two columns in.
-    EXPECT_EQ(t.cell(9, 35).ch, 0xC9);
-    EXPECT_EQ(t.cell(15, 44).ch, 0xBC);
-    EXPECT_EQ(t.text(10, 37, 6), "Load  ");
-    EXPECT_EQ(t.cell(10, 37).attr, colours.attr(kit::colour::current_item));
-    EXPECT_EQ(t.cell(10, 38).attr, colours.attr(kit::colour::current_item));
-    EXPECT_EQ(t.cell(11, 37).attr, colours.attr(kit::colour::selection_letter));
-    EXPECT_EQ(t.cell(11, 38).attr, colours.attr(kit::colour::menu_item));
-    EXPECT_EQ(t.cell(11, 36).attr, colours.attr(2));
-    // The drop shadow.
-    EXPECT_EQ(t.cell(10, 45).attr, colours.attr(kit::colour::shadow));
-    EXPECT_EQ(t.cell(16, 37).attr, colours.attr(kit::colour::shadow));
-    EXPECT_EQ(t.cell(9, 45).attr, term::Cell{}.attr);
+  // The window's own colour looks like the item colour in a kit without the
+  // program's settings, so 'm' stands for both.
+  test_support::Legend legend = test_support::colour_legend(
+      kit.colours(), {{'c', kit::colour::current_item},
+                      {'s', kit::colour::selection_letter},
+                      {'m', kit::colour::menu_item},
+                      {'#', kit::colour::shadow}});
+  legend.push_back({'.', term::Cell{}.attr});
+  terminal.probe([&legend](const test_support::ScriptedTerminal& t) {
+    // Rows 8-17, columns 34-46: the border at rows 9-15, columns 35-44, the
+    // items two columns in, the shadow right and below.
+    EXPECT_EQ(t.text_block(8, 34, 10, 13),
+              "             \n"
+              " ╔════════╗  \n"
+              " ║ Load   ║  \n"
+              " ║ Edit   ║  \n"
+              " ║ Report ║  \n"
+              " ║ Xfer   ║  \n"
+              " ║ Quit   ║  \n"
+              " ╚════════╝  \n"
+              "             \n"
+              "             \n");
+    EXPECT_EQ(t.colour_block(8, 34, 10, 13, legend),
+              ".............\n"
+              ".mmmmmmmmmm..\n"
+              ".mmccccccmm##\n"
+              ".mmsmmmmmmm##\n"
+              ".mmsmmmmmmm##\n"
+              ".mmsmmmmmmm##\n"
+              ".mmsmmmmmmm##\n"
+              ".mmmmmmmmmm##\n"
+              "...##########\n"
+              ".............\n");
   });
   terminal.type(letter('e'));
   terminal.probe([](const test_support::ScriptedTerminal& t) {
-    EXPECT_EQ(t.cell(12, 37).ch, 0xC9);
-    EXPECT_EQ(t.cell(17, 50).ch, 0xBC);  // four items here
-    EXPECT_EQ(t.text(13, 39, 10), "Characters");
+    // Below "Edit  ", four items wide enough for "Characters".
+    EXPECT_EQ(t.text_block(11, 36, 8, 16),
+              " Edit   ║       \n"
+              " ╔════════════╗ \n"
+              " ║ Characters ║ \n"
+              " ║ Party      ║ \n"
+              "═║ Main Menu  ║ \n"
+              " ║ Deeper     ║ \n"
+              " ╚════════════╝ \n"
+              "                \n");
   });
   terminal.type({keys::escape, letter('q')});
   top.run();

@@ -4,8 +4,8 @@
 
 #include "kit/colour_roles.h"
 #include "kit/kit.h"
-#include "support/scripted_terminal.h"
 #include "support/case_names.h"
+#include "support/scripted_terminal.h"
 
 namespace {
 

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "kit/colour_roles.h"
 #include "kit/kit.h"
 #include "screen/colour_roles.h"
+#include "support/colour_legend.h"
 #include "support/keys.h"
 #include "support/scripted_terminal.h"
 
@@ -22,39 +24,34 @@ class Boxes : public testing::Test {
   kit::Kit kit{terminal};
 };
 
-struct BoxEdges {
-  int top, left, bottom, right;
-};
-
-// The double border's corners, and the shadow one column right of the box
-// from the row below its top.
-void expect_box(const test_support::ScriptedTerminal& t, BoxEdges e, std::uint8_t attr, std::uint8_t shadow_attr) {
-  EXPECT_EQ(t.cell(e.top, e.left), (term::Cell{0xC9, attr})) << t.dump();
-  EXPECT_EQ(t.cell(e.top, e.right), (term::Cell{0xBB, attr}));
-  EXPECT_EQ(t.cell(e.bottom, e.left), (term::Cell{0xC8, attr}));
-  EXPECT_EQ(t.cell(e.bottom, e.right), (term::Cell{0xBC, attr}));
-  if (e.left > 0) {
-    EXPECT_NE(t.cell(e.top, e.left - 1).attr, attr);
-  }
-  if (e.right < 79) {
-    EXPECT_NE(t.cell(e.top, e.right + 1).attr, attr);
-    EXPECT_EQ(t.cell(e.top + 1, e.right + 1).attr, shadow_attr);
-  }
-  if (e.top > 0) {
-    EXPECT_NE(t.cell(e.top - 1, e.left).attr, attr);
-  }
-  EXPECT_NE(t.cell(e.bottom + 1, e.left).attr, attr);
-  EXPECT_EQ(t.cell(e.bottom + 1, e.left + 2).attr, shadow_attr);
+// 'r' the message box, 'x' the prompt and banner boxes, '#' their shadow
+// and '.' the screen around them.
+test_support::Legend box_legend(kit::Kit& kit) {
+  test_support::Legend legend = test_support::colour_legend(
+      kit.colours(),
+      {{'r', screen::colour::message_box}, {'x', screen::colour::box}, {'#', kit::colour::shadow}});
+  legend.push_back({'.', term::Cell{}.attr});
+  return legend;
 }
 
 TEST_F(Boxes, MessageBoxGeometry) {
   terminal.probe([this](const test_support::ScriptedTerminal& t) {
-    const auto red = kit.colours().attr(screen::colour::message_box);
-    expect_box(t, {8, 23, 11, 54}, red, kit.colours().attr(kit::colour::shadow));
-    EXPECT_EQ(t.text(9, 28, 21), "Printer Not Available");
-    EXPECT_EQ(t.cell(9, 28).attr, red);
-    EXPECT_EQ(t.text(9, 24, 4), "    ");
-    EXPECT_EQ(t.text(10, 25, 28), "Press ESCape to Continue....");
+    // Rows 7-12, columns 22-56: the box at rows 8-11, columns 23-54, its
+    // text centred, the shadow right of it and below.
+    EXPECT_EQ(t.text_block(7, 22, 6, 35),
+              "                                   \n"
+              " ╔══════════════════════════════╗  \n"
+              " ║    Printer Not Available     ║  \n"
+              " ║ Press ESCape to Continue.... ║  \n"
+              " ╚══════════════════════════════╝  \n"
+              "                                   \n");
+    EXPECT_EQ(t.colour_block(7, 22, 6, 35, box_legend(kit)),
+              "...................................\n"
+              ".rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr..\n"
+              ".rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr##\n"
+              ".rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr##\n"
+              ".rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr##\n"
+              "...################################\n");
   });
   terminal.type(keys::escape);
   screen::message_box(kit, "Printer Not Available");
@@ -63,13 +60,18 @@ TEST_F(Boxes, MessageBoxGeometry) {
 TEST_F(Boxes, MessageBoxCutsLongTexts) {
   const std::string seventy_six(76, 'a');
   const std::string hundred = std::string(76, 'b') + std::string(24, 'c');
+  const std::string red_row(80, 'r');
+  std::string double_line;
+  for (int i = 0; i < 78; ++i) double_line += "═";
   for (const std::string& text : {seventy_six, hundred}) {
-    terminal.probe([this, text](const test_support::ScriptedTerminal& t) {
-      expect_box(t, {8, 0, 11, 79}, kit.colours().attr(screen::colour::message_box),
-                 kit.colours().attr(kit::colour::shadow));
-      EXPECT_EQ(t.text(9, 2, 76), text.substr(0, 76));
-      EXPECT_EQ(t.text(9, 1, 1), " ");
-      EXPECT_EQ(t.text(9, 78, 1), " ");
+    terminal.probe([this, text, red_row, double_line](const test_support::ScriptedTerminal& t) {
+      // The whole width, the text cut to 76 characters.
+      EXPECT_EQ(t.text_block(8, 0, 4, 80),
+                "╔" + double_line + "╗\n" + "║ " + text.substr(0, 76) + " ║\n" +
+                    "║                         Press ESCape to Continue....                         ║\n" + "╚" +
+                    double_line + "╝\n");
+      EXPECT_EQ(t.colour_block(8, 0, 5, 80, box_legend(kit)),
+                red_row + "\n" + red_row + "\n" + red_row + "\n" + red_row + "\n.." + std::string(78, '#') + "\n");
     });
     terminal.type(keys::escape);
     screen::message_box(kit, text);
@@ -102,8 +104,19 @@ TEST_F(Boxes, MessageBoxLeavesAnOpenBannerIntact) {
 TEST_F(Boxes, PromptBoxGeometryAndKeys) {
   const screen::BoxLines lines{" Print to File or Printer (F/P)? "};
   terminal.probe([this](const test_support::ScriptedTerminal& t) {
-    expect_box(t, {11, 22, 13, 56}, kit.colours().attr(screen::colour::box), kit.colours().attr(kit::colour::shadow));
-    EXPECT_EQ(t.text(12, 23, 33), " Print to File or Printer (F/P)? ");
+    // Rows 10-14, columns 21-58: centred on the screen.
+    EXPECT_EQ(t.text_block(10, 21, 5, 38),
+              "                                      \n"
+              " ╔═════════════════════════════════╗  \n"
+              " ║ Print to File or Printer (F/P)? ║  \n"
+              " ╚═════════════════════════════════╝  \n"
+              "                                      \n");
+    EXPECT_EQ(t.colour_block(10, 21, 5, 38, box_legend(kit)),
+              "......................................\n"
+              ".xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..\n"
+              ".xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx##\n"
+              ".xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx##\n"
+              "...###################################\n");
   });
   terminal.type({letter('x'), keys::f2, letter('f')});
   EXPECT_EQ(screen::prompt_box(kit, lines, screen::centred, "FP"), 'F');
@@ -115,10 +128,22 @@ TEST_F(Boxes, PromptBoxGeometryAndKeys) {
 
 TEST_F(Boxes, PromptBoxOfTwoLinesAtAGivenRow) {
   terminal.probe([this](const test_support::ScriptedTerminal& t) {
-    // 19 characters: 21 columns wide, (79 - 21) / 2 = 29.
-    expect_box(t, {16, 29, 19, 49}, kit.colours().attr(screen::colour::box), kit.colours().attr(kit::colour::shadow));
-    EXPECT_EQ(t.text(17, 30, 19), "A longer first line");
-    EXPECT_EQ(t.text(18, 30, 6), "short ");  // not centred
+    // 19 characters: 21 columns wide, (79 - 21) / 2 = 29; the lines are not
+    // centred.
+    EXPECT_EQ(t.text_block(15, 28, 6, 24),
+              "                        \n"
+              " ╔═══════════════════╗  \n"
+              " ║A longer first line║  \n"
+              " ║short              ║  \n"
+              " ╚═══════════════════╝  \n"
+              "                        \n");
+    EXPECT_EQ(t.colour_block(15, 28, 6, 24, box_legend(kit)),
+              "........................\n"
+              ".xxxxxxxxxxxxxxxxxxxxx..\n"
+              ".xxxxxxxxxxxxxxxxxxxxx##\n"
+              ".xxxxxxxxxxxxxxxxxxxxx##\n"
+              ".xxxxxxxxxxxxxxxxxxxxx##\n"
+              "...#####################\n");
   });
   terminal.type(letter('n'));
   EXPECT_EQ(screen::prompt_box(kit, {"A longer first line", "short"}, {0, 16}, "YN"), 'N');
@@ -138,9 +163,18 @@ TEST_F(Boxes, BannerCentresItsLinesAndStaysUntilClosed) {
   terminal.type({keys::enter, keys::enter});
   kit.read_key();
   // 22 columns wide: (79 - 22) / 2 = 28; row (24 - 1) / 2 = 11.
-  expect_box(terminal, {11, 28, 13, 49}, kit.colours().attr(screen::colour::box),
-             kit.colours().attr(kit::colour::shadow));
-  EXPECT_EQ(terminal.text(12, 29, 20), "Reading GRIMHOLT.LST");
+  EXPECT_EQ(terminal.text_block(10, 27, 5, 25),
+            "                         \n"
+            " ╔════════════════════╗  \n"
+            " ║Reading GRIMHOLT.LST║  \n"
+            " ╚════════════════════╝  \n"
+            "                         \n");
+  EXPECT_EQ(terminal.colour_block(10, 27, 5, 25, box_legend(kit)),
+            ".........................\n"
+            ".xxxxxxxxxxxxxxxxxxxxxx..\n"
+            ".xxxxxxxxxxxxxxxxxxxxxx##\n"
+            ".xxxxxxxxxxxxxxxxxxxxxx##\n"
+            "...######################\n");
   screen::close_banner_box(banner);
   EXPECT_FALSE(banner.open());
   kit.read_key();

@@ -7,6 +7,7 @@
 
 #include "fixtures/fixtures.h"
 #include "shell/program.h"
+#include "support/fake_printer.h"
 #include "support/saved_games.h"
 #include "support/scripted_terminal.h"
 
@@ -22,7 +23,7 @@ class GameDirectoryTest : public testing::Test {
     dir.write("SAVES/GHSAVE2.SAV", fixtures::saved_game_bytes(test_support::saved_game("Second Road", 3)));
   }
 
-  int run() { return shell::run_program(terminal, dir.path(), collect_output()); }
+  int run() { return shell::run_program(terminal, printer, dir.path(), collect_output()); }
   // What the program writes on standard output goes to out.
   shell::EarlyOutput collect_output() {
     return [this](std::string_view text) { out += text; };
@@ -31,6 +32,7 @@ class GameDirectoryTest : public testing::Test {
   fixtures::TempDir dir;
   std::string saves;
   test_support::ScriptedTerminal terminal;
+  test_support::FakePrinter printer;
   std::string out;
 };
 

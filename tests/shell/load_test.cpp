@@ -9,6 +9,7 @@
 #include "game_directory.h"
 #include "shell/program.h"
 #include "support/case_names.h"
+#include "support/fake_printer.h"
 #include "support/keys.h"
 #include "support/scripted_terminal.h"
 
@@ -53,12 +54,19 @@ class Load : public shell_tests::GameDirectoryTest {
 TEST_F(Load, TheChoiceListOpensAtOnceAndTheChosenRowShows) {
   terminal.type(letter('l'));
   terminal.probe([](const test_support::ScriptedTerminal& t) {
-    // The selection form and the list below its field.
-    EXPECT_EQ(t.cell(9, 7).ch, 0xC9) << t.dump();
-    EXPECT_EQ(t.cell(9, 70).ch, 0xBB);
-    EXPECT_EQ(t.cell(10, 71).attr, 0x08);  // its shadow
-    EXPECT_EQ(t.text(11, 9, 6), "Game: ");
-    EXPECT_NE(t.dump().find(kSecondRow), std::string::npos);
+    // The selection form and, over its lower border, the list below its
+    // field.
+    EXPECT_EQ(t.text_block(8, 0, 9, 80),
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░╔══════════════════════════════════════════════════════════════╗░░░░░░░░░\n"
+              "░░░░░░░║                                                              ║░░░░░░░░░\n"
+              "░░░░░░░║ Game:                                                        ║░░░░░░░░░\n"
+              "░┌─────────────────────────────────────────────────────────────────────────────┐\n"
+              "░│GHSAVE1.SAV  Hollow Crown At the ford 12/3/1402 9                            │\n"
+              "░│GHSAVE2.SAV  Second Road At the ford 12/3/1402 9                             │\n"
+              "░└─────────────────────────────────────────────────────────────────────────────┘\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n");
+    EXPECT_EQ(t.cell(10, 71).attr, 0x08);  // the form's shadow
     EXPECT_EQ(t.text(24, 0, 42), "Cursor keys scroll, <ENTER> selects and <E");
   });
   terminal.type({keys::down, keys::enter});
@@ -214,7 +222,8 @@ TEST(DeepGameDirectory, RefusalsKeepTheFileNameAndTheReason) {
   }
   terminal.type(letter('q'));
   std::string out;
-  EXPECT_EQ(shell::run_program(terminal, game_dir, [&out](std::string_view text) { out += text; }), 0);
+  test_support::FakePrinter printer;
+  EXPECT_EQ(shell::run_program(terminal, printer, game_dir, [&out](std::string_view text) { out += text; }), 0);
   EXPECT_TRUE(terminal.script_done());
 }
 

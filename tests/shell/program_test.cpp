@@ -9,6 +9,11 @@
 
 #include "fixtures/fixtures.h"
 #include "game_directory.h"
+#include "kit/colour_roles.h"
+#include "kit/colour_table.h"
+#include "screen/colour_roles.h"
+#include "screen/colour_settings.h"
+#include "support/colour_legend.h"
 #include "support/keys.h"
 #include "support/scripted_terminal.h"
 
@@ -43,31 +48,74 @@ class Program : public shell_tests::GameDirectoryTest {
 };
 
 TEST_F(Program, TitleScreenMenuAndStatusWindow) {
-  terminal.probe([](const test_support::ScriptedTerminal& t) {
-    // Backdrop of light shade in cyan on black, wherever nothing covers it.
-    EXPECT_EQ(t.cell(5, 0), (term::Cell{176, 0x03})) << t.dump();
-    EXPECT_EQ(t.cell(16, 79), (term::Cell{176, 0x03}));
-    // The title box in white on blue, its lines centred.
-    EXPECT_EQ(t.cell(0, 0), (term::Cell{0xDA, 0x1F}));
-    EXPECT_EQ(t.cell(3, 79), (term::Cell{0xD9, 0x1F}));
-    EXPECT_EQ(t.text(1, 20, 39), "Grimholt  Save Game Editor  Version 1.1");
-    EXPECT_EQ(t.text(1, 19, 1), " ");
-    EXPECT_EQ(t.cell(1, 20).attr, 0x1F);
-    // The main menu, rows 9 to 15 and columns 35 to 44.
-    EXPECT_EQ(t.cell(9, 35).ch, 0xC9);
-    EXPECT_EQ(t.cell(15, 44).ch, 0xBC);
-    EXPECT_EQ(t.text(10, 37, 6), "Load  ");
-    EXPECT_EQ(t.text(14, 37, 6), "Quit  ");
-    // The status window and its shadow.
-    EXPECT_EQ(t.cell(18, 2).ch, 0xDA);
-    EXPECT_EQ(t.cell(20, 77).ch, 0xD9);
-    EXPECT_EQ(t.text(18, 31, 17), "Current Adventure");
-    EXPECT_EQ(t.text(19, 33, 13), "None Selected");
-    EXPECT_EQ(t.cell(19, 33).attr, 0x1F);
-    EXPECT_EQ(t.cell(21, 4), (term::Cell{176, 0x08}));
-    // The message line with the help of "Load  ".
-    EXPECT_EQ(t.text(24, 0, 24), "Load a saved game file. ");
-    EXPECT_EQ(t.cell(24, 79).attr, 0x1F);
+  // The backdrop keeps the colour its entry had before the program's
+  // settings; the main menu's window looks like its items, so 'm' stands for
+  // both.
+  const kit::ColourTable before_settings(true);
+  kit::ColourTable colours(true);
+  screen::set_colours(colours, screen::ColourMoment::start_up);
+  screen::standard_menu_colours(colours);
+  test_support::Legend legend = test_support::colour_legend(colours, {{'p', screen::colour::pop_up},
+                                                                      {'#', kit::colour::shadow},
+                                                                      {'m', kit::colour::menu_item},
+                                                                      {'c', kit::colour::current_item},
+                                                                      {'s', kit::colour::selection_letter}});
+  legend.push_back({'b', before_settings.attr(screen::colour::form)});
+  terminal.probe([&legend](const test_support::ScriptedTerminal& t) {
+    // The title box, the main menu at rows 9-15 and columns 35-44, the
+    // status window with its shadow, and the help of "Load  ".
+    EXPECT_EQ(t.text_block(0, 0, term::screen_rows, term::screen_cols),
+              "┌──────────────────────────────────────────────────────────────────────────────┐\n"
+              "│                   Grimholt  Save Game Editor  Version 1.1                    │\n"
+              "│                          Written by Tobias Reinholt                          │\n"
+              "└──────────────────────────────────────────────────────────────────────────────┘\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░╔════════╗░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║ Load   ║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║ Edit   ║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║ Report ║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║ Xfer   ║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░║ Quit   ║░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░╚════════╝░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░┌────────────────────────────Current Adventure─────────────────────────────┐░░\n"
+              "░░│                              None Selected                               │░░\n"
+              "░░└──────────────────────────────────────────────────────────────────────────┘░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "Load a saved game file.                                                         \n");
+    EXPECT_EQ(t.colour_block(0, 0, term::screen_rows, term::screen_cols, legend),
+              "pppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppp\n"
+              "pppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppp\n"
+              "pppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppp\n"
+              "pppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppp\n"
+              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbmmmmmmmmmmbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbmmccccccmm##bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbmmsmmmmmmm##bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbmmsmmmmmmm##bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbmmsmmmmmmm##bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbmmsmmmmmmm##bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbmmmmmmmmmm##bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb##########bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+              "bbppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppbb\n"
+              "bbpppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppp##\n"
+              "bbpppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppp##\n"
+              "bbbb############################################################################\n"
+              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+              "pppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppp\n");
     EXPECT_TRUE(t.full_screen());
   });
   terminal.type(letter('q'));
@@ -88,10 +136,14 @@ TEST_F(Program, EscapeOnTheMainMenuDoesNothing) {
 TEST_F(Program, EditMenuBelowItsItem) {
   terminal.type(letter('e'));
   terminal.probe([](const test_support::ScriptedTerminal& t) {
-    EXPECT_EQ(t.cell(12, 37).ch, 0xC9) << t.dump();
-    EXPECT_EQ(t.cell(16, 50).ch, 0xBC);
-    EXPECT_EQ(t.text(13, 39, 10), "Characters");
-    EXPECT_EQ(t.text(15, 39, 10), "Main Menu ");
+    EXPECT_EQ(t.text_block(11, 34, 7, 20),
+              "░║ Edit   ║░░░░░░░░░\n"
+              "░║ ╔════════════╗░░░\n"
+              "░║ ║ Characters ║░░░\n"
+              "░║ ║ Party      ║░░░\n"
+              "░╚═║ Main Menu  ║░░░\n"
+              "░░░╚════════════╝░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░\n");
     EXPECT_EQ(t.text(24, 0, 17), "Edit Characters. ");
   });
   // Commands return to the Edit menu; Escape and "Main Menu " leave it.
@@ -123,13 +175,13 @@ TEST_F(Program, NoSavedGamesEndsBeforeTheScreenIsTaken) {
 
 TEST_F(Program, NoSavesDirectory) {
   fixtures::TempDir empty;
-  EXPECT_EQ(shell::run_program(terminal, empty.path(), collect_output()), 1);
+  EXPECT_EQ(shell::run_program(terminal, printer, empty.path(), collect_output()), 1);
   EXPECT_EQ(out, "No save game files found in directory " + empty.path() + "SAVES/\n");
   EXPECT_EQ(terminal.waits(), 0);
 }
 
 TEST_F(Program, NoCurrentDirectory) {
-  EXPECT_EQ(shell::run_program(terminal, std::nullopt, collect_output()), 1);
+  EXPECT_EQ(shell::run_program(terminal, printer, std::nullopt, collect_output()), 1);
   EXPECT_EQ(out, "Could not allocate CWD buffer - exiting\n");
   EXPECT_EQ(terminal.waits(), 0);
 }

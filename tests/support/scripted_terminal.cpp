@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "platform/cp437.h"
 
 namespace test_support {
+
+void PrintTo(const ColourLetter& entry, std::ostream* out) {
+  *out << '\'' << entry.letter << "' for 0x" << std::hex << static_cast<int>(entry.attr) << std::dec;
+}
 
 ScriptedTerminal::~ScriptedTerminal() {
   if (script_.empty() || rest_may_stay_unread_) return;
@@ -58,6 +63,25 @@ std::string ScriptedTerminal::dump() const {
   std::string out;
   for (int row = 0; row < term::screen_rows; ++row) out += row_text(row) + "\n";
   return out;
+}
+
+std::string ScriptedTerminal::text_block(int row, int col, int rows, int cols) const {
+  std::string block;
+  for (int r = row; r < row + rows && r < term::screen_rows; ++r) block += text(r, col, cols) + "\n";
+  return block;
+}
+
+std::string ScriptedTerminal::colour_block(int row, int col, int rows, int cols, const Legend& legend) const {
+  std::string block;
+  for (int r = row; r < row + rows && r < term::screen_rows; ++r) {
+    for (int c = col; c < col + cols && c < term::screen_cols; ++c) {
+      const auto known = std::find_if(legend.begin(), legend.end(),
+                                      [&](const ColourLetter& entry) { return entry.attr == image_[r][c].attr; });
+      block += known == legend.end() ? '?' : known->letter;
+    }
+    block += '\n';
+  }
+  return block;
 }
 
 }  // namespace test_support

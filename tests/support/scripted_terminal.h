@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +21,15 @@ class ScriptExhausted : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A letter that stands for a cell attribute in a colour block.
+struct ColourLetter {
+  char letter;
+  std::uint8_t attr;
+  friend bool operator==(const ColourLetter&, const ColourLetter&) = default;
+  friend void PrintTo(const ColourLetter& entry, std::ostream* out);
+};
+using Legend = std::vector<ColourLetter>;
 
 // A terminal for tests: keys come from a script, and a test can look at the
 // screen each time the program waits for a key. A script the program does
@@ -64,6 +75,12 @@ class ScriptedTerminal : public term::Terminal {
   std::string text(int row, int col, int count) const;
   // The whole screen, one line per row, for failure messages.
   std::string dump() const;
+  // A rectangle of the screen, cut at its edges, as UTF-8 text, each row
+  // ended by '\n', to be compared with the block a test writes out row by row.
+  std::string text_block(int row, int col, int rows, int cols) const;
+  // The same rectangle with each cell's attribute as its letter in the
+  // legend, '?' where the legend has none.
+  std::string colour_block(int row, int col, int rows, int cols, const Legend& legend) const;
 
   bool full_screen() const { return full_screen_; }
   const std::vector<Beep>& beeps() const { return beeps_; }

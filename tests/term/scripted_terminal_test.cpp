@@ -50,4 +50,17 @@ TEST(ScriptedTerminal, ProbesRunBeforeTheNextKey) {
   EXPECT_THROW(terminal.read_key(), test_support::ScriptExhausted);
 }
 
+TEST(ScriptedTerminal, BlocksOfTextAndOfColourLetters) {
+  test_support::ScriptedTerminal terminal;
+  term::ScreenImage image{};
+  image[1][2] = {0xC9, 0x1F};
+  image[1][3] = {'A', 0x1F};
+  image[2][2] = {0xB0, 0x08};
+  terminal.present(image, {});
+  EXPECT_EQ(terminal.text_block(1, 1, 2, 3), " ╔A\n ░ \n");
+  EXPECT_EQ(terminal.colour_block(1, 1, 2, 3, {{'w', 0x1F}, {'.', 0x07}}), ".ww\n.?.\n");
+  EXPECT_EQ(terminal.text_block(0, 78, 1, 5), "  \n") << "cut at the right edge";
+  EXPECT_EQ(terminal.colour_block(24, 0, 3, 2, {{'.', 0x07}}), "..\n") << "cut at the bottom";
+}
+
 }  // namespace

@@ -1,0 +1,88 @@
+#include "reports/party_report.h"
+
+#include <string>
+
+#include "data/character_file.h"
+#include "data/program_state.h"
+#include "platform/binary_file.h"
+#include "reports/print_character.h"
+#include "reports/print_output_choice.h"
+#include "reports/report_header.h"
+#include "screen/boxes.h"
+
+namespace reports {
+namespace {
+
+constexpr std::string_view kNoGameText = "No saved game loaded - please load a game first.";
+constexpr std::string_view kEmptyPartyText = "No characters found in party";
+
+std::string header_unreadable_text(std::string_view file_name) {
+  return std::string(file_name) + " is too short for a saved game.";
+}
+
+// Bank notes are neither read nor printed; party_values keeps what it held.
+void take_report_values(data::PartyValues& kept, const data::PartyValues& read) {
+  kept.florins = read.florins;
+  kept.groschens = read.groschens;
+  kept.pfennigs = read.pfennigs;
+  kept.fame = read.fame;
+  kept.stone_quality = read.stone_quality;
+}
+
+// The header and every member's sheet; false, after its message, at the
+// first member whose record cannot be read, so that no sheet is printed
+// from the buffers of another character.
+bool write_report(kit::Kit& kit, data::ProgramState& state, platform::BinaryFile& game_file,
+                  const std::string& file_name, platform::PrintOutput& output) {
+  const auto values = data::read_party_values(game_file);
+  if (!values) {
+    screen::message_box(kit, header_unreadable_text(file_name));
+    return false;
+  }
+  take_report_values(state.party_values, *values);
+  const data::CurrentGame& game = state.current_game;
+  output.write(party_report_header_text(game.display_line, state.party_values));
+  for (int i = 0; i < game.party.party_size; ++i) {
+    state.current_slot = game.party.party_slots[static_cast<std::size_t>(i)];
+    if (!data::read_character(game_file, state.current_slot, state.catalogue, state.edit_buffers)) {
+      screen::message_box(kit, data::record_unreadable_text(file_name, state.current_slot));
+      return false;
+    }
+    print_character_sheet(kit, state, output);
+  }
+  return true;
+}
+
+}  // namespace
+
+void party_report(kit::Kit& kit, data::ProgramState& state, platform::Printer& printer) {
+  const data::CurrentGame& game = state.current_game;
+  if (!game.game_loaded) {
+    screen::message_box(kit, kNoGameText);
+    return;
+  }
+  if (game.party.party_size < 1) {
+    screen::message_box(kit, kEmptyPartyText);
+    return;
+  }
+  auto output = choose_print_output(kit, state.paths, printer, "Party report");
+  if (!output) return;
+  // Dropped unfinished, a print file stays as far as it was written and a
+  // print job prints nothing.
+  auto opening = platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);
+  if (!opening) {
+    screen::message_box(kit, opening.refusal().message);
+    return;
+  }
+  platform::BinaryFile& game_file = opening.value();
+  const std::string file_name = data::game_file_name(game);
+  const int remembered_slot = state.current_slot;
+  if (write_report(kit, state, game_file, file_name, *output)) finish_print_output(kit, *output);
+  output.reset();
+  state.current_slot = remembered_slot;
+  if (!data::read_character(game_file, state.current_slot, state.catalogue, state.edit_buffers)) {
+    screen::message_box(kit, data::record_unreadable_text(file_name, state.current_slot));
+  }
+}
+
+}  // namespace reports

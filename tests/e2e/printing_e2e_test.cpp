@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/game_list.h"
+#include "data/saved_game.h"
+#include "e2e/tmux_session.h"
+#include "fixtures/fixtures.h"
+#include "platform/binary_file.h"
+#include "platform/fixed_text.h"
+
+namespace e2e {
+namespace {
+
+fixtures::CharacterFixture traveller(const std::string& name, const std::string& nickname, int first_score) {
+  fixtures::CharacterFixture c;
+  c.name = name;
+  c.nickname = nickname;
+  c.age = 33;
+  for (std::size_t i = 0; i < c.scores.size(); ++i) c.scores[i] = first_score + static_cast<int>(i);
+  c.equipment = {{.code = 0, .quality = 9, .quantity = 3}};
+  c.saints = {0};
+  c.formulae = {0};
+  return c;
+}
+
+// The sheets of the two travellers below, as UTF-8 files hold them.
+const std::string jorg_sheet =
+    "Jörg Weber                       Jörg              Age: 33\n"
+    "\n"
+    "End:  10 / 17      WEdge: 24      Alch : 31      Heal : 37\n"
+    "Str:  11 / 18      WImp : 25      Relg : 32      Arti : 38\n"
+    "Agl:  12 / 19      WFll : 26      Virt : 33      Stlth: 39\n"
+    "Per:  13 / 20      WPol : 27      SpkC : 34      StrWs: 40\n"
+    "Int:  14 / 21      WThr : 28      SpkL : 35      Ride : 41\n"
+    "Chr:  15 / 22      WBow : 29      R&W  : 36      WdWse: 42\n"
+    " DF:  16 / 23      WMsl : 30\n"
+    "\n"
+    "Equipment      Qual Qty  Saints               Formulas\n"
+    "Ashwood Staff     9   3  Saint Ulm            Kindling                       \n"
+    "\n\n";
+const std::string anna_sheet =
+    "Anna                             Anni              Age: 33\n"
+    "\n"
+    "End:   1 /  8      WEdge: 15      Alch : 22      Heal : 28\n"
+    "Str:   2 /  9      WImp : 16      Relg : 23      Arti : 29\n"
+    "Agl:   3 / 10      WFll : 17      Virt : 24      Stlth: 30\n"
+    "Per:   4 / 11      WPol : 18      SpkC : 25      StrWs: 31\n"
+    "Int:   5 / 12      WThr : 19      SpkL : 26      Ride : 32\n"
+    "Chr:   6 / 13      WBow : 20      R&W  : 27      WdWse: 33\n"
+    " DF:   7 / 14      WMsl : 21\n"
+    "\n"
+    "Equipment      Qual Qty  Saints               Formulas\n"
+    "Ashwood Staff     9   3  Saint Ulm            Kindling                       \n"
+    "\n\n";
+
+std::string text_of(const fixtures::Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// The editor in tmux: "Print" in the character editor and "Report" in the
+// main menu, each to a file in the game's directory.
+TEST(PrintingEndToEnd, CharacterSheetAndPartyReportToFiles) {
+  fixtures::TempDir dir;
+  dir.make_directory("SAVES");
+  fixtures::SavedGameFixture game;
+  game.game_name = "Two Roads";
+  game.party_values = {.florins = 150, .groschens = 1, .pfennigs = 2, .fame = 77, .bank_notes = 5, .stone_quality = 3};
+  game.party_slots = {1, 0};
+  game.characters = {traveller("J\x94rg Weber", "J\x94rg", 10), traveller("Anna", "Anni", 1)};
+  const std::string path = dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(game));
+  fixtures::CatalogueFixture catalogue;
+  catalogue.items = {{"Ashwood Staff"}};
+  catalogue.saints = {"Saint Ulm"};
+  catalogue.formulae = {"Kindling"};
+  dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
+  const fixtures::Bytes before = fixtures::read_file(path);
+  auto file = platform::BinaryFile::open(path, platform::FileMode::read_only);
+  const std::string display_line(platform::without_trailing_blanks(
+      data::game_list_row("GHSAVE01.SAV", data::read_save_summary(file.value()).value())));
+
+  TmuxOptions options;
+  options.working_directory = dir.path();
+  options.command = {GRIMHOLT_EDITOR_BINARY};
+  TmuxSession session(options);
+  ASSERT_TRUE(session.wait_for_text("Load a saved game file.")) << session.dump();
+  session.send_keys({"l"});
+  ASSERT_TRUE(session.wait_for_text("Cursor keys scroll")) << session.dump();
+  session.send_keys({"Enter"});
+  ASSERT_TRUE(session.wait_for_text("Name of saved game file")) << session.dump();
+  session.send_keys({"Enter"});
+  ASSERT_TRUE(session.wait_for_text("GHSAVE01.SAV Two Roads")) << session.dump();
+
+  session.send_keys({"e"});
+  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
+  session.send_keys({"c"});
+  ASSERT_TRUE(session.wait_for_text("Edit this character.")) << session.dump();
+  session.send_keys({"p"});
+  ASSERT_TRUE(session.wait_for_text("Print to File or Printer (F/P)?")) << session.dump();
+  session.send_keys({"f"});
+  ASSERT_TRUE(session.wait_for_text("[ Print To ]")) << session.dump();
+  session.send_text("SHEET.TXT");
+  session.send_keys({"Enter"});
+  ASSERT_TRUE(session.wait_until([&] { return session.dump().find("Print To") == std::string::npos; }))
+      << session.dump();
+  EXPECT_EQ(text_of(fixtures::read_file(dir.path() + "SHEET.TXT")), jorg_sheet);
+
+  session.send_keys({"m"});
+  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
+  session.send_keys({"Escape"});
+  ASSERT_TRUE(session.wait_for_text("Edit Characters or Party")) << session.dump();
+  session.send_keys({"r"});
+  ASSERT_TRUE(session.wait_for_text("Print to File or Printer (F/P)?")) << session.dump();
+  session.send_keys({"f"});
+  ASSERT_TRUE(session.wait_for_text("[ Print To ]")) << session.dump();
+  session.send_text("PARTY.TXT");
+  session.send_keys({"Enter"});
+  ASSERT_TRUE(session.wait_until([&] { return session.dump().find("Print To") == std::string::npos; }))
+      << session.dump();
+  session.send_keys({"q"});
+  ASSERT_TRUE(session.wait_until([&] { return session.format("#{pane_dead}") == "1"; })) << session.dump();
+
+  EXPECT_EQ(text_of(fixtures::read_file(dir.path() + "PARTY.TXT")),
+            display_line +
+                "\n"
+                "   Fame: 77\n"
+                "Florins: 150   Groschens: 1   Pfennigs: 2   (total: 36014)\n"
+                " Pstone: 3\n\n" +
+                anna_sheet + jorg_sheet);
+  EXPECT_EQ(fixtures::read_file(path), before);
+}
+
+}  // namespace
+}  // namespace e2e
