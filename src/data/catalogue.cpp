@@ -1,6 +1,7 @@
 #include "data/catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 
@@ -55,6 +56,7 @@ platform::Refusal damaged(std::string_view file_name) {
 bool read_name_list(CatalogueBytes& input, const NameListShape& list, int found, LoadedCatalogue& loaded) {
   if (found > list.room) loaded.warnings.push_back(limit_warning(list.too_many_format, found, list.room));
   std::vector<std::string>& names = loaded.catalogue.*list.names;
+  names.reserve(static_cast<std::size_t>(std::min(found, list.room)));
   for (int i = 0; i < found; ++i) {
     const auto name = input.take_text();
     if (!name) return false;
@@ -90,7 +92,9 @@ platform::Outcome<LoadedCatalogue> parse_catalogue(std::span<const std::uint8_t>
     const std::string_view name =
         platform::text_up_to_nul(std::span(reinterpret_cast<const char*>(name_field.data()), name_field.size()));
     const auto row = static_cast<std::size_t>(catalogue.item_name_count);
-    catalogue.item_name_list.append(platform::blank_padded(name, item_name_width));
+    std::array<char, item_name_width + 1> padded;
+    platform::put_blank_padded(padded, name, item_name_width);
+    catalogue.item_name_list.append(std::string_view(padded.data(), item_name_width));
     catalogue.type_extra[row] = (*item)[type_extra];
     catalogue.type_wt[row] = (*item)[type_wt];
     catalogue.type_quality[row] = (*item)[type_quality];

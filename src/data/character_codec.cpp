@@ -97,7 +97,8 @@ void decode_character(std::span<const std::uint8_t, save_layout::record_size> re
     row.row_wt = entry[item_wt];
     platform::put_blank_padded(
         row.row_name,
-        names_an_item(catalogue, item_code) ? catalogue.item_name_list.row(item_code) : unknown_item_name(item_code),
+        names_an_item(catalogue, item_code) ? std::string(catalogue.item_name_list.row(item_code))
+                                            : unknown_item_name(item_code),
         item_name_width);
   }
 }

@@ -1,7 +1,7 @@
 #include "data/game_list.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <array>
+#include <charconv>
 
 #include "platform/binary_file.h"
 #include "platform/directory.h"
@@ -13,9 +13,21 @@ namespace {
 constexpr std::size_t file_name_column_width = 13;
 constexpr std::size_t note_shown = 23;
 
-std::string padded_file_name(std::string_view listed_name) {
-  return platform::blank_padded(listed_name, file_name_column_width);
+void append_number(std::string& row, int value) {
+  std::array<char, 8> digits;
+  row.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
 }
+
+std::string padded_file_name(std::string_view listed_name) {
+  std::string row;
+  row.reserve(game_row_length);
+  row.append(platform::cut_to(listed_name, file_name_column_width));
+  row.resize(file_name_column_width, ' ');
+  return row;
+}
+
+// Cut or blank-padded to the row length.
+void to_row_length(std::string& row) { row.resize(game_row_length, ' '); }
 
 }  // namespace
 
@@ -25,16 +37,23 @@ std::string game_list_row(std::string_view listed_name, const SaveSummary& summa
   row.push_back(' ');
   row.append(platform::text_up_to_nul(std::span(summary.save_note).first(note_shown)));
   row.push_back(' ');
-  char date[32];
   // The game stores the second value one less than it shows it.
-  std::snprintf(date, sizeof date, "%d/%d/%d %d", summary.save_date[0], summary.save_date[1] + 1, summary.save_date[2],
-                summary.save_date[3]);
-  row.append(date);
-  return platform::blank_padded(row, game_row_length);
+  append_number(row, summary.save_date[0]);
+  row.push_back('/');
+  append_number(row, summary.save_date[1] + 1);
+  row.push_back('/');
+  append_number(row, summary.save_date[2]);
+  row.push_back(' ');
+  append_number(row, summary.save_date[3]);
+  to_row_length(row);
+  return row;
 }
 
 std::string unreadable_game_row(std::string_view listed_name) {
-  return platform::blank_padded(padded_file_name(listed_name) + "(cannot be read)", game_row_length);
+  std::string row = padded_file_name(listed_name);
+  row.append("(cannot be read)");
+  to_row_length(row);
+  return row;
 }
 
 GameList scan_saved_games(const std::string& saves_dir) {

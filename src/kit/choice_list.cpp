@@ -19,6 +19,18 @@ std::string fitted(std::string_view text, int width) {
   return platform::blank_padded(text, static_cast<std::size_t>(std::max(0, width)));
 }
 
+// One row of the list across the window, blank-padded, without a string of
+// its own.
+void draw_row(Window& window, const TextList& list, int r, int row, int width, bool current) {
+  static const std::string blanks(term::screen_cols, ' ');
+  const int colour = current ? colour::current_choice : colour::choice;
+  const std::string_view text = platform::cut_to(list.row(row), static_cast<std::size_t>(std::max(0, width)));
+  const int length = static_cast<int>(text.size());
+  window.write(r, 0, text, colour);
+  window.write(r, length, std::string_view(blanks).substr(0, static_cast<std::size_t>(std::max(0, width - length))),
+               colour);
+}
+
 }  // namespace
 
 // The list stops above the message line, which says how to use it.
@@ -43,14 +55,20 @@ std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int f
   kit.message_line().show(kChoiceHelp, colour::message_line);
   const int visible = std::max(1, place.rows - 2), inner = place.cols - 2, last = list.size() - 1;
   int current = 0, top = 0;
+  // What the window shows: the rows from drawn_top, drawn_current lit.
+  int drawn_top = -1, drawn_current = -1;
   TypeAhead type_ahead(list);
   std::optional<std::string> chosen;
   for (bool open = true; open;) {
     top = std::clamp(std::min(top, std::max(0, list.size() - visible)), std::max(0, current - visible + 1), current);
-    for (int r = 0; r < visible; ++r) {
-      const int row = top + r;
-      window.write(r, 0, fitted(list.row(row), inner), row == current ? colour::current_choice : colour::choice);
+    if (top != drawn_top) {
+      for (int r = 0; r < visible; ++r) draw_row(window, list, r, top + r, inner, top + r == current);
+    } else if (current != drawn_current) {
+      draw_row(window, list, drawn_current - top, drawn_current, inner, false);
+      draw_row(window, list, current - top, current, inner, true);
     }
+    drawn_top = top;
+    drawn_current = current;
     const term::Key key = kit.read_key();
     namespace k = term::keys;
     const bool moves =

@@ -1,16 +1,29 @@
 #include "kit/text_list.h"
 
+#include <algorithm>
+
 namespace kit {
+
+// Room for the rows that lists usually hold, so that filling one allocates once.
+constexpr int rows_reserved = 256;
+
+TextList::TextList(int max_rows, int row_width) : max_rows_(max_rows), row_width_(row_width) {
+  const auto rows = static_cast<std::size_t>(std::clamp(max_rows, 0, rows_reserved));
+  text_.reserve(rows * static_cast<std::size_t>(std::max(row_width, 0)));
+  ends_.reserve(rows);
+}
 
 bool TextList::append(std::string_view text) {
   if (size() >= max_rows_) return false;
-  rows_.emplace_back(text.substr(0, static_cast<std::size_t>(row_width_)));
+  text_.append(text.substr(0, static_cast<std::size_t>(row_width_)));
+  ends_.push_back(text_.size());
   return true;
 }
 
-std::string TextList::row(int n) const {
+std::string_view TextList::row(int n) const {
   if (n < 0 || n >= size()) return {};
-  return rows_[static_cast<std::size_t>(n)];
+  const std::size_t start = n == 0 ? 0 : ends_[static_cast<std::size_t>(n - 1)];
+  return std::string_view(text_).substr(start, ends_[static_cast<std::size_t>(n)] - start);
 }
 
 }  // namespace kit

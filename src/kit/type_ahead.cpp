@@ -30,7 +30,7 @@ std::optional<int> TypeAhead::back() {
 
 std::optional<int> TypeAhead::first_row_beginning(std::string_view start) const {
   for (int row = 0; row < list_.size(); ++row) {
-    const std::string text = list_.row(row);
+    const std::string_view text = list_.row(row);
     if (text.size() >= start.size() && std::equal(start.begin(), start.end(), text.begin(), same_letter)) return row;
   }
   return std::nullopt;

@@ -1,6 +1,7 @@
 #include "kit/virtual_screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kit {
 namespace {
@@ -30,6 +31,21 @@ Layer::Layer(Rect rect) : rect_(rect), cells_(static_cast<std::size_t>(std::max(
 void Layer::put(int row, int col, term::Cell cell) {
   if (row < 0 || row >= rect_.rows || col < 0 || col >= rect_.cols) return;
   cells_[static_cast<std::size_t>(row * rect_.cols + col)] = cell;
+}
+
+void Layer::fill(int row, int col, int count, term::Cell cell) {
+  if (row < 0 || row >= rect_.rows) return;
+  const int first = std::max(col, 0), end = std::min(col + count, rect_.cols);
+  if (first >= end) return;
+  const auto start = cells_.begin() + row * rect_.cols;
+  std::fill(start + first, start + end, cell);
+}
+
+void Layer::write(int row, int col, std::string_view text, std::uint8_t attr) {
+  if (row < 0 || row >= rect_.rows) return;
+  const int first = std::max(col, 0), end = std::min(col + static_cast<int>(text.size()), rect_.cols);
+  term::Cell* cells = cells_.data() + row * rect_.cols;
+  for (int c = first; c < end; ++c) cells[c] = {static_cast<std::uint8_t>(text[static_cast<std::size_t>(c - col)]), attr};
 }
 
 term::Cell Layer::get(int row, int col) const {
@@ -64,7 +80,8 @@ const term::ScreenImage& VirtualScreen::image() {
 }
 
 void VirtualScreen::compose() {
-  for (auto& row : image_) row.fill(term::Cell{});
+  static constexpr term::ScreenImage blank{};
+  std::memcpy(image_.data(), blank.data(), sizeof image_);
   for (const auto& layer : stack_) {
     const Rect& r = layer->rect_;
     if (layer->shadow_) cast_shadow(image_, r, layer->shadow_attr_);

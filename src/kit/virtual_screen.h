@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "kit/rect.h"
@@ -17,6 +18,10 @@ class Layer {
   const Rect& rect() const { return rect_; }
   // Row and column inside the layer's rectangle; cells outside it are ignored.
   void put(int row, int col, term::Cell cell);
+  // count copies of cell from (row, col) along the row, as far as it goes.
+  void fill(int row, int col, int count, term::Cell cell);
+  // A text's characters in one attribute along the row, as far as it goes.
+  void write(int row, int col, std::string_view text, std::uint8_t attr);
   term::Cell get(int row, int col) const;
 
  private:

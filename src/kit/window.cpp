@@ -48,10 +48,8 @@ void Window::draw_frame() {
   const auto& lines = border_ == Border::single ? kSingleLine : kDoubleLine;
   const std::uint8_t attr = kit_.colours().attr(colour_);
   const int last_row = outer_.rows - 1, last_col = outer_.cols - 1;
-  for (int col = 1; col < last_col; ++col) {
-    layer_->put(0, col, {lines[0], attr});
-    layer_->put(last_row, col, {lines[1], attr});
-  }
+  layer_->fill(0, 1, last_col - 1, {lines[0], attr});
+  layer_->fill(last_row, 1, last_col - 1, {lines[1], attr});
   for (int row = 1; row < last_row; ++row) {
     layer_->put(row, 0, {lines[2], attr});
     layer_->put(row, last_col, {lines[3], attr});
@@ -64,18 +62,14 @@ void Window::draw_frame() {
     const std::string title = title_.substr(0, static_cast<std::size_t>(std::max(0, outer_.cols - 4)));
     const std::uint8_t title_attr = kit_.colours().attr(title_colour_);
     const int start = (outer_.cols - static_cast<int>(title.size())) / 2;
-    for (std::size_t i = 0; i < title.size(); ++i) {
-      layer_->put(0, start + static_cast<int>(i), {static_cast<std::uint8_t>(title[i]), title_attr});
-    }
+    layer_->write(0, start, title, title_attr);
   }
 }
 
 void Window::clear_text_area() {
   const Rect area = text_area();
   const term::Cell blank{' ', kit_.colours().attr(colour_)};
-  for (int row = 0; row < area.rows; ++row) {
-    for (int col = 0; col < area.cols; ++col) put(row, col, blank);
-  }
+  for (int row = 0; row < area.rows; ++row) layer_->fill(row + inset(), inset(), area.cols, blank);
 }
 
 void Window::put(int row, int col, term::Cell cell) {
@@ -88,9 +82,14 @@ term::Cell Window::get(int row, int col) const { return layer_->get(row + inset(
 
 void Window::write(int row, int col, std::string_view text, int colour) {
   const std::uint8_t attr = kit_.colours().attr(colour);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    put(row, col + static_cast<int>(i), {static_cast<std::uint8_t>(text[i]), attr});
-  }
+  const Rect area = text_area();
+  if (row < 0 || row >= area.rows || col >= area.cols) return;
+  // Only what lies inside the text area is written.
+  const int skipped = std::max(0, -col);
+  if (skipped >= static_cast<int>(text.size())) return;
+  text.remove_prefix(static_cast<std::size_t>(skipped));
+  text = text.substr(0, static_cast<std::size_t>(area.cols - (col + skipped)));
+  layer_->write(row + inset(), col + skipped + inset(), text, attr);
 }
 
 void Window::write_centred(int row, std::string_view text, int colour) {
@@ -101,7 +100,8 @@ void Window::fill(int row, int col, std::uint8_t ch) {
   const Rect area = text_area();
   const term::Cell cell{ch, kit_.colours().attr(colour_)};
   for (int r = row; r < area.rows; ++r) {
-    for (int c = (r == row ? col : 0); c < area.cols; ++c) put(r, c, cell);
+    const int first = std::max(r == row ? col : 0, 0);
+    if (r >= 0 && first < area.cols) layer_->fill(r + inset(), first + inset(), area.cols - first, cell);
   }
 }
 

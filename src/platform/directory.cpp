@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 
@@ -37,6 +38,8 @@ bool is_kind(const std::string& path, EntryKind kind) {
   return kind == EntryKind::regular_file ? S_ISREG(status.st_mode) : S_ISDIR(status.st_mode);
 }
 
+char dos_upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+
 bool matches(std::string_view name, std::string_view pattern) {
   if (pattern.empty()) return name.empty();
   if (pattern.front() == '*') {
@@ -60,34 +63,44 @@ std::optional<std::string> current_directory() {
 
 std::string dos_upper_case(std::string_view name) {
   std::string upper(name);
-  for (char& ch : upper) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  }
+  std::transform(upper.begin(), upper.end(), upper.begin(), dos_upper);
   return upper;
 }
 
 std::vector<FoundFile> find_files(const std::string& directory, std::string_view pattern) {
   const std::string upper_pattern = dos_upper_case(pattern);
   std::vector<FoundFile> found;
-  for (const std::string& name : entry_names(directory)) {
+  const std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.c_str()));
+  if (!dir) return found;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
     if (name.empty() || name.front() == '.' || name.size() > longest_listed_name) continue;
-    std::string listed = dos_upper_case(name);
+    std::array<char, longest_listed_name> upper;
+    std::transform(name.begin(), name.end(), upper.begin(), dos_upper);
+    const std::string_view listed(upper.data(), name.size());
     if (!matches(listed, upper_pattern)) continue;
-    if (!is_kind(joined(directory, name), EntryKind::regular_file)) continue;
-    found.push_back({std::move(listed), name});
+    // The directory says what most entries are; a link, or a file system
+    // that does not say, needs a look at the file itself.
+    const bool regular = entry->d_type == DT_REG ||
+                         ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
+                          is_kind(joined(directory, std::string(name)), EntryKind::regular_file));
+    if (regular) found.push_back({std::string(listed), std::string(name)});
   }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const FoundFile& a, const FoundFile& b) { return a.listed_name < b.listed_name; });
+  const auto in_listed_order = [](const FoundFile& a, const FoundFile& b) {
+    return a.listed_name != b.listed_name ? a.listed_name < b.listed_name : a.real_name < b.real_name;
+  };
+  std::sort(found.begin(), found.end(), in_listed_order);
+  bool relisted = false;
   for (std::size_t first = 0; first < found.size();) {
     std::size_t end = first + 1;
     while (end < found.size() && found[end].listed_name == found[first].listed_name) ++end;
     if (end - first > 1) {
       for (std::size_t i = first; i < end; ++i) found[i].listed_name = found[i].real_name;
+      relisted = true;
     }
     first = end;
   }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const FoundFile& a, const FoundFile& b) { return a.listed_name < b.listed_name; });
+  if (relisted) std::sort(found.begin(), found.end(), in_listed_order);
   return found;
 }
 

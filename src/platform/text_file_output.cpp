@@ -53,8 +53,9 @@ Refusal system_refusal(std::string_view name) {
 Outcome<std::unique_ptr<TextFileOutput>> create_text_file(const std::string& path, std::string_view name,
                                                           std::span<const FileIdentity> kept_files) {
   // Opened without truncating, so that a kept file is recognised before
-  // anything of it is lost.
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  // anything of it is lost, and without waiting, so that a FIFO nobody
+  // reads is refused instead of hanging the editor.
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (descriptor < 0) return system_refusal(name);
   auto output = std::make_unique<TextFileOutput>(descriptor, std::string(name));
   struct stat status {};
@@ -64,6 +65,7 @@ Outcome<std::unique_ptr<TextFileOutput>> create_text_file(const std::string& pat
   }
   // Devices such as /dev/null have nothing to truncate.
   if (S_ISREG(status.st_mode) && ::ftruncate(descriptor, 0) != 0) return system_refusal(name);
+  if (::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) return system_refusal(name);
   return output;
 }
 

@@ -1,12 +1,15 @@
 #include "printer/cups_printer.h"
 
-#include <cups/cups.h>
-
 #include <cstring>
 #include <string>
 
+#include "printer/cups_library.h"
+
 namespace printer {
 namespace {
+
+// Only used after look() or finish() has found the library there.
+const CupsLibrary& cups() { return *cups_library(); }
 
 // One look or one job takes several requests: the timeout bounds the time
 // the server stays silent over all of them, however many there are.
@@ -14,12 +17,12 @@ class Connection {
  public:
   explicit Connection(std::chrono::milliseconds timeout)
       : silence_left_(std::chrono::duration<double>(timeout).count()),
-        http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+        http_(cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC, cups().cupsEncryption(), 1,
                            static_cast<int>(timeout.count()), nullptr)) {
-    if (http_ != nullptr) httpSetTimeout(http_, silence_left_ / silence_steps, keep_waiting, this);
+    if (http_ != nullptr) cups().httpSetTimeout(http_, silence_left_ / silence_steps, keep_waiting, this);
   }
   ~Connection() {
-    if (http_ != nullptr) httpClose(http_);
+    if (http_ != nullptr) cups().httpClose(http_);
   }
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -45,16 +48,16 @@ class Connection {
 class DefaultDestination {
  public:
   explicit DefaultDestination(const Connection& connection)
-      : dest_(connection.get() == nullptr ? nullptr : cupsGetNamedDest(connection.get(), nullptr, nullptr)) {}
+      : dest_(connection.get() == nullptr ? nullptr : cups().cupsGetNamedDest(connection.get(), nullptr, nullptr)) {}
   ~DefaultDestination() {
-    if (dest_ != nullptr) cupsFreeDests(1, dest_);
+    if (dest_ != nullptr) cups().cupsFreeDests(1, dest_);
   }
   DefaultDestination(const DefaultDestination&) = delete;
   DefaultDestination& operator=(const DefaultDestination&) = delete;
 
   cups_dest_t* get() const { return dest_; }
   bool option_is(const char* name, const char* value) const {
-    const char* option = cupsGetOption(name, dest_->num_options, dest_->options);
+    const char* option = cups().cupsGetOption(name, dest_->num_options, dest_->options);
     return option != nullptr && std::strcmp(option, value) == 0;
   }
 
@@ -65,9 +68,9 @@ class DefaultDestination {
 class DestinationInfo {
  public:
   DestinationInfo(const Connection& connection, const DefaultDestination& dest)
-      : info_(cupsCopyDestInfo(connection.get(), dest.get())) {}
+      : info_(cups().cupsCopyDestInfo(connection.get(), dest.get())) {}
   ~DestinationInfo() {
-    if (info_ != nullptr) cupsFreeDestInfo(info_);
+    if (info_ != nullptr) cups().cupsFreeDestInfo(info_);
   }
   DestinationInfo(const DestinationInfo&) = delete;
   DestinationInfo& operator=(const DestinationInfo&) = delete;
@@ -80,7 +83,7 @@ class DestinationInfo {
 
 std::string refusal(std::string_view printer_name) {
   std::string text = printer_name.empty() ? std::string("Printer") : "Printer " + std::string(printer_name);
-  return text + ": " + cupsLastErrorString();
+  return text + ": " + cups().cupsLastErrorString();
 }
 
 // Collects the text, so that a report that stops half way prints nothing.
@@ -91,6 +94,7 @@ class CupsJob final : public platform::PrintOutput {
   void write(std::string_view text) override { text_ += text; }
 
   std::optional<std::string> finish() override {
+    if (cups_library() == nullptr) return std::string("Printer: ") + cups_missing_text;
     const Connection connection(timeout_);
     if (connection.get() == nullptr) return refusal("");
     const DefaultDestination dest(connection);
@@ -99,19 +103,19 @@ class CupsJob final : public platform::PrintOutput {
     const DestinationInfo info(connection, dest);
     if (info.get() == nullptr) return refusal(name);
     int job_id = 0;
-    if (cupsCreateDestJob(connection.get(), dest.get(), info.get(), &job_id, title_.c_str(), 0, nullptr) !=
+    if (cups().cupsCreateDestJob(connection.get(), dest.get(), info.get(), &job_id, title_.c_str(), 0, nullptr) !=
         IPP_STATUS_OK) {
       return refusal(name);
     }
-    if (cupsStartDestDocument(connection.get(), dest.get(), info.get(), job_id, title_.c_str(), CUPS_FORMAT_TEXT, 0,
+    if (cups().cupsStartDestDocument(connection.get(), dest.get(), info.get(), job_id, title_.c_str(), CUPS_FORMAT_TEXT, 0,
                               nullptr, 1) != HTTP_STATUS_CONTINUE ||
-        cupsWriteRequestData(connection.get(), text_.data(), text_.size()) != HTTP_STATUS_CONTINUE) {
+        cups().cupsWriteRequestData(connection.get(), text_.data(), text_.size()) != HTTP_STATUS_CONTINUE) {
       std::string reason = refusal(name);
-      cupsFinishDestDocument(connection.get(), dest.get(), info.get());
-      cupsCancelDestJob(connection.get(), dest.get(), job_id);
+      cups().cupsFinishDestDocument(connection.get(), dest.get(), info.get());
+      cups().cupsCancelDestJob(connection.get(), dest.get(), job_id);
       return reason;
     }
-    if (cupsFinishDestDocument(connection.get(), dest.get(), info.get()) != IPP_STATUS_OK) return refusal(name);
+    if (cups().cupsFinishDestDocument(connection.get(), dest.get(), info.get()) != IPP_STATUS_OK) return refusal(name);
     return std::nullopt;
   }
 
@@ -124,6 +128,7 @@ class CupsJob final : public platform::PrintOutput {
 }  // namespace
 
 platform::PrinterLook CupsPrinter::look() {
+  if (cups_library() == nullptr) return platform::PrinterLook::not_ready;
   const Connection connection(timeout_);
   const DefaultDestination dest(connection);
   if (dest.get() == nullptr) {

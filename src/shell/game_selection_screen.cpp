@@ -47,7 +47,7 @@ void load_command(kit::Kit& kit, data::ProgramState& state, StatusWindow& status
   // status window must never show another game than the current one.
   const std::string selected = data::game_file_name(game);
   for (int i = 0; i < state.games.game_count; ++i) {
-    std::string row = state.games.game_list.row(i);
+    std::string row(state.games.game_list.row(i));
     std::string start = row.substr(0, selected.size());
     platform::trim_trailing_blanks(start);
     if (start == selected) {

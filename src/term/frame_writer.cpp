@@ -16,11 +16,31 @@ constexpr int longest_gap_rewritten = 3;
 
 bool only_colours(const CellStyle& style) { return !style.bold && !style.reverse && !style.underline; }
 
-bool same_row(const ScreenImage& a, const ScreenImage& b, int row) {
-  return std::memcmp(a[row].data(), b[row].data(), sizeof a[row]) == 0;
+bool same_row(const ScreenImage& a, int a_row, const ScreenImage& b, int b_row) {
+  return std::memcmp(a[a_row].data(), b[b_row].data(), sizeof a[a_row]) == 0;
+}
+
+bool same_row(const ScreenImage& a, const ScreenImage& b, int row) { return same_row(a, row, b, row); }
+
+
+// The first cell from col on that differs, four cells at a time while they
+// are equal.
+int next_change(const std::array<Cell, screen_cols>& now, const std::array<Cell, screen_cols>& before, int col) {
+  constexpr int block = 4;
+  while (col + block <= screen_cols && std::memcmp(&now[col], &before[col], block * sizeof(Cell)) == 0) col += block;
+  while (col < screen_cols && now[col] == before[col]) ++col;
+  return col;
 }
 
 }  // namespace
+
+FrameWriter::ChangedRows FrameWriter::changed_rows(const ScreenImage& now, const ScreenImage& before) {
+  ChangedRows changed;
+  for (int row = 0; row < screen_rows; ++row) {
+    if (!same_row(now, before, row)) changed.rows[static_cast<std::size_t>(changed.count++)] = row;
+  }
+  return changed;
+}
 
 FrameWriter::FrameWriter(TerminalControls controls, GlyphTable glyphs)
     : controls_(std::move(controls)), glyphs_(std::move(glyphs)) {
@@ -40,17 +60,15 @@ void FrameWriter::write_screen(const ScreenImage& image, const CursorState& curs
     out += controls_.clear_screen;
     shown_placement_ = placement;
     for (int row = 0; row < screen_rows; ++row) write_run(image, row, 0, screen_cols, out);
+    shown_ = image;
   } else {
-    for (int row = 0; row < screen_rows; ++row) {
-      if (same_row(image, shown_, row)) continue;
+    ChangedRows changed = changed_rows(image, shown_);
+    if (scroll_moved_band(image, changed, out)) changed = changed_rows(image, shown_);
+    for (int i = 0; i < changed.count; ++i) {
+      const int row = changed.rows[static_cast<std::size_t>(i)];
       const auto& now = image[row];
       const auto& before = shown_[row];
-      int col = 0;
-      while (col < screen_cols) {
-        if (now[col] == before[col]) {
-          ++col;
-          continue;
-        }
+      for (int col = next_change(now, before, 0); col < screen_cols; col = next_change(now, before, col)) {
         int last_changed = col;
         for (int c = col + 1; c < screen_cols && c - last_changed <= longest_gap_rewritten + 1; ++c) {
           if (now[c] != before[c]) last_changed = c;
@@ -58,15 +76,69 @@ void FrameWriter::write_screen(const ScreenImage& image, const CursorState& curs
         write_run(image, row, col, last_changed + 1, out);
         col = last_changed + 1;
       }
+      shown_[row] = now;
     }
   }
-  shown_ = image;
   whole_ = false;
   if (cursor.shape == CursorShape::hidden) {
     hide_cursor(out);
   } else {
     show_cursor(cursor, out);
   }
+}
+
+// A band of rows that moved a line up or down, as the rows of a list do when
+// it scrolls, is moved on the terminal too; only the line it uncovers and
+// the rows that really changed are written then.
+bool FrameWriter::scroll_moved_band(const ScreenImage& image, const ChangedRows& changed, std::string& out) {
+  constexpr int shortest_band = 3;
+  if (!controls_.scroll_region.present() || controls_.scroll_up.empty() || controls_.scroll_down.empty()) return false;
+  if (changed.count < shortest_band) return false;
+  // shift 1: each row of the band shows what the row below it showed.
+  for (const int shift : {1, -1}) {
+    int moved_rows = 0;
+    for (int i = 0; i < changed.count; ++i) {
+      const int from = changed.rows[static_cast<std::size_t>(i)] + shift;
+      moved_rows += from >= 0 && from < screen_rows && same_row(image, from - shift, shown_, from) ? 1 : 0;
+    }
+    if (moved_rows < shortest_band) continue;
+    int band_first = 0, band_length = 0;
+    for (int row = std::max(0, -shift); row < screen_rows;) {
+      int length = 0, moved = 0;
+      while (row + length + shift >= 0 && row + length + shift < screen_rows &&
+             same_row(image, row + length, shown_, row + length + shift)) {
+        moved += same_row(image, shown_, row + length) ? 0 : 1;
+        ++length;
+      }
+      if (moved >= shortest_band && length > band_length) {
+        band_first = row;
+        band_length = length;
+      }
+      row += length + 1;
+    }
+    if (band_length == 0) continue;
+    // The lines of the region: the band and the line it moves into.
+    const int first_line = shift > 0 ? band_first : band_first - 1;
+    const int last_line = shift > 0 ? band_first + band_length : band_first + band_length - 1;
+    const int uncovered = shift > 0 ? last_line : first_line;
+    const int top = shown_placement_.top;
+    // The uncovered line takes the current background on some terminals.
+    out += controls_.plain;
+    forget_attribute();
+    controls_.scroll_region.append(out, top + first_line, top + last_line);
+    controls_.cursor_address.append(out, top + uncovered, 0);
+    out += shift > 0 ? controls_.scroll_up : controls_.scroll_down;
+    controls_.scroll_region.append(out, 0, size_.lines - 1);
+    if (shift > 0) {
+      std::copy(shown_.begin() + first_line + 1, shown_.begin() + last_line + 1, shown_.begin() + first_line);
+    } else {
+      std::copy_backward(shown_.begin() + first_line, shown_.begin() + last_line, shown_.begin() + last_line + 1);
+    }
+    write_run(image, uncovered, 0, screen_cols, out);
+    shown_[uncovered] = image[uncovered];
+    return true;
+  }
+  return false;
 }
 
 void FrameWriter::write_run(const ScreenImage& image, int row, int from, int to, std::string& out) {
@@ -110,8 +182,8 @@ void FrameWriter::set_attribute(std::uint8_t attr, std::string& out) {
   const CellStyle& style = styles_[attr];
   if (attribute_known_ && only_colours(style) && only_colours(styles_[attribute_])) {
     const CellStyle& before = styles_[attribute_];
-    if (style.foreground != before.foreground) out += controls_.foreground[static_cast<std::size_t>(style.foreground)];
-    if (style.background != before.background) out += controls_.background[static_cast<std::size_t>(style.background)];
+    if (style.foreground != before.foreground) out += controls_.colours.foreground(style.foreground);
+    if (style.background != before.background) out += controls_.colours.background(style.background);
   } else {
     out += attribute_text(attr);
   }
@@ -128,8 +200,8 @@ const std::string& FrameWriter::attribute_text(std::uint8_t attr) {
   if (style.bold) text += controls_.bold;
   if (style.reverse) text += controls_.reverse;
   if (style.underline) text += controls_.underline;
-  if (style.foreground != CellStyle::no_colour) text += controls_.foreground[static_cast<std::size_t>(style.foreground)];
-  if (style.background != CellStyle::no_colour) text += controls_.background[static_cast<std::size_t>(style.background)];
+  if (style.foreground != CellStyle::no_colour) text += controls_.colours.foreground(style.foreground);
+  if (style.background != CellStyle::no_colour) text += controls_.colours.background(style.background);
   attribute_text_made_[attr] = true;
   return text;
 }

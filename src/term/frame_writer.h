@@ -43,6 +43,13 @@ class FrameWriter {
  private:
   enum class CursorLook { unknown, hidden, normal, strong };
 
+  struct ChangedRows {
+    std::array<int, screen_rows> rows{};
+    int count = 0;
+  };
+  static ChangedRows changed_rows(const ScreenImage& now, const ScreenImage& before);
+  // true when it scrolled a band.
+  bool scroll_moved_band(const ScreenImage& image, const ChangedRows& changed, std::string& out);
   void write_run(const ScreenImage& image, int row, int from, int to, std::string& out);
   void write_cells(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out);
   void set_attribute(std::uint8_t attr, std::string& out);

@@ -12,22 +12,29 @@ bool flag(const char* name) { return tigetflag(name) > 0; }
 std::string padded(const char* name) { return tputs_bytes(string_capability(name)); }
 
 // setaf/setab number colours as curses does; the older setf/setb as the PC
-// does (blue 1, red 4), which swaps them back.
-void read_colours(TerminalControls& controls) {
-  const int count = controls.kind == DisplayKind::colours16 ? 16 : 8;
+// does, which swaps them back.
+ColourControls read_colours() {
   const char* ansi_foreground = string_capability("setaf");
   const char* ansi_background = string_capability("setab");
-  const bool ansi = ansi_foreground != nullptr && ansi_background != nullptr;
-  const char* foreground = ansi ? ansi_foreground : string_capability("setf");
-  const char* background = ansi ? ansi_background : string_capability("setb");
-  for (int colour = 0; colour < count; ++colour) {
-    const int number = ansi ? colour : curses_colour(colour);
-    controls.foreground[static_cast<std::size_t>(colour)] = tparm_bytes(foreground, number);
-    controls.background[static_cast<std::size_t>(colour)] = tparm_bytes(background, number);
-  }
+  if (ansi_foreground != nullptr && ansi_background != nullptr) return {ansi_foreground, ansi_background, false};
+  return {string_capability("setf"), string_capability("setb"), true};
 }
 
 }  // namespace
+
+ColourControls::ColourControls(const char* foreground_format, const char* background_format, bool pc_numbering)
+    : foreground_format_(foreground_format != nullptr ? foreground_format : ""),
+      background_format_(background_format != nullptr ? background_format : ""),
+      pc_numbering_(pc_numbering) {}
+
+const std::string& ColourControls::expanded(Expansions& expansions, const std::string& format, int colour) {
+  const auto index = static_cast<std::size_t>(colour & 15);
+  if (!expansions.made[index]) {
+    if (!format.empty()) expansions.texts[index] = tparm_bytes(format.c_str(), pc_numbering_ ? curses_colour(colour) : colour);
+    expansions.made[index] = true;
+  }
+  return expansions.texts[index];
+}
 
 bool can_address_cursor() { return string_capability("cup") != nullptr; }
 
@@ -36,12 +43,15 @@ TerminalControls read_terminal_controls() {
   const bool can_set_colours = (string_capability("setaf") != nullptr && string_capability("setab") != nullptr) ||
                                (string_capability("setf") != nullptr && string_capability("setb") != nullptr);
   controls.kind = classify_display(tigetnum("colors"), can_set_colours);
-  controls.cursor_address = CursorAddressing(string_capability("cup"));
+  controls.cursor_address = TwoNumberString(string_capability("cup"));
+  controls.scroll_region = TwoNumberString(string_capability("csr"));
+  controls.scroll_up = padded("ind");
+  controls.scroll_down = padded("ri");
   controls.clear_screen = padded("clear");
   controls.plain = padded("sgr0");
   if (controls.kind != DisplayKind::monochrome) {
     controls.plain += padded("op");
-    read_colours(controls);
+    controls.colours = read_colours();
   }
   controls.bold = padded("bold");
   controls.reverse = padded("rev");

@@ -1,28 +1,59 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <string>
 
 #include "term/attribute_mapping.h"
-#include "term/cursor_addressing.h"
+#include "term/two_number_string.h"
 
 namespace term {
+
+// The strings that set each colour, by curses colour number, expanded the
+// first time each is asked for: a screen uses few of the sixteen, and each
+// expansion costs a tparm on the terminfo entry that is current then.
+class ColourControls {
+ public:
+  ColourControls() = default;
+  // The entry's setaf/setab, or setf/setb (pc_numbering: blue 1, red 4).
+  ColourControls(const char* foreground_format, const char* background_format, bool pc_numbering);
+
+  const std::string& foreground(int colour) { return expanded(foreground_, foreground_format_, colour); }
+  const std::string& background(int colour) { return expanded(background_, background_format_, colour); }
+
+ private:
+  struct Expansions {
+    std::array<std::string, 16> texts{};
+    std::bitset<16> made;
+  };
+  const std::string& expanded(Expansions& expansions, const std::string& format, int colour);
+
+  std::string foreground_format_;
+  std::string background_format_;
+  bool pc_numbering_ = false;
+  Expansions foreground_;
+  Expansions background_;
+};
 
 // What the frame writer sends to the terminal, fetched once from its
 // terminfo entry and passed through tputs (so that padding such as vt100's
 // is in the bytes). An empty string is a capability the terminal lacks.
 struct TerminalControls {
   DisplayKind kind = DisplayKind::monochrome;
-  CursorAddressing cursor_address{nullptr};
+  TwoNumberString cursor_address{nullptr};
+  // Moving the lines of a band: the band set as scroll region (csr: top and
+  // bottom line), then scrolled up at its bottom line (ind) or down at its
+  // top line (ri).
+  TwoNumberString scroll_region{nullptr};
+  std::string scroll_up;
+  std::string scroll_down;
   std::string clear_screen;
   // sgr0, and on a colour display the terminal's own colours back (op).
   std::string plain;
   std::string bold;
   std::string reverse;
   std::string underline;
-  // By curses colour number; the eight or sixteen the display kind uses.
-  std::array<std::string, 16> foreground;
-  std::array<std::string, 16> background;
+  ColourControls colours;
   std::string hide_cursor;
   std::string show_cursor;
   std::string strong_cursor;

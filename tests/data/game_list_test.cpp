@@ -85,7 +85,7 @@ fixtures::Bytes game_named(const std::string& name) {
 
 std::vector<std::string> rows_of(const data::GameList& list) {
   std::vector<std::string> rows;
-  for (int i = 0; i < list.game_list.size(); ++i) rows.push_back(list.game_list.row(i));
+  for (int i = 0; i < list.game_list.size(); ++i) rows.emplace_back(list.game_list.row(i));
   return rows;
 }
 

@@ -54,7 +54,9 @@ TEST(PartyTransferEndToEnd, CopiesThePartyWithFameAndFortune) {
 
   TmuxOptions options;
   options.working_directory = dir.path();
-  options.command = {GRIMHOLT_EDITOR_BINARY};
+  // tmux may be slow to see that the pane's program ended; a shell around
+  // it writes the exit status instead.
+  options.command = {"sh", "-c", "\"$0\"; echo \"exit=$?\"; exec sleep 60", GRIMHOLT_EDITOR_BINARY};
   TmuxSession session(options);
   ASSERT_TRUE(session.wait_for_text("Load a saved game file.")) << session.dump();
   session.send_keys({"l"});
@@ -78,7 +80,7 @@ TEST(PartyTransferEndToEnd, CopiesThePartyWithFameAndFortune) {
       << session.dump();
   EXPECT_NE(session.row(19).find("GHSAVE1.SAV  West Road"), std::string::npos) << session.dump();
   session.send_keys({"q"});
-  ASSERT_EQ(session.wait_for_exit(), 0) << session.dump();
+  ASSERT_TRUE(session.wait_for_text("exit=0")) << session.dump();
 
   fixtures::Bytes expected = destination_before;
   copy_bytes(source_before, layout::florins, expected, layout::florins, 6);

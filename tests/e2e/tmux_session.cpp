@@ -175,27 +175,6 @@ bool TmuxSession::wait_for_text(std::string_view text, std::chrono::milliseconds
       timeout);
 }
 
-std::optional<int> TmuxSession::wait_for_exit(std::chrono::milliseconds timeout) const {
-  std::optional<int> status;
-  wait_until(
-      [&] {
-        // pane_dead_status is empty for a program killed by a signal.
-        const std::string values = format("#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}");
-        const auto first = values.find(':'), second = values.find(':', first + 1);
-        if (values.substr(0, first) != "1" || second == std::string::npos) return false;
-        const std::string exit_status = values.substr(first + 1, second - first - 1);
-        const std::string signal_number = values.substr(second + 1);
-        // Just after the program ends, tmux may mark the pane dead before
-        // it has either number: poll again.
-        if (exit_status.empty() && (signal_number.empty() || signal_number == "0")) return false;
-        status =
-            !signal_number.empty() && signal_number != "0" ? 128 + std::stoi(signal_number) : std::stoi(exit_status);
-        return true;
-      },
-      timeout);
-  return status;
-}
-
 std::string TmuxSession::dump() const {
   std::string out;
   for (const auto& line : screen()) out += line + "\n";

@@ -70,10 +70,6 @@ class TmuxSession {
   // Polls every 20 ms; false once the timeout has passed.
   bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5s) const;
   bool wait_for_text(std::string_view text, std::chrono::milliseconds timeout = 5s) const;
-  // The exit status of the pane's program once it has ended; nothing when
-  // it still runs after the timeout. A program killed by a signal gives
-  // 128 + the signal.
-  std::optional<int> wait_for_exit(std::chrono::milliseconds timeout = 5s) const;
 
   // The whole screen, for failure messages.
   std::string dump() const;

@@ -1,6 +1,7 @@
 #include "platform/text_file_output.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -43,6 +44,10 @@ TEST(TextFileOutput, NamesThatCannotBeCreatedGiveTheOpenErrorText) {
             (platform::Refusal{"No such file or directory\n", ENOENT}));
   EXPECT_EQ(platform::create_text_file(directory.path() + "NONE/X.TXT", "NONE/X.TXT", {}).refusal().message,
             "NONE/X.TXT: No such file or directory\n");
+  // Nobody reads this FIFO: waiting for a reader would hang the editor.
+  ASSERT_EQ(::mkfifo((directory.path() + "PIPE").c_str(), 0600), 0);
+  EXPECT_EQ(platform::create_text_file(directory.path() + "PIPE", "PIPE", {}).refusal().message,
+            "PIPE: No such device or address\n");
 }
 
 TEST(TextFileOutput, KeptFilesAreRefusedUnderAnySpellingAndLeftWhole) {

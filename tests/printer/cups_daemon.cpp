@@ -69,6 +69,8 @@ CupsDaemon::CupsDaemon() {
   const std::string log = directory_ + "/log/cupsd.out";
   pid_ = ::fork();
   if (pid_ == 0) {
+    // A group of its own, so that the children it starts for jobs stop with it.
+    ::setpgid(0, 0);
     if (std::freopen(log.c_str(), "w", stdout) != nullptr) ::dup2(STDOUT_FILENO, STDERR_FILENO);
     ::execl(cupsd_path, "cupsd", "-f", "-c", conf.c_str(), "-s", files_conf.c_str(), nullptr);
     ::_exit(127);
@@ -84,10 +86,16 @@ CupsDaemon::CupsDaemon() {
 
 CupsDaemon::~CupsDaemon() {
   if (pid_ > 0) {
-    ::kill(pid_, SIGTERM);
+    if (::kill(-pid_, SIGTERM) != 0) ::kill(pid_, SIGTERM);
     ::waitpid(pid_, nullptr, 0);
   }
-  std::filesystem::remove_all(directory_);
+  // A child that has not quite ended may still write in the directory.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  std::error_code error;
+  while (std::filesystem::remove_all(directory_, error) == static_cast<std::uintmax_t>(-1) &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 bool CupsDaemon::run(const std::string& command_line) const {

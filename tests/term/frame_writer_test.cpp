@@ -196,6 +196,25 @@ const WriterCase kCases[] = {
        third.most_bytes = 20;
        return std::vector<Frame>{first, second, third};
      }},
+    // As a list scrolls: a band of rows moves a line, one row is new.
+    {"rows_moved_up_a_line",
+     [] {
+       Frame first{.image = varied_image()};
+       Frame second = first;
+       for (int row = 5; row < 15; ++row) second.image[row] = first.image[row + 1];
+       second.image[15].fill({'n', 0x1F});
+       second.most_bytes = 600;
+       return std::vector<Frame>{first, second};
+     }},
+    {"rows_moved_down_a_line",
+     [] {
+       Frame first{.image = varied_image()};
+       Frame second = first;
+       for (int row = 20; row > 10; --row) second.image[row] = first.image[row - 1];
+       second.image[10].fill({'n', 0x1F});
+       second.most_bytes = 600;
+       return std::vector<Frame>{first, second};
+     }},
     {"resize_to_a_larger_terminal_centres_the_screen",
      [] {
        Frame first{.image = varied_image()};

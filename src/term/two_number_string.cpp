@@ -1,4 +1,4 @@
-#include "term/cursor_addressing.h"
+#include "term/two_number_string.h"
 
 #include <array>
 #include <charconv>
@@ -47,14 +47,14 @@ std::array<DigitRun, 3> digit_runs(const std::string& text, int& count) {
 
 }  // namespace
 
-CursorAddressing::CursorAddressing(const char* format) : format_(format != nullptr ? format : "") {
+TwoNumberString::TwoNumberString(const char* format) : format_(format != nullptr ? format : "") {
   learnt_ = !format_.empty() && learn();
 }
 
 // Expands one position whose row and column numbers cannot be mistaken for
 // each other or for digits of the fixed text, reads the template off it, and
 // keeps it only if it reproduces tparm exactly at positions of every width.
-bool CursorAddressing::learn() {
+bool TwoNumberString::learn() {
   constexpr int probe_row = 37, probe_col = 52;
   const std::string probe = tparm_bytes(format_.c_str(), probe_row, probe_col);
   int count = 0;
@@ -76,7 +76,7 @@ bool CursorAddressing::learn() {
   prefix_ = probe.substr(0, first.start);
   middle_ = probe.substr(first.start + first.length, second.start - first.start - first.length);
   suffix_ = probe.substr(second.start + second.length);
-  constexpr std::array<std::pair<int, int>, 6> checks = {{{0, 0}, {0, 9}, {9, 0}, {24, 79}, {99, 100}, {250, 1000}}};
+  constexpr std::array<std::pair<int, int>, 3> checks = {{{0, 0}, {9, 99}, {250, 1000}}};
   for (const auto& [row, col] : checks) {
     std::string mine;
     append_learnt(mine, row, col);
@@ -85,7 +85,7 @@ bool CursorAddressing::learn() {
   return true;
 }
 
-void CursorAddressing::append_learnt(std::string& out, int row, int col) const {
+void TwoNumberString::append_learnt(std::string& out, int row, int col) const {
   out += prefix_;
   append_number(out, (column_first_ ? col + col_offset_ : row + row_offset_));
   out += middle_;
@@ -93,7 +93,7 @@ void CursorAddressing::append_learnt(std::string& out, int row, int col) const {
   out += suffix_;
 }
 
-void CursorAddressing::append(std::string& out, int row, int col) const {
+void TwoNumberString::append(std::string& out, int row, int col) const {
   if (learnt_) {
     append_learnt(out, row, col);
   } else {

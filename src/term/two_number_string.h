@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace term {
+
+// A capability of two numbers, as cursor addressing (cup: row, column) and
+// the scroll region (csr: top and bottom line) are, for any numbers. Nearly
+// every entry spells them as two decimal numbers between fixed texts; such
+// an entry is learnt once and formatted directly, as tparm costs thousands
+// of instructions a call. Any other is expanded through tparm each time, on
+// the terminfo entry that is current.
+class TwoNumberString {
+ public:
+  // format: the entry's string; nullptr for one it lacks.
+  explicit TwoNumberString(const char* format);
+
+  void append(std::string& out, int first, int second) const;
+  bool learnt() const { return learnt_; }
+  bool present() const { return !format_.empty(); }
+
+ private:
+  bool learn();
+  void append_learnt(std::string& out, int row, int col) const;
+
+  std::string format_;
+  bool learnt_ = false;
+  bool column_first_ = false;
+  int row_offset_ = 0;
+  int col_offset_ = 0;
+  std::string prefix_;
+  std::string middle_;
+  std::string suffix_;
+};
+
+}  // namespace term
