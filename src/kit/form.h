@@ -171,7 +171,7 @@ class Form {
   bool leave_checks();
   bool check_spot(const Spot& spot);
   HookResult call_exit_hook();
-  void enter(const Spot& spot, int pos);
+  void enter(const Spot& spot, int pos, bool grid_scrolled = false);
   Step accept_command();
   Step abandon_command();
   bool ask(std::string_view question);

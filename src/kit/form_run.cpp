@@ -211,8 +211,13 @@ Form::Step Form::home_end(bool home) {
 Form::Step Form::move_to(const Spot& target, int pos, std::optional<int> grid_top) {
   if (!leave_checks()) return Step::stay;
   if (call_exit_hook() == HookResult::reject) return Step::stop;
-  if (grid_top) items_.at(static_cast<std::size_t>(target.item)).grid->top_row_ = *grid_top;
-  enter(target, pos);
+  bool scrolled = false;
+  if (grid_top) {
+    Grid& grid = *items_.at(static_cast<std::size_t>(target.item)).grid;
+    scrolled = grid.top_row_ != *grid_top;
+    grid.top_row_ = *grid_top;
+  }
+  enter(target, pos, scrolled);
   return Step::moved;
 }
 
@@ -254,7 +259,8 @@ HookResult Form::with_subject(const Spot& spot, const std::function<HookResult()
   return result;
 }
 
-void Form::enter(const Spot& spot, int pos) {
+// A grid scrolled by the caller is drawn whole, as one scrolled to the spot.
+void Form::enter(const Spot& spot, int pos, bool grid_scrolled) {
   const Spot old = cursor_;
   cursor_ = subject_ = spot;
   if (Grid* grid = items_.at(static_cast<std::size_t>(spot.item)).grid.get()) {
@@ -263,7 +269,7 @@ void Form::enter(const Spot& spot, int pos) {
   }
   pos_ = std::clamp(pos, 0, field_at(spot).width() - 1);
   state_at(spot).changed_since_entry = false;
-  if (scroll_to(spot)) {
+  if (scroll_to(spot) || grid_scrolled) {
     draw_all();
   } else {
     draw_spot(old);

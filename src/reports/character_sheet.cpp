@@ -1,14 +1,15 @@
 #include "reports/character_sheet.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <cstdio>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "data/character_codec.h"
 #include "data/character_labels.h"
 #include "platform/cp437.h"
 #include "platform/fixed_text.h"
+#include "reports/formatted.h"
 
 namespace reports {
 namespace {
@@ -18,14 +19,6 @@ constexpr std::size_t item_name_cut = 16;
 constexpr std::size_t saint_name_cut = 19;
 constexpr std::string_view blank_equipment_column = "                       ";
 constexpr std::string_view blank_saints_column = "                     ";
-
-std::string formatted(const char* format, auto... values) {
-  const int length = std::snprintf(nullptr, 0, format, values...);
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(text.data(), text.size(), format, values...);
-  text.pop_back();
-  return text;
-}
 
 std::string score_column(std::string_view label, int value) {
   return formatted("      %.*s%2d", static_cast<int>(label.size()), label.data(), value);

@@ -13,7 +13,6 @@
 namespace reports {
 namespace {
 
-constexpr std::string_view kNoGameText = "No saved game loaded - please load a game first.";
 constexpr std::string_view kEmptyPartyText = "No characters found in party";
 
 std::string header_unreadable_text(std::string_view file_name) {
@@ -58,7 +57,7 @@ bool write_report(kit::Kit& kit, data::ProgramState& state, platform::BinaryFile
 void party_report(kit::Kit& kit, data::ProgramState& state, platform::Printer& printer) {
   const data::CurrentGame& game = state.current_game;
   if (!game.game_loaded) {
-    screen::message_box(kit, kNoGameText);
+    screen::message_box(kit, data::no_game_loaded_text);
     return;
   }
   if (game.party.party_size < 1) {

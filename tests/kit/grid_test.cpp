@@ -122,14 +122,28 @@ TEST_F(GridTest, DownScrollsThroughAllRows) {
 }
 
 TEST_F(GridTest, PageKeysMoveAPageOfRows) {
+  // Every row shown belongs to the new page, not only the two cells the
+  // cursor left and entered.
+  auto expect_rows_from = [this](int top) {
+    terminal.probe([=, this](const auto&) {
+      for (int r = 0; r < 10; ++r) {
+        char name[4];
+        std::snprintf(name, sizeof name, "R%02d", top + r);
+        EXPECT_EQ(text(4 + r, 12, 3), name) << "screen row " << 4 + r;
+      }
+    });
+  };
   terminal.type({k::down, k::down, k::pg_dn});
   expect_at(12, 0, 10);
+  expect_rows_from(10);
   terminal.type({k::pg_dn, k::pg_dn, k::pg_dn, k::pg_dn, k::pg_dn});
   expect_at(62, 0, 54);
+  expect_rows_from(54);
   terminal.type(k::pg_dn);
   expect_at(63, 0, 54);
   terminal.type(k::pg_up);
   expect_at(53, 0, 44);
+  expect_rows_from(44);
   quit();
   form.show_run_take_down();
 }

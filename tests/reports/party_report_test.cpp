@@ -89,6 +89,17 @@ TEST_F(PartyReport, TheGameFileGoneLeavesAnEmptyReportFileAndNamesThePath) {
   EXPECT_EQ(file_text("PARTY.TXT"), "");
 }
 
+TEST_F(PartyReport, AHeaderThatCannotBeReadStopsTheReportBeforeAnySheet) {
+  std::filesystem::resize_file(game_path, 10);
+  print_to_file("PARTY.TXT");
+  expect_message("GHSAVE01.SAV is too short for a saved game.");
+  // The character shown before cannot be read back either.
+  expect_message("GHSAVE01.SAV holds no whole character record in slot 1.");
+  run();
+  EXPECT_EQ(file_text("PARTY.TXT"), "");
+  EXPECT_EQ(state.current_slot, 1);
+}
+
 // The party's last member (slot 2) has lost the end of its record since the
 // game was loaded.
 class PartyReportOfACutFile : public PartyReport {
