@@ -31,6 +31,12 @@ int main(int argc, char** argv) {
     case shell::CommandLineRequest::bad_usage: print(stderr, shell::usage_text(program_name)); return shell::kExitUsage;
     case shell::CommandLineRequest::run_editor: break;
   }
+  if (command_line.game_directory) {
+    if (const auto refused = platform::change_directory(*command_line.game_directory)) {
+      print(stderr, shell::game_directory_refusal(program_name, *command_line.game_directory, *refused));
+      return shell::kExitUsage;
+    }
+  }
   try {
     term::NcursesTerminal terminal;
     printer::CupsPrinter printer;

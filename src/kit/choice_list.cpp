@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/colour_roles.h"
+#include "kit/key_help.h"
 #include "kit/kit.h"
 #include "kit/picture.h"
 #include "kit/text_list.h"
@@ -70,6 +71,10 @@ std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int f
     drawn_top = top;
     drawn_current = current;
     const term::Key key = kit.read_key();
+    if (key == help_key) {
+      show_key_help(kit, choice_list_key_help());
+      continue;
+    }
     namespace k = term::keys;
     const bool moves =
         key == k::up || key == k::down || key == k::pg_up || key == k::pg_dn || key == k::home || key == k::end;

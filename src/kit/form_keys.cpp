@@ -20,6 +20,14 @@ std::optional<FieldCommand> KeySet::command(term::Key key) const {
   return std::nullopt;
 }
 
+std::vector<term::Key> KeySet::keys_for(FieldCommand command) const {
+  std::vector<term::Key> keys;
+  for (const auto& [key, bound] : bindings_) {
+    if (bound == command) keys.push_back(key);
+  }
+  return keys;
+}
+
 KeySet original_field_keys() {
   namespace k = term::keys;
   using C = FieldCommand;

@@ -42,6 +42,8 @@ class KeySet {
   void bind(term::Key key, FieldCommand command);
   void unbind(term::Key key);
   std::optional<FieldCommand> command(term::Key key) const;
+  // The keys bound to `command`, in the order they were bound.
+  std::vector<term::Key> keys_for(FieldCommand command) const;
 
  private:
   std::vector<std::pair<term::Key, FieldCommand>> bindings_;

@@ -3,6 +3,7 @@
 #include "kit/choice_list.h"
 #include "kit/colour_roles.h"
 #include "kit/form.h"
+#include "kit/key_help.h"
 #include "kit/kit.h"
 #include "kit/picture.h"
 #include "kit/text_list.h"
@@ -41,6 +42,10 @@ FormResult Form::run_loop() {
         kit_.hide_cursor();
       }
       const term::Key key = kit_.read_key();
+      if (key == help_key) {
+        show_key_help(kit_, field_key_help(key_set()));
+        continue;
+      }
       if (error_on_line_) {
         error_on_line_ = false;
         show_help();

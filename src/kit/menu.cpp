@@ -1,6 +1,7 @@
 #include "kit/menu.h"
 
 #include "kit/colour_roles.h"
+#include "kit/key_help.h"
 #include "kit/kit.h"
 #include "platform/cp437.h"
 
@@ -48,6 +49,10 @@ void Menu::run_level(RunState& state, int depth, std::optional<OpenerPlace> open
   for (;;) {
     show_help();
     const term::Key key = kit_.read_key();
+    if (key == help_key) {
+      show_key_help(kit_, menu_key_help(depth_ > 0 || escape_closes_));
+      continue;
+    }
     if (key == term::keys::escape) {
       if (depth_ > 0 || escape_closes_) break;
       continue;

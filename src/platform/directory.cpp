@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -59,6 +60,11 @@ std::optional<std::string> current_directory() {
   std::unique_ptr<char, decltype(&std::free)> path(::getcwd(nullptr, 0), &std::free);
   if (!path) return std::nullopt;
   return std::string(path.get());
+}
+
+std::optional<int> change_directory(const std::string& path) {
+  if (::chdir(path.c_str()) != 0) return errno;
+  return std::nullopt;
 }
 
 std::string dos_upper_case(std::string_view name) {

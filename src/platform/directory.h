@@ -10,6 +10,10 @@ namespace platform {
 // The working directory, or nothing when the system cannot give it.
 std::optional<std::string> current_directory();
 
+// Makes `path` the working directory: nothing when it is, else the error
+// number that kept it from being entered.
+std::optional<int> change_directory(const std::string& path);
+
 // A file found by a directory search: the name as the game's DOS disk would
 // list it (upper case) and the name it really has on this disk. Where two
 // names differ only in case, each file is listed under its real name, so

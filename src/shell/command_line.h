@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,12 +17,20 @@ struct CommandLine {
   CommandLineRequest request = CommandLineRequest::run_editor;
   // Off with --no-backup: saved games are written without a backup first.
   bool make_backups = true;
+  // The game's directory, which the program enters before anything else;
+  // without one it works in the directory it was started in.
+  std::optional<std::string> game_directory{};
 };
 
-// The arguments after the program name: none, or only --no-backup, runs the
-// editor.
+// The arguments after the program name: --no-backup and a game directory,
+// each at most once and in either order, run the editor; --help and
+// --version stand alone.
 CommandLine parse_command_line(std::span<const std::string_view> arguments);
 
 std::string usage_text(std::string_view program_name);
+
+// Why the game directory named on the command line cannot be used, for
+// standard error.
+std::string game_directory_refusal(std::string_view program_name, std::string_view directory, int error_number);
 
 }  // namespace shell

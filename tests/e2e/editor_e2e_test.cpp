@@ -119,6 +119,28 @@ TEST_F(Editor, MissingCatalogueShowsItsMessageAndExitsOne) {
   EXPECT_FALSE(session.alternate_screen());
 }
 
+// Started elsewhere with the game's directory named, the program works in
+// that directory: its games are listed, and its messages name it.
+TEST_F(Editor, GameDirectoryOnTheCommandLine) {
+  TmuxOptions options = editor();
+  options.working_directory = "/";
+  options.command.push_back(dir.path());
+  options.command[2] = "printf 'the normal screen\\n'; \"$0\" \"$1\"; echo \"exit=$?\"; exec sleep 60";
+  {
+    TmuxSession session(options);
+    ASSERT_TRUE(main_menu_up(session)) << session.dump();
+    session.send_keys({"l"});
+    ASSERT_TRUE(session.wait_for_text("GHSAVE02.SAV Three at Dunmere")) << session.dump();
+    session.send_keys({"Escape", "Escape", "q"});
+    EXPECT_TRUE(exited_with(session, 0)) << session.dump();
+  }
+  std::filesystem::remove_all(dir.path() + "SAVES");
+  TmuxSession session(options);
+  EXPECT_TRUE(exited_with(session, 1)) << session.dump();
+  EXPECT_TRUE(session.wait_for_text("No save game files found in directory " + dir.path() + "SAVES/"))
+      << session.dump();
+}
+
 struct RefusedTerminalCase {
   const char* name;
   const char* term;
@@ -162,6 +184,7 @@ TEST_P(EditorArguments, PrintAndExit) {
   TmuxOptions options = editor();
   options.command = {"sh", "-c", "\"$0\" \"$1\"; echo \"exit=$?\"; exec sleep 60", GRIMHOLT_EDITOR_BINARY,
                      GetParam().argument};
+  options.cols = 200;  // messages follow the binary's whole path
   TmuxSession session(options);
   const std::string status = "exit=" + std::to_string(GetParam().expected_status);
   EXPECT_TRUE(session.wait_for_text(status)) << session.history();
@@ -172,7 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EditorArguments,
     testing::Values(ArgumentsCase{"version", "--version", "Grimholt Save Game Editor 1.1", 0},
                     ArgumentsCase{"help", "--help", "--version    show the version and exit", 0},
-                    ArgumentsCase{"bad", "--frobnicate", "--help       show this text and exit", 2}),
+                    ArgumentsCase{"bad", "--frobnicate", "--help       show this text and exit", 2},
+                    ArgumentsCase{"help_names_the_game_directory", "--help", "[--no-backup] [GAME_DIR]", 0},
+                    ArgumentsCase{"missing_game_directory", "NO-SUCH-DIR",
+                                  "cannot use NO-SUCH-DIR as the game directory: No such file or directory", 2},
+                    ArgumentsCase{"file_as_game_directory", "GRIMHOLT.LST",
+                                  "cannot use GRIMHOLT.LST as the game directory: Not a directory", 2}),
     test_support::NamedAfter<&ArgumentsCase::name>{});
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -94,6 +95,17 @@ TEST_F(DirectoryTest, EveryOtherCaseMatchesWithoutAnExactSpelling) {
 
 TEST(CurrentDirectory, IsTheProcessWorkingDirectory) {
   EXPECT_EQ(platform::current_directory(), std::filesystem::current_path().string());
+}
+
+TEST_F(DirectoryTest, ChangeDirectoryEntersADirectoryAndRefusesOtherNames) {
+  touch("GRIMHOLT.LST");
+  EXPECT_EQ(platform::change_directory(directory_.path() + "MISSING"), ENOENT);
+  EXPECT_EQ(platform::change_directory(directory_.path() + "GRIMHOLT.LST"), ENOTDIR);
+  const std::filesystem::path started_in = std::filesystem::current_path();
+  EXPECT_EQ(platform::change_directory(directory_.path()), std::nullopt);
+  const std::filesystem::path entered = std::filesystem::current_path();
+  std::filesystem::current_path(started_in);
+  EXPECT_EQ(entered, std::filesystem::canonical(directory_.path()));
 }
 
 }  // namespace

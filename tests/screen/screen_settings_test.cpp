@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/form_options.h"
+#include "kit/key_help.h"
 #include "kit/kit.h"
 #include "screen/colour_roles.h"
 #include "support/scripted_terminal.h"
@@ -35,6 +36,31 @@ TEST(ApplyScreenSettings, ColourTable) {
           << "colour " << c.colour << (colour_display ? " on colour" : " on monochrome");
     }
   }
+}
+
+// What F1 shows in the program's forms.
+TEST(ApplyScreenSettings, FieldKeyHelpNamesTheProgramsKeys) {
+  test_support::ScriptedTerminal terminal;
+  kit::Kit kit(terminal);
+  screen::apply_screen_settings(kit);
+  const std::vector<kit::KeyHelpRow> expected = {
+      {"Enter, Tab, F8", "next field"},
+      {"Shift-Tab, F7", "previous field"},
+      {"Up, Down", "field above or below"},
+      {"PgUp, PgDn", "a page up or down"},
+      {"Ctrl-Home, Ctrl-End", "first or last field"},
+      {"Left, Right, Home, End", "move in the field"},
+      {"Ins", "insert or overwrite"},
+      {"Del, Backspace", "delete a character"},
+      {"Ctrl-Y", "blank to the end of the field"},
+      {"F6", "blank the field"},
+      {"Shift-F3", "restore the field"},
+      {"F2", "list of choices"},
+      {"F10", "accept the form"},
+      {"Escape", "leave the form"},
+  };
+  EXPECT_EQ(kit::field_key_help(kit.form_defaults().field_keys), expected);
+  EXPECT_EQ(kit::field_key_help(kit.form_defaults().grid_keys), expected);
 }
 
 TEST(ApplyScreenSettings, KeysOptionsAndLetters) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,11 +18,12 @@ struct ArgumentsCase {
   const char* name;
   std::vector<std::string_view> arguments;
   CommandLineRequest expected;
+  bool make_backups = true;
+  std::optional<std::string> game_directory{};
   friend void PrintTo(const ArgumentsCase& c, std::ostream* out) {
     *out << "arguments:";
     for (const std::string_view argument : c.arguments) *out << ' ' << argument;
   }
-  bool make_backups = true;
 };
 
 class CommandLine : public testing::TestWithParam<ArgumentsCase> {};
@@ -27,29 +31,47 @@ class CommandLine : public testing::TestWithParam<ArgumentsCase> {};
 TEST_P(CommandLine, Request) {
   const shell::CommandLine command_line = shell::parse_command_line(GetParam().arguments);
   EXPECT_EQ(command_line.request, GetParam().expected);
+  if (command_line.request != CommandLineRequest::run_editor) return;
   EXPECT_EQ(command_line.make_backups, GetParam().make_backups);
+  EXPECT_EQ(command_line.game_directory, GetParam().game_directory);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommandLine,
-                         testing::Values(ArgumentsCase{"none", {}, CommandLineRequest::run_editor},
-                                         ArgumentsCase{"help", {"--help"}, CommandLineRequest::show_help},
-                                         ArgumentsCase{"version", {"--version"}, CommandLineRequest::show_version},
-                                         ArgumentsCase{"no_backup", {"--no-backup"}, CommandLineRequest::run_editor,
-                                                       false},
-                                         ArgumentsCase{"help_and_version", {"--help", "--version"},
-                                                       CommandLineRequest::bad_usage},
-                                         ArgumentsCase{"no_backup_twice", {"--no-backup", "--no-backup"},
-                                                       CommandLineRequest::bad_usage},
-                                         ArgumentsCase{"misspelt_option", {"--no-backups"},
-                                                       CommandLineRequest::bad_usage},
-                                         ArgumentsCase{"short_option", {"-h"}, CommandLineRequest::bad_usage},
-                                         ArgumentsCase{"directory", {"SAVES"}, CommandLineRequest::bad_usage}),
-                         test_support::NamedAfter<&ArgumentsCase::name>{});
+constexpr auto run = CommandLineRequest::run_editor;
+constexpr auto bad = CommandLineRequest::bad_usage;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLine,
+    testing::Values(ArgumentsCase{"none", {}, run},
+                    ArgumentsCase{"help", {"--help"}, CommandLineRequest::show_help},
+                    ArgumentsCase{"version", {"--version"}, CommandLineRequest::show_version},
+                    ArgumentsCase{"no_backup", {"--no-backup"}, run, false},
+                    ArgumentsCase{"game_directory", {"/games/grimholt"}, run, true, "/games/grimholt"},
+                    ArgumentsCase{"relative_game_directory", {"SAVES"}, run, true, "SAVES"},
+                    ArgumentsCase{"no_backup_then_directory", {"--no-backup", "dosbox/GH"}, run, false, "dosbox/GH"},
+                    ArgumentsCase{"directory_then_no_backup", {"dosbox/GH", "--no-backup"}, run, false, "dosbox/GH"},
+                    ArgumentsCase{"two_directories", {"one", "two"}, bad},
+                    ArgumentsCase{"help_and_directory", {"--help", "/games/grimholt"}, bad},
+                    ArgumentsCase{"help_and_version", {"--help", "--version"}, bad},
+                    ArgumentsCase{"no_backup_twice", {"--no-backup", "--no-backup"}, bad},
+                    ArgumentsCase{"misspelt_option", {"--no-backups"}, bad},
+                    ArgumentsCase{"short_option", {"-h"}, bad}),
+    test_support::NamedAfter<&ArgumentsCase::name>{});
 
 TEST(Usage, NamesTheProgramAndItsOptions) {
   const std::string usage = shell::usage_text("grimholt-editor");
-  EXPECT_EQ(usage.rfind("Usage: grimholt-editor [--no-backup | --help | --version]\n", 0), 0u);
+  EXPECT_EQ(usage.rfind("Usage: grimholt-editor [--no-backup] [GAME_DIR]\n"
+                        "       grimholt-editor --help | --version\n",
+                        0),
+            0u);
+  EXPECT_NE(usage.find("without GAME_DIR, in the current directory"), std::string::npos);
   EXPECT_NE(usage.find("SAVES/GHSAVE1.BAK"), std::string::npos);
+}
+
+TEST(GameDirectoryRefusal, NamesTheDirectoryAndTheReason) {
+  EXPECT_EQ(shell::game_directory_refusal("grimholt-editor", "/games/gh", ENOENT),
+            "grimholt-editor: cannot use /games/gh as the game directory: No such file or directory\n");
+  EXPECT_EQ(shell::game_directory_refusal("ge", "GRIMHOLT.LST", ENOTDIR),
+            "ge: cannot use GRIMHOLT.LST as the game directory: Not a directory\n");
 }
 
 }  // namespace

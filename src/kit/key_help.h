@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kit/form_keys.h"
+#include "term/key.h"
+
+namespace kit {
+
+class Kit;
+
+// F1, in every form, menu and choice list, shows the keys that work there.
+inline constexpr term::Key help_key = term::keys::f(1);
+
+// One row of the help: the keys, and what they do.
+struct KeyHelpRow {
+  std::string keys;
+  std::string action;
+  friend bool operator==(const KeyHelpRow&, const KeyHelpRow&) = default;
+};
+
+// The keys bound in a field's or a grid's key set, in a fixed order of what
+// they do; what has no key is left out.
+std::vector<KeyHelpRow> field_key_help(const KeySet& keys);
+// A menu's keys; Escape only where it closes the menu.
+std::vector<KeyHelpRow> menu_key_help(bool escape_closes);
+std::vector<KeyHelpRow> choice_list_key_help();
+
+// A box in the middle of the screen listing the rows until Escape is
+// pressed; every other key is dropped. Afterwards the screen and the cursor
+// are as they were.
+void show_key_help(Kit& kit, const std::vector<KeyHelpRow>& rows);
+
+}  // namespace kit

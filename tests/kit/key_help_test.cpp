@@ -1,0 +1,101 @@
+#include "kit/key_help.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "form_fixture.h"
+#include "kit/choice_list.h"
+#include "kit/menu.h"
+#include "kit/text_list.h"
+
+namespace kit_test {
+namespace {
+
+using kit::Border;
+using kit::Form;
+
+// The screen and the cursor before F1, compared with them after Escape.
+struct Snapshot {
+  term::ScreenImage image;
+  term::CursorState cursor;
+};
+
+struct KeyHelpTest : FormFixture {
+  std::optional<Snapshot> before;
+
+  // F1 opens the help, which shows `expected_rows` at its top left and
+  // takes no other key than Escape; afterwards all is as it was.
+  void press_f1_expecting(std::string expected_rows) {
+    terminal.probe([this](const test_support::ScriptedTerminal& t) { before = Snapshot{t.image(), t.cursor()}; });
+    terminal.type(kit::help_key);
+    terminal.probe([expected_rows](const test_support::ScriptedTerminal& t) {
+      EXPECT_NE(t.dump().find(expected_rows), std::string::npos) << t.dump();
+      EXPECT_NE(t.dump().find("Press ESCape to Continue...."), std::string::npos);
+      EXPECT_EQ(t.cursor().shape, term::CursorShape::hidden);
+    });
+    terminal.type({k::enter, k::f10, term::Key::character('x'), k::escape});
+    terminal.probe([this](const test_support::ScriptedTerminal& t) {
+      ASSERT_TRUE(before);
+      EXPECT_EQ(t.image(), before->image) << t.dump();
+      EXPECT_EQ(t.cursor(), before->cursor);
+    });
+  }
+};
+
+TEST_F(KeyHelpTest, InAFormTheFieldIsAsBeforeAndEditingGoesOn) {
+  char name[9] = "ABCDEFGH";
+  Form form(kit, {2, 10, 10, 40}, 1, Border::single);
+  form.add_field(1, 1, "Name: ", "XXXXXXXX", kit::bind_text(name));
+  // Half an edit: the cursor on the third position, in insert mode.
+  terminal.type({k::right, k::right, k::ins, term::Key::character('z')});
+  press_f1_expecting("║ Enter, Tab, F8          next field ");
+  terminal.type({term::Key::character('y'), k::f10, term::Key::character('y')});
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
+  EXPECT_STREQ(name, "ABzyCDEF");
+  EXPECT_EQ(beeps(10, 100), 0) << "no key was refused";
+}
+
+TEST_F(KeyHelpTest, InAMenuTheCurrentItemStays) {
+  std::string chosen;
+  kit::Menu menu(kit, {9, 35, kit::kFitItems, kit::kFitItems}, 2, Border::double_line);
+  for (const char* item : {"Load", "Edit", "Quit"}) {
+    menu.add_item(menu.item_count(), 0, item, "", [&chosen, item](kit::Menu&) {
+      chosen = item;
+      return kit::MenuResult::close_all();
+    });
+  }
+  terminal.type(k::down);
+  press_f1_expecting("║ a highlighted letter   choose its item");
+  terminal.type(k::enter);
+  menu.run();
+  EXPECT_EQ(chosen, "Edit");
+}
+
+TEST_F(KeyHelpTest, InAChoiceListTheTypedStartAndTheRowStay) {
+  kit::TextList list(10, 8);
+  for (const char* name : {"Apple", "Banana", "Blueberry"}) list.append(name);
+  char item[6] = "Plum ";
+  Form form(kit, {2, 10, 10, 40}, 1, Border::single);
+  form.add_field(1, 1, "Item: ", "XXXXX", kit::bind_text(item)).set_choice_list(list);
+  terminal.type({k::f2, term::Key::character('b'), term::Key::character('l')});
+  press_f1_expecting("║ letters and digits  go to the row that begins so ║");
+  terminal.type({k::backspace, k::enter, k::f10, term::Key::character('y')});
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
+  EXPECT_STREQ(item, "Banan") << "the typed start was kept: Backspace went back to \"b\"";
+}
+
+TEST(FieldKeyHelp, ListsTheBoundKeysInTheirOrderAndLeavesOutWhatHasNone) {
+  kit::KeySet keys;
+  keys.bind(term::keys::f10, kit::FieldCommand::accept);
+  keys.bind(term::keys::tab, kit::FieldCommand::next_field);
+  keys.bind(term::keys::enter, kit::FieldCommand::next_field);
+  keys.bind(term::keys::home, kit::FieldCommand::home);
+  keys.bind(term::keys::left, kit::FieldCommand::left);
+  EXPECT_EQ(kit::field_key_help(keys), (std::vector<kit::KeyHelpRow>{{"Tab, Enter", "next field"},
+                                                                     {"Left, Home", "move in the field"},
+                                                                     {"F10", "accept the form"}}));
+}
+
+}  // namespace
+}  // namespace kit_test
