@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "data/save_layout.h"
@@ -29,9 +30,9 @@ class CatalogueBytes {
   // The text up to its NUL; the NUL is passed over.
   std::optional<std::string_view> take_text() {
     const auto rest = bytes_.subspan(position_);
-    const auto nul = std::find(rest.begin(), rest.end(), std::uint8_t{0});
-    if (nul == rest.end()) return std::nullopt;
-    const auto length = static_cast<std::size_t>(nul - rest.begin());
+    const void* nul = std::memchr(rest.data(), 0, rest.size());
+    if (nul == nullptr) return std::nullopt;
+    const auto length = static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - rest.data());
     position_ += length + 1;
     return std::string_view(reinterpret_cast<const char*>(rest.data()), length);
   }
@@ -79,12 +80,12 @@ platform::Outcome<LoadedCatalogue> parse_catalogue(std::span<const std::uint8_t>
   CatalogueBytes input(bytes);
   const auto counts = input.take(first_item_entry);
   if (!counts) return damaged(file_name);
-  const int item_count = (*counts)[catalogue_layout::item_count];
+  const int items_found = (*counts)[catalogue_layout::item_count];
 
   LoadedCatalogue loaded;
   Catalogue& catalogue = loaded.catalogue;
-  catalogue.item_name_list = kit::TextList(item_count, item_name_row_width);
-  for (int entry = 0; entry < item_count; ++entry) {
+  catalogue.item_name_list = kit::TextList(items_found, item_name_row_width);
+  for (int entry = 0; entry < items_found; ++entry) {
     const auto item = input.take(item_entry_size);
     if (!item) return damaged(file_name);
     if ((*item)[0] == 0) continue;
