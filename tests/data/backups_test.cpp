@@ -82,7 +82,7 @@ TEST(Backups, TwoGamesOfOneBackupNameKeepTheFirstBackup) {
   data::Backups backups;
   ASSERT_EQ(backups.before_write(d.game), std::nullopt);
   EXPECT_EQ(backups.before_write(twin),
-            "GHSAVE1.sav and GHSAVE1.SAV have the same backup GHSAVE1.BAK; rename one to change it.");
+            "GHSAVE1.sav not changed: its backup GHSAVE1.BAK holds GHSAVE1.SAV.");
   EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original);
   EXPECT_EQ(backups.before_write(d.game), std::nullopt) << "the first game goes on as before";
 }
