@@ -24,6 +24,16 @@ void cast_shadow(term::ScreenImage& image, const Rect& r, std::uint8_t attr) {
   for (int col = r.col + 2; col <= r.right(); ++col) recolour(r.bottom() + 1, col);
 }
 
+// std::fill stores one two-byte cell at a time; copying what is already
+// filled doubles the run at each step.
+void fill_cells(term::Cell* first, std::size_t count, term::Cell cell) {
+  if (count == 0) return;
+  first[0] = cell;
+  for (std::size_t done = 1; done < count; done *= 2) {
+    std::memcpy(first + done, first, std::min(done, count - done) * sizeof(term::Cell));
+  }
+}
+
 }  // namespace
 
 Layer::Layer(Rect rect) : rect_(rect), cells_(static_cast<std::size_t>(std::max(0, rect.rows * rect.cols))) {}
@@ -37,8 +47,7 @@ void Layer::fill(int row, int col, int count, term::Cell cell) {
   if (row < 0 || row >= rect_.rows) return;
   const int first = std::max(col, 0), end = std::min(col + count, rect_.cols);
   if (first >= end) return;
-  const auto start = cells_.begin() + row * rect_.cols;
-  std::fill(start + first, start + end, cell);
+  fill_cells(cells_.data() + row * rect_.cols + first, static_cast<std::size_t>(end - first), cell);
 }
 
 void Layer::write(int row, int col, std::string_view text, std::uint8_t attr) {
@@ -52,8 +61,6 @@ term::Cell Layer::get(int row, int col) const {
   if (row < 0 || row >= rect_.rows || col < 0 || col >= rect_.cols) return {};
   return cells_[static_cast<std::size_t>(row * rect_.cols + col)];
 }
-
-VirtualScreen::VirtualScreen() { compose(); }
 
 void VirtualScreen::raise(const std::shared_ptr<Layer>& layer, bool shadow, std::uint8_t shadow_attr) {
   remove(*layer);

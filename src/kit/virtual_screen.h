@@ -39,7 +39,7 @@ class Layer {
 // it is in the stack, even when the window that made it is gone.
 class VirtualScreen {
  public:
-  VirtualScreen();
+  VirtualScreen() = default;
 
   // Puts the layer on top of every other, casting its shadow (if any) with
   // the given attribute onto what lies below it.

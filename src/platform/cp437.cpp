@@ -115,6 +115,24 @@ std::uint8_t cp437_to_upper(std::uint8_t code) {
   }
 }
 
+std::size_t cp437_to_utf8(std::uint8_t code, std::span<char, 4> out) {
+  const char32_t ch = kUnicode[code];
+  if (ch < 0x80) {
+    out[0] = static_cast<char>(ch);
+    return 1;
+  }
+  if (ch < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (ch >> 6));
+    out[1] = static_cast<char>(0x80 | (ch & 0x3F));
+    return 2;
+  }
+  // Code page 437 has nothing beyond the Basic Multilingual Plane.
+  out[0] = static_cast<char>(0xE0 | (ch >> 12));
+  out[1] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+  out[2] = static_cast<char>(0x80 | (ch & 0x3F));
+  return 3;
+}
+
 std::string cp437_to_utf8(std::string_view cp437_text) {
   std::string out;
   out.reserve(cp437_text.size());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ bool cp437_is_letter(std::uint8_t code);
 std::uint8_t cp437_to_upper(std::uint8_t code);
 
 std::string cp437_to_utf8(std::string_view cp437_text);
+
+// The UTF-8 bytes of one character, written to `out`; gives their number.
+std::size_t cp437_to_utf8(std::uint8_t code, std::span<char, 4> out);
 
 // The same for text that leaves the program: line feeds stay line feeds.
 std::string cp437_lines_to_utf8(std::string_view cp437_text);

@@ -43,10 +43,15 @@ FrameWriter::ChangedRows FrameWriter::changed_rows(const ScreenImage& now, const
 }
 
 FrameWriter::FrameWriter(TerminalControls controls, GlyphTable glyphs)
-    : controls_(std::move(controls)), glyphs_(std::move(glyphs)) {
-  for (int attr = 0; attr < 256; ++attr) {
-    styles_[static_cast<std::size_t>(attr)] = map_attribute(static_cast<std::uint8_t>(attr), controls_.kind);
+    : controls_(std::move(controls)), glyphs_(std::move(glyphs)) {}
+
+// Mapped when first drawn: a screen uses a dozen of the 256.
+const CellStyle& FrameWriter::style(std::uint8_t attr) {
+  if (!style_made_[attr]) {
+    styles_[attr] = map_attribute(attr, controls_.kind);
+    style_made_[attr] = true;
   }
+  return styles_[attr];
 }
 
 void FrameWriter::write_screen(const ScreenImage& image, const CursorState& cursor, const Placement& placement,
@@ -161,16 +166,22 @@ void FrameWriter::write_run(const ScreenImage& image, int row, int from, int to,
 
 // Cells of one attribute at a time, their glyphs gathered and appended at once.
 void FrameWriter::write_cells(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out) {
-  std::array<char, screen_cols * GlyphTable::Glyph::room> gathered;
+  // Room for the widest glyphs, and for the length byte the last one copies.
+  std::array<char, screen_cols * GlyphTable::Glyph::room + 1> gathered;
   int col = from;
   while (col < to) {
     const std::uint8_t attr = cells[static_cast<std::size_t>(col)].attr;
     set_attribute(attr, out);
-    const bool hidden = styles_[attr].hidden;
+    const int start = col;
+    while (col < to && cells[static_cast<std::size_t>(col)].attr == attr) ++col;
+    if (style(attr).hidden) {
+      out.append(static_cast<std::size_t>(col - start), ' ');
+      continue;
+    }
     char* end = gathered.data();
-    for (; col < to && cells[static_cast<std::size_t>(col)].attr == attr; ++col) {
-      const GlyphTable::Glyph& glyph = glyphs_.glyph(hidden ? ' ' : cells[static_cast<std::size_t>(col)].ch);
-      std::memcpy(end, glyph.bytes.data(), glyph.bytes.size());
+    for (int c = start; c < col; ++c) {
+      const GlyphTable::Glyph& glyph = glyphs_.glyph(cells[static_cast<std::size_t>(c)].ch);
+      std::memcpy(end, &glyph, sizeof glyph);
       end += glyph.length;
     }
     out.append(gathered.data(), end);
@@ -179,11 +190,11 @@ void FrameWriter::write_cells(const std::array<Cell, screen_cols>& cells, int fr
 
 void FrameWriter::set_attribute(std::uint8_t attr, std::string& out) {
   if (attribute_known_ && attr == attribute_) return;
-  const CellStyle& style = styles_[attr];
-  if (attribute_known_ && only_colours(style) && only_colours(styles_[attribute_])) {
+  const CellStyle& now = style(attr);
+  if (attribute_known_ && only_colours(now) && only_colours(styles_[attribute_])) {
     const CellStyle& before = styles_[attribute_];
-    if (style.foreground != before.foreground) out += controls_.colours.foreground(style.foreground);
-    if (style.background != before.background) out += controls_.colours.background(style.background);
+    if (now.foreground != before.foreground) out += controls_.colours.foreground(now.foreground);
+    if (now.background != before.background) out += controls_.colours.background(now.background);
   } else {
     out += attribute_text(attr);
   }
@@ -195,13 +206,13 @@ void FrameWriter::set_attribute(std::uint8_t attr, std::string& out) {
 const std::string& FrameWriter::attribute_text(std::uint8_t attr) {
   std::string& text = attribute_texts_[attr];
   if (attribute_text_made_[attr]) return text;
-  const CellStyle& style = styles_[attr];
+  const CellStyle& look = style(attr);
   text = controls_.plain;
-  if (style.bold) text += controls_.bold;
-  if (style.reverse) text += controls_.reverse;
-  if (style.underline) text += controls_.underline;
-  if (style.foreground != CellStyle::no_colour) text += controls_.colours.foreground(style.foreground);
-  if (style.background != CellStyle::no_colour) text += controls_.colours.background(style.background);
+  if (look.bold) text += controls_.bold;
+  if (look.reverse) text += controls_.reverse;
+  if (look.underline) text += controls_.underline;
+  if (look.foreground != CellStyle::no_colour) text += controls_.colours.foreground(look.foreground);
+  if (look.background != CellStyle::no_colour) text += controls_.colours.background(look.background);
   attribute_text_made_[attr] = true;
   return text;
 }

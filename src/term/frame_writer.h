@@ -54,13 +54,16 @@ class FrameWriter {
   void write_cells(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out);
   void set_attribute(std::uint8_t attr, std::string& out);
   const std::string& attribute_text(std::uint8_t attr);
+  const CellStyle& style(std::uint8_t attr);
   void forget_attribute() { attribute_known_ = false; }
   void show_cursor(const CursorState& cursor, std::string& out);
   void hide_cursor(std::string& out);
 
   TerminalControls controls_;
   GlyphTable glyphs_;
+  // styles_[attr] holds once style_made_[attr] is set.
   std::array<CellStyle, 256> styles_{};
+  std::bitset<256> style_made_;
   std::array<std::string, 256> attribute_texts_{};
   std::bitset<256> attribute_text_made_;
   ScreenImage shown_{};

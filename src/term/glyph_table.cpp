@@ -6,19 +6,25 @@
 #include <climits>
 #include <cstring>
 #include <cwchar>
-#include <string>
 
 #include "platform/cp437.h"
 
 namespace term {
 namespace {
 
-std::string locale_bytes(char32_t ch) {
+// What the locale's character type makes of one character, '?' when it
+// cannot spell it in the room a glyph has.
+void locale_glyph(char32_t ch, GlyphTable::Glyph& glyph) {
   char bytes[MB_LEN_MAX];
   std::mbstate_t state{};
   const std::size_t length = std::wcrtomb(bytes, static_cast<wchar_t>(ch), &state);
-  if (length == static_cast<std::size_t>(-1)) return "?";
-  return std::string(bytes, length);
+  if (length == static_cast<std::size_t>(-1) || length > GlyphTable::Glyph::room) {
+    glyph.bytes[0] = '?';
+    glyph.length = 1;
+    return;
+  }
+  std::copy_n(bytes, length, glyph.bytes.begin());
+  glyph.length = static_cast<std::uint8_t>(length);
 }
 
 }  // namespace
@@ -28,12 +34,12 @@ GlyphTable GlyphTable::for_current_locale() {
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   for (int code = 0; code < 256; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
-    std::string bytes = utf8 ? platform::cp437_to_utf8(std::string_view(reinterpret_cast<const char*>(&byte), 1))
-                             : locale_bytes(platform::cp437_to_unicode(byte));
-    if (bytes.size() > Glyph::room) bytes = "?";
     Glyph& glyph = table.glyphs_[byte];
-    glyph.length = static_cast<std::uint8_t>(bytes.size());
-    std::copy(bytes.begin(), bytes.end(), glyph.bytes.begin());
+    if (utf8) {
+      glyph.length = static_cast<std::uint8_t>(platform::cp437_to_utf8(byte, std::span(glyph.bytes).first<4>()));
+    } else {
+      locale_glyph(platform::cp437_to_unicode(byte), glyph);
+    }
   }
   return table;
 }

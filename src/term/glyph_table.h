@@ -11,14 +11,15 @@ namespace term {
 // otherwise ('?' for a character it cannot spell).
 class GlyphTable {
  public:
-  // Fixed room, so that a frame copies glyphs without looking at their
-  // length first.
+  // Eight bytes in all, so that a frame copies a glyph in one move: its
+  // bytes, then the length, which the next glyph's bytes write over.
   struct Glyph {
     static constexpr std::size_t room = 7;
-    std::uint8_t length = 0;
     std::array<char, room> bytes{};
+    std::uint8_t length = 0;
     std::string_view text() const { return {bytes.data(), length}; }
   };
+  static_assert(sizeof(Glyph) == 8);
 
   static GlyphTable for_current_locale();
 

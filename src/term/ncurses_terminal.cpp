@@ -61,7 +61,7 @@ NcursesTerminal::NcursesTerminal() {
   // newterm already puts the terminal into curses' modes; until the screen
   // is taken over it stays the user's, for the messages of an early end.
   if (user_modes_) tcsetattr(STDOUT_FILENO, TCSADRAIN, &*user_modes_);
-  // The screen is not freed here either (see the destructor).
+  // The curses screen is not freed here either (see the destructor).
   if (!can_address_cursor()) {
     throw std::runtime_error("the terminal type " + terminal_type() +
                              " cannot place the cursor, so no screen can be drawn on it");
@@ -70,13 +70,11 @@ NcursesTerminal::NcursesTerminal() {
   output_.reserve(16384);
 }
 
-NcursesTerminal::~NcursesTerminal() {
-  end_full_screen();
-  // Freeing a screen that was never taken over would make curses send its
-  // start (the full-screen mode) as the last thing on the user's screen; the
-  // process is ending then, and takes the memory with it.
-  if (taken_over_once_) delscreen(curses_screen_);
-}
+// The curses screen is not freed: there is one for the life of the process,
+// and freeing its windows would cost more than all the rest of shutting
+// down. (Freeing one that was never taken over would also make curses send
+// its start, the full-screen mode, as the last thing on the user's screen.)
+NcursesTerminal::~NcursesTerminal() { end_full_screen(); }
 
 void NcursesTerminal::begin_full_screen() {
   if (full_screen_) return;

@@ -7,17 +7,11 @@
 namespace term {
 namespace {
 
-bool flag(const char* name) { return tigetflag(name) > 0; }
-
-std::string padded(const char* name) { return tputs_bytes(string_capability(name)); }
-
 // setaf/setab number colours as curses does; the older setf/setb as the PC
 // does, which swaps them back.
-ColourControls read_colours() {
-  const char* ansi_foreground = string_capability("setaf");
-  const char* ansi_background = string_capability("setab");
-  if (ansi_foreground != nullptr && ansi_background != nullptr) return {ansi_foreground, ansi_background, false};
-  return {string_capability("setf"), string_capability("setb"), true};
+ColourControls read_colours(const Capabilities& entry) {
+  if (entry.setaf != nullptr && entry.setab != nullptr) return {entry.setaf, entry.setab, false};
+  return {entry.setf, entry.setb, true};
 }
 
 }  // namespace
@@ -36,33 +30,34 @@ const std::string& ColourControls::expanded(Expansions& expansions, const std::s
   return expansions.texts[index];
 }
 
-bool can_address_cursor() { return string_capability("cup") != nullptr; }
+bool can_address_cursor() { return current_capabilities().cup != nullptr; }
 
 TerminalControls read_terminal_controls() {
+  const Capabilities entry = current_capabilities();
   TerminalControls controls;
-  const bool can_set_colours = (string_capability("setaf") != nullptr && string_capability("setab") != nullptr) ||
-                               (string_capability("setf") != nullptr && string_capability("setb") != nullptr);
-  controls.kind = classify_display(tigetnum("colors"), can_set_colours);
-  controls.cursor_address = TwoNumberString(string_capability("cup"));
-  controls.scroll_region = TwoNumberString(string_capability("csr"));
-  controls.scroll_up = padded("ind");
-  controls.scroll_down = padded("ri");
-  controls.clear_screen = padded("clear");
-  controls.plain = padded("sgr0");
+  const bool can_set_colours =
+      (entry.setaf != nullptr && entry.setab != nullptr) || (entry.setf != nullptr && entry.setb != nullptr);
+  controls.kind = classify_display(entry.colors, can_set_colours);
+  controls.cursor_address = TwoNumberString(entry.cup);
+  controls.scroll_region = TwoNumberString(entry.csr);
+  controls.scroll_up = tputs_bytes(entry.ind);
+  controls.scroll_down = tputs_bytes(entry.ri);
+  controls.clear_screen = tputs_bytes(entry.clear);
+  controls.plain = tputs_bytes(entry.sgr0);
   if (controls.kind != DisplayKind::monochrome) {
-    controls.plain += padded("op");
-    controls.colours = read_colours();
+    controls.plain += tputs_bytes(entry.op);
+    controls.colours = read_colours(entry);
   }
-  controls.bold = padded("bold");
-  controls.reverse = padded("rev");
-  controls.underline = padded("smul");
-  controls.hide_cursor = padded("civis");
-  controls.show_cursor = padded("cnorm");
-  controls.strong_cursor = padded("cvvis");
-  controls.last_cell_scrolls = flag("am") && !flag("xenl");
-  controls.margins_off = padded("rmam");
-  controls.margins_on = padded("smam");
-  controls.restores_screen = string_capability("smcup") != nullptr && string_capability("rmcup") != nullptr;
+  controls.bold = tputs_bytes(entry.bold);
+  controls.reverse = tputs_bytes(entry.rev);
+  controls.underline = tputs_bytes(entry.smul);
+  controls.hide_cursor = tputs_bytes(entry.civis);
+  controls.show_cursor = tputs_bytes(entry.cnorm);
+  controls.strong_cursor = tputs_bytes(entry.cvvis);
+  controls.last_cell_scrolls = entry.am && !entry.xenl;
+  controls.margins_off = tputs_bytes(entry.rmam);
+  controls.margins_on = tputs_bytes(entry.smam);
+  controls.restores_screen = entry.smcup != nullptr && entry.rmcup != nullptr;
   return controls;
 }
 

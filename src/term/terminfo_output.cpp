@@ -2,8 +2,8 @@
 
 #include <curses.h>
 // term.h names its terminal structure "term", which clashes with our
-// namespace, and defines every capability's long name as a macro; only
-// tputs is wanted from it.
+// namespace, and defines every capability's long name as a macro, which
+// reads the current entry directly.
 #define term terminfo_entry
 #include <term.h>
 #undef term
@@ -21,11 +21,38 @@ extern "C" int append_to_target(int byte) {
   return byte;
 }
 
+// A cancelled string counts as absent.
+const char* present(const char* value) { return value == reinterpret_cast<const char*>(-1) ? nullptr : value; }
+
 }  // namespace
 
-const char* string_capability(const char* name) {
-  const char* value = tigetstr(name);
-  return value == reinterpret_cast<char*>(-1) ? nullptr : value;
+Capabilities current_capabilities() {
+  return {
+      .cup = present(cursor_address),
+      .csr = present(change_scroll_region),
+      .ind = present(scroll_forward),
+      .ri = present(scroll_reverse),
+      .clear = present(clear_screen),
+      .sgr0 = present(exit_attribute_mode),
+      .op = present(orig_pair),
+      .bold = present(enter_bold_mode),
+      .rev = present(enter_reverse_mode),
+      .smul = present(enter_underline_mode),
+      .civis = present(cursor_invisible),
+      .cnorm = present(cursor_normal),
+      .cvvis = present(cursor_visible),
+      .rmam = present(exit_am_mode),
+      .smam = present(enter_am_mode),
+      .smcup = present(enter_ca_mode),
+      .rmcup = present(exit_ca_mode),
+      .setaf = present(set_a_foreground),
+      .setab = present(set_a_background),
+      .setf = present(set_foreground),
+      .setb = present(set_background),
+      .colors = max_colors,
+      .am = auto_right_margin != 0,
+      .xenl = eat_newline_glitch != 0,
+  };
 }
 
 std::string tputs_bytes(const char* value) {

@@ -6,8 +6,37 @@ namespace term {
 
 // Reads the terminfo entry ncurses has made current (newterm or setupterm).
 
-// The capability's value, or nullptr when the entry has no such string.
-const char* string_capability(const char* name);
+// The capabilities the frame writer uses, by their terminfo names, read
+// straight from the entry (tigetstr would look each name up in a table).
+// nullptr for a string the entry lacks.
+struct Capabilities {
+  const char* cup;
+  const char* csr;
+  const char* ind;
+  const char* ri;
+  const char* clear;
+  const char* sgr0;
+  const char* op;
+  const char* bold;
+  const char* rev;
+  const char* smul;
+  const char* civis;
+  const char* cnorm;
+  const char* cvvis;
+  const char* rmam;
+  const char* smam;
+  const char* smcup;
+  const char* rmcup;
+  const char* setaf;
+  const char* setab;
+  const char* setf;
+  const char* setb;
+  int colors;  // -1 when absent
+  bool am;
+  bool xenl;
+};
+
+Capabilities current_capabilities();
 
 // The bytes tputs sends for a capability value, padding included; empty for
 // nullptr.

@@ -47,9 +47,7 @@ std::array<DigitRun, 3> digit_runs(const std::string& text, int& count) {
 
 }  // namespace
 
-TwoNumberString::TwoNumberString(const char* format) : format_(format != nullptr ? format : "") {
-  learnt_ = !format_.empty() && learn();
-}
+TwoNumberString::TwoNumberString(const char* format) : format_(format != nullptr ? format : "") {}
 
 // Expands one position whose row and column numbers cannot be mistaken for
 // each other or for digits of the fixed text, reads the template off it, and
@@ -93,8 +91,9 @@ void TwoNumberString::append_learnt(std::string& out, int row, int col) const {
   out += suffix_;
 }
 
-void TwoNumberString::append(std::string& out, int row, int col) const {
-  if (learnt_) {
+void TwoNumberString::append(std::string& out, int row, int col) {
+  if (learning_ == Learning::not_yet) learning_ = !format_.empty() && learn() ? Learning::learnt : Learning::not_learnable;
+  if (learning_ == Learning::learnt) {
     append_learnt(out, row, col);
   } else {
     out += tparm_bytes(format_.c_str(), row, col);

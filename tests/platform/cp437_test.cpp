@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 TEST(Cp437, GlyphsOfTheBoxAndShadeCharacters) {
@@ -38,6 +40,16 @@ TEST(Cp437, UpperCaseOfAccentedLetters) {
   EXPECT_EQ(platform::cp437_to_upper('1'), '1');
   EXPECT_TRUE(platform::cp437_is_letter(0x84));
   EXPECT_FALSE(platform::cp437_is_letter(0xB0));
+}
+
+// One character at a time gives the bytes of the text form.
+TEST(Cp437, OneCharacterToUtf8AsTheTextForm) {
+  for (int code = 0; code < 256; ++code) {
+    const char byte = static_cast<char>(code);
+    std::array<char, 4> out{};
+    const std::size_t length = platform::cp437_to_utf8(static_cast<std::uint8_t>(code), out);
+    EXPECT_EQ(std::string(out.data(), length), platform::cp437_to_utf8(std::string_view(&byte, 1))) << code;
+  }
 }
 
 }  // namespace
