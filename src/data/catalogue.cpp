@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "data/save_layout.h"
@@ -29,9 +30,9 @@ class CatalogueBytes {
   // The text up to its NUL; the NUL is passed over.
   std::optional<std::string_view> take_text() {
     const auto rest = bytes_.subspan(position_);
-    const auto nul = std::find(rest.begin(), rest.end(), std::uint8_t{0});
-    if (nul == rest.end()) return std::nullopt;
-    const auto length = static_cast<std::size_t>(nul - rest.begin());
+    const void* nul = std::memchr(rest.data(), 0, rest.size());
+    if (nul == nullptr) return std::nullopt;
+    const auto length = static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - rest.data());
     position_ += length + 1;
     return std::string_view(reinterpret_cast<const char*>(rest.data()), length);
   }

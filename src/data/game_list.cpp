@@ -18,21 +18,19 @@ void append_number(std::string& row, int value) {
   row.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
 }
 
-std::string padded_file_name(std::string_view listed_name) {
-  std::string row;
-  row.reserve(game_row_length);
+// Starts `row` afresh with the file name column.
+void start_row(std::string& row, std::string_view listed_name) {
+  row.clear();
   row.append(platform::cut_to(listed_name, file_name_column_width));
   row.resize(file_name_column_width, ' ');
-  return row;
 }
 
 // Cut or blank-padded to the row length.
 void to_row_length(std::string& row) { row.resize(game_row_length, ' '); }
 
-}  // namespace
-
-std::string game_list_row(std::string_view listed_name, const SaveSummary& summary) {
-  std::string row = padded_file_name(listed_name);
+// The rows are built in one buffer that the scan reuses.
+void write_game_list_row(std::string& row, std::string_view listed_name, const SaveSummary& summary) {
+  start_row(row, listed_name);
   row.append(platform::text_up_to_nul(summary.game_name));
   row.push_back(' ');
   row.append(platform::text_up_to_nul(std::span(summary.save_note).first(note_shown)));
@@ -46,13 +44,25 @@ std::string game_list_row(std::string_view listed_name, const SaveSummary& summa
   row.push_back(' ');
   append_number(row, summary.save_date[3]);
   to_row_length(row);
+}
+
+void write_unreadable_game_row(std::string& row, std::string_view listed_name) {
+  start_row(row, listed_name);
+  row.append("(cannot be read)");
+  to_row_length(row);
+}
+
+}  // namespace
+
+std::string game_list_row(std::string_view listed_name, const SaveSummary& summary) {
+  std::string row;
+  write_game_list_row(row, listed_name, summary);
   return row;
 }
 
 std::string unreadable_game_row(std::string_view listed_name) {
-  std::string row = padded_file_name(listed_name);
-  row.append("(cannot be read)");
-  to_row_length(row);
+  std::string row;
+  write_unreadable_game_row(row, listed_name);
   return row;
 }
 
@@ -62,15 +72,23 @@ GameList scan_saved_games(const std::string& saves_dir) {
 
 GameList list_saved_games(const std::string& saves_dir, const std::vector<platform::FoundFile>& found_files) {
   GameList list;
+  std::string path = saves_dir, row;
+  row.reserve(game_row_length + 1);
   for (const platform::FoundFile& found : found_files) {
     if (list.game_count == game_list_room) {
       list.more_files_found = true;
       break;
     }
-    auto opening = platform::BinaryFile::open(saves_dir + found.real_name, platform::FileMode::read_only);
+    path.resize(saves_dir.size());
+    path += found.real_name;
+    auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
     const auto summary = opening ? read_save_summary(opening.value()) : std::nullopt;
-    list.game_list.append(summary ? game_list_row(found.listed_name, *summary)
-                                  : unreadable_game_row(found.listed_name));
+    if (summary) {
+      write_game_list_row(row, found.listed_name, *summary);
+    } else {
+      write_unreadable_game_row(row, found.listed_name);
+    }
+    list.game_list.append(row);
     ++list.game_count;
   }
   return list;

@@ -1,6 +1,7 @@
 #include "data/saved_game.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace data {
 namespace {
@@ -111,8 +112,8 @@ std::optional<SaveSummary> read_save_summary(platform::BinaryFile& file) {
   std::array<std::uint8_t, save_date + 2 * save_date_values> head{};
   if (!file.read_whole_at(0, head)) return std::nullopt;
   SaveSummary summary;
-  for (std::size_t i = 0; i < game_name_size; ++i) summary.game_name[i] = static_cast<char>(head[game_name + i]);
-  for (std::size_t i = 0; i < save_note_size; ++i) summary.save_note[i] = static_cast<char>(head[save_note + i]);
+  std::memcpy(summary.game_name.data(), &head[game_name], game_name_size);
+  std::memcpy(summary.save_note.data(), &head[save_note], save_note_size);
   for (std::size_t i = 0; i < save_date_values; ++i) summary.save_date[i] = word_at(&head[save_date + 2 * i]);
   return summary;
 }

@@ -6,22 +6,18 @@
 namespace kit {
 namespace {
 
-bool on_screen_cell(int row, int col) {
-  return row >= 0 && row < term::screen_rows && col >= 0 && col < term::screen_cols;
-}
-
 // Both shadow bands: two columns right of the window from one row below its
 // top down to one row below its bottom, and one row below it from two
 // columns right of its left edge to two columns right of its right edge.
 void cast_shadow(term::ScreenImage& image, const Rect& r, std::uint8_t attr) {
-  auto recolour = [&](int row, int col) {
-    if (on_screen_cell(row, col)) image[row][col].attr = attr;
+  const auto recolour = [&](int row, int first_col, int last_col) {
+    if (row < 0 || row >= term::screen_rows) return;
+    for (int col = std::max(first_col, 0); col <= std::min(last_col, term::screen_cols - 1); ++col) {
+      image[row][col].attr = attr;
+    }
   };
-  for (int row = r.row + 1; row <= r.bottom() + 1; ++row) {
-    recolour(row, r.right() + 1);
-    recolour(row, r.right() + 2);
-  }
-  for (int col = r.col + 2; col <= r.right(); ++col) recolour(r.bottom() + 1, col);
+  for (int row = r.row + 1; row <= r.bottom() + 1; ++row) recolour(row, r.right() + 1, r.right() + 2);
+  recolour(r.bottom() + 1, r.col + 2, r.right());
 }
 
 // std::fill stores one two-byte cell at a time; copying what is already
@@ -88,7 +84,11 @@ const term::ScreenImage& VirtualScreen::image() {
 
 void VirtualScreen::compose() {
   static constexpr term::ScreenImage blank{};
-  std::memcpy(image_.data(), blank.data(), sizeof image_);
+  // A backdrop over the whole screen leaves nothing of the blank base.
+  const bool covered = !stack_.empty() && stack_.front()->rect_.row <= 0 && stack_.front()->rect_.col <= 0 &&
+                       stack_.front()->rect_.bottom() >= term::screen_rows - 1 &&
+                       stack_.front()->rect_.right() >= term::screen_cols - 1;
+  if (!covered) std::memcpy(image_.data(), blank.data(), sizeof image_);
   for (const auto& layer : stack_) {
     const Rect& r = layer->rect_;
     if (layer->shadow_) cast_shadow(image_, r, layer->shadow_attr_);

@@ -42,17 +42,26 @@ bool is_kind(const std::string& path, EntryKind kind) {
 
 char dos_upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
+// '*' any run of characters, '?' one; after a mismatch the last '*' takes
+// one character more, which is all the backtracking a wildcard needs.
 bool matches(std::string_view name, std::string_view pattern) {
-  if (pattern.empty()) return name.empty();
-  if (pattern.front() == '*') {
-    for (std::size_t skip = 0; skip <= name.size(); ++skip) {
-      if (matches(name.substr(skip), pattern.substr(1))) return true;
+  std::size_t n = 0, p = 0, star = std::string_view::npos, resume = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++resume;
+    } else {
+      return false;
     }
-    return false;
   }
-  if (name.empty()) return false;
-  if (pattern.front() != '?' && pattern.front() != name.front()) return false;
-  return matches(name.substr(1), pattern.substr(1));
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
 }
 
 }  // namespace
@@ -96,7 +105,8 @@ std::vector<FoundFile> find_files(const std::string& directory, std::string_view
     if (regular) found.push_back({std::string(listed), std::string(name)});
   }
   const auto in_listed_order = [](const FoundFile& a, const FoundFile& b) {
-    return a.listed_name != b.listed_name ? a.listed_name < b.listed_name : a.real_name < b.real_name;
+    const int order = a.listed_name.compare(b.listed_name);
+    return order != 0 ? order < 0 : a.real_name < b.real_name;
   };
   std::sort(found.begin(), found.end(), in_listed_order);
   bool relisted = false;

@@ -1,12 +1,13 @@
 #include "platform/fixed_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
 std::string_view text_up_to_nul(std::span<const char> field) {
-  const auto nul = std::find(field.begin(), field.end(), '\0');
-  return {field.data(), static_cast<std::size_t>(nul - field.begin())};
+  const void* nul = std::memchr(field.data(), '\0', field.size());
+  return {field.data(), nul == nullptr ? field.size() : static_cast<std::size_t>(static_cast<const char*>(nul) - field.data())};
 }
 
 std::string_view cut_to(std::string_view text, std::size_t width) { return text.substr(0, width); }
