@@ -23,8 +23,8 @@ std::optional<std::string> Backups::before_write(const std::string& game_path) {
   // backup name; the second would replace the first one's backup.
   const std::string backup_key = platform::dos_upper_case(backup);
   if (const auto made = backup_of_.find(backup_key); made != backup_of_.end()) {
-    return file_name_of(game_path) + " not changed: its backup " + file_name_of(backup) + " holds " +
-           file_name_of(made->second) + ".";
+    return platform::file_name_of(game_path) + " not changed: its backup " + platform::file_name_of(backup) +
+           " holds " + platform::file_name_of(made->second) + ".";
   }
   if (const std::error_code failure = platform::copy_file_durably(game_path, backup)) {
     return "Could not back up " + platform::file_name_of(game_path) + " to " + platform::file_name_of(backup) + ": " +
