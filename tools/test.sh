@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything twice (plain, and under AddressSanitizer with
 # UndefinedBehaviorSanitizer) and runs every test; the end-to-end tests in
-# tmux run against the plain build.
+# tmux run against the plain build. Then every fuzz target runs briefly, so
+# that an input that crashes a reader again shows up here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,3 +16,5 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIMHOLT_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --label-exclude e2e
+
+tools/fuzz.sh 15

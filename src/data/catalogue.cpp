@@ -80,12 +80,12 @@ platform::Outcome<LoadedCatalogue> parse_catalogue(std::span<const std::uint8_t>
   CatalogueBytes input(bytes);
   const auto counts = input.take(first_item_entry);
   if (!counts) return damaged(file_name);
-  const int item_count = (*counts)[catalogue_layout::item_count];
+  const int items_found = (*counts)[catalogue_layout::item_count];
 
   LoadedCatalogue loaded;
   Catalogue& catalogue = loaded.catalogue;
-  catalogue.item_name_list = kit::TextList(item_count, item_name_row_width);
-  for (int entry = 0; entry < item_count; ++entry) {
+  catalogue.item_name_list = kit::TextList(items_found, item_name_row_width);
+  for (int entry = 0; entry < items_found; ++entry) {
     const auto item = input.take(item_entry_size);
     if (!item) return damaged(file_name);
     if ((*item)[0] == 0) continue;

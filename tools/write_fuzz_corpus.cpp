@@ -1,0 +1,166 @@
+// Writes the fuzz targets' seed corpus (tests/fuzz/corpus), or with --check
+// says whether a directory holds exactly that corpus.
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "fixtures/fixtures.h"
+#include "fixtures/scan_input.h"
+
+namespace {
+
+using fixtures::Bytes;
+using Corpus = std::map<std::string, Bytes>;
+
+Bytes text_bytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+fixtures::CatalogueFixture small_catalogue() {
+  fixtures::CatalogueFixture catalogue;
+  catalogue.items = {{"Sword", 2, 5, 60}, {""}, {"Rope", 0, 3, 30}, {"Lantern of the Deep Hall", 0, 2, 50}};
+  catalogue.saints = {"Saint Ulm", "Saint Brede of the Long Marsh"};
+  catalogue.formulae = {"Fire", "A formula with a name much too long to show"};
+  return catalogue;
+}
+
+fixtures::CharacterFixture hero() {
+  fixtures::CharacterFixture character;
+  character.name = "Aldric Fenwick";
+  character.nickname = "Ald";
+  character.age = 31;
+  for (std::size_t i = 0; i < character.scores.size(); ++i) character.scores[i] = static_cast<int>(10 + i);
+  character.saints = {0, 7, 135};
+  character.formulae = {0, 2, 65};
+  character.equipment = {{0, 2, 60, 1, 5}, {2, 0, 30, 2, 3}, {900, 1, 1, 1, 1}};
+  for (std::size_t i = 0; i < character.raw.size(); ++i) character.raw[i] = static_cast<std::uint8_t>(i * 7);
+  return character;
+}
+
+fixtures::SavedGameFixture game(int characters, std::vector<int> party) {
+  fixtures::SavedGameFixture saved;
+  saved.game_name = "Hollow Crown";
+  saved.save_note = "At the ford";
+  saved.save_date = {12, 2, 1402, 9};
+  saved.party_values = {120, 4, 9, 800, 3, 12};
+  saved.party_slots = std::move(party);
+  for (int i = 0; i < characters; ++i) saved.characters.push_back(hero());
+  return saved;
+}
+
+Bytes with_edits(const data::RecordBytes& record, const Bytes& edits) {
+  Bytes bytes(record.begin(), record.end());
+  bytes.insert(bytes.end(), edits.begin(), edits.end());
+  return bytes;
+}
+
+Corpus seed_corpus() {
+  Corpus corpus;
+  corpus["catalogue/small"] = fixtures::catalogue_bytes(small_catalogue());
+  corpus["catalogue/empty"] = fixtures::catalogue_bytes({});
+  fixtures::CatalogueFixture cut = small_catalogue();
+  cut.cut_to = 60;
+  corpus["catalogue/ends_in_an_item"] = fixtures::catalogue_bytes(cut);
+  fixtures::CatalogueFixture crowded;
+  for (int i = 0; i < 140; ++i) crowded.saints.push_back("S" + std::to_string(i));
+  for (int i = 0; i < 70; ++i) crowded.formulae.push_back("F" + std::to_string(i));
+  corpus["catalogue/more_than_the_room"] = fixtures::catalogue_bytes(crowded);
+
+  corpus["saved_game/party_of_two"] = fixtures::saved_game_bytes(game(3, {2, 0}));
+  corpus["saved_game/no_characters"] = fixtures::saved_game_bytes(game(0, {}));
+  fixtures::SavedGameFixture too_large = game(2, {0, 1});
+  too_large.party_size = 6;
+  corpus["saved_game/party_too_large"] = fixtures::saved_game_bytes(too_large);
+  fixtures::SavedGameFixture short_file = game(2, {0, 1});
+  short_file.cut_to = 700;
+  corpus["saved_game/records_missing"] = fixtures::saved_game_bytes(short_file);
+
+  const data::RecordBytes record = fixtures::character_bytes(hero());
+  corpus["character_codec/unchanged"] = with_edits(record, {});
+  // Renames a row, blanks another, sets the numbers of a third, then a score, the name and a saint.
+  corpus["character_codec/edits"] =
+      with_edits(record, {0, 5, 4, 'R', 'o', 'p', 'e', 1, 0, 2, 9, 2,   0,   1,   0, 30, 0, 4,
+                          0, 1, 0, 3,   0,   5,   200, 1, 4, 0, 3, 'B', 'o', ' ', 6, 0,  40});
+  fixtures::CharacterFixture crowded_character = hero();
+  crowded_character.equipment_count = 200;
+  crowded_character.name = std::string(25, 'N');
+  corpus["character_codec/count_beyond_the_room"] = with_edits(fixtures::character_bytes(crowded_character), {});
+
+  using fixtures::ScanEntryKind;
+  const Bytes sound = fixtures::saved_game_bytes(game(1, {0}));
+  corpus["directory_scan/mixed"] = fixtures::scan_input_bytes({
+      {ScanEntryKind::file, "GHSAVE1.SAV", sound},
+      {ScanEntryKind::file, "ghsave1.sav", sound},
+      {ScanEntryKind::file, "GhSave2.sav", text_bytes("short")},
+      {ScanEntryKind::directory, "GHSAVE3.SAV", {}},
+      {ScanEntryKind::fifo, "GHSAVE4.SAV", {}},
+      {ScanEntryKind::symlink, "GHSAVE5.SAV", text_bytes("GHSAVE1.SAV")},
+      {ScanEntryKind::symlink, "GHSAVE6.SAV", text_bytes("GHSAVE6.SAV")},
+      {ScanEntryKind::file, ".GHSAVE7.SAV", sound},
+      {ScanEntryKind::file, "GHSAVE12345678.SAV", sound},
+  });
+  corpus["directory_scan/hostile_names"] = fixtures::scan_input_bytes({
+      {ScanEntryKind::file, "GHSAVE\x1b[2J.SAV", sound},
+      {ScanEntryKind::file, "GHSAVE\n.SAV", sound},
+      {ScanEntryKind::file, "GHSAVE\xe9\xff.SAV", sound},
+      {ScanEntryKind::file, "GHSAVE.SAV", sound},
+      {ScanEntryKind::file, "..", sound},
+      {ScanEntryKind::file, "a/../GHSAVE1.SAV", sound},
+      {ScanEntryKind::file, std::string(255, 'G'), sound},
+  });
+
+  corpus["cp437/ascii"] = text_bytes("Aldric Fenwick, 31 winters");
+  corpus["cp437/box_and_accents"] = text_bytes("\xc9\xcd\xbb\xba\xb0 \x82\x8a\x94\x81\xe1\x7f\x01");
+  corpus["cp437/utf8"] =
+      text_bytes("\xc3\xa9t\xc3\xa9 \xe2\x95\x94\xe2\x95\x90 \xf0\x9f\x98\x80 \xc3 \xe2\x95 \xff\x80");
+  return corpus;
+}
+
+int write(const std::filesystem::path& directory, const Corpus& corpus) {
+  for (const auto& [name, bytes] : corpus) {
+    std::filesystem::create_directories((directory / name).parent_path());
+    fixtures::write_file((directory / name).string(), bytes);
+  }
+  return 0;
+}
+
+int check(const std::filesystem::path& directory, const Corpus& corpus) {
+  int differences = 0;
+  for (const auto& [name, bytes] : corpus) {
+    const std::filesystem::path path = directory / name;
+    if (!std::filesystem::is_regular_file(path)) {
+      std::fprintf(stderr, "missing: %s\n", path.c_str());
+      ++differences;
+    } else if (fixtures::read_file(path.string()) != bytes) {
+      std::fprintf(stderr, "differs: %s\n", path.c_str());
+      ++differences;
+    }
+  }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
+    if (!entry.is_regular_file()) continue;
+    if (!corpus.contains(entry.path().lexically_relative(directory).string())) {
+      std::fprintf(stderr, "not written by the fixture writer: %s\n", entry.path().c_str());
+      ++differences;
+    }
+  }
+  if (differences > 0) std::fprintf(stderr, "run write-fuzz-corpus %s to bring it up to date\n", directory.c_str());
+  return differences == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool checking = argc == 3 && std::string_view(argv[1]) == "--check";
+  if (argc != 2 && !checking) {
+    std::fprintf(stderr, "usage: %s [--check] DIRECTORY\n", argv[0]);
+    return 2;
+  }
+  try {
+    const Corpus corpus = seed_corpus();
+    return checking ? check(argv[2], corpus) : write(argv[1], corpus);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+}
