@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <sstream>
 #include <string_view>
 
 #include "kit/colour_roles.h"
@@ -40,9 +39,12 @@ const FieldHelp kFieldHelp[] = {
 };
 
 std::string key_names(const std::vector<term::Key>& keys) {
-  std::ostringstream names;
-  for (std::size_t i = 0; i < keys.size(); ++i) names << (i > 0 ? ", " : "") << keys[i];
-  return names.str();
+  std::string names;
+  for (const term::Key key : keys) {
+    if (!names.empty()) names += ", ";
+    names += term::key_name(key);
+  }
+  return names;
 }
 
 }  // namespace

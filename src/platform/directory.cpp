@@ -8,7 +8,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 namespace platform {
@@ -83,7 +82,10 @@ std::string dos_upper_case(std::string_view name) {
   return upper;
 }
 
-std::string file_name_of(std::string_view path) { return std::filesystem::path(path).filename().string(); }
+std::string file_name_of(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
 
 std::vector<FoundFile> find_files(const std::string& directory, std::string_view pattern) {
   const std::string upper_pattern = dos_upper_case(pattern);

@@ -1,7 +1,6 @@
 #include "term/key.h"
 
 #include <array>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -27,18 +26,18 @@ constexpr std::array<KeyName, 19> named_keys = {{
 
 }  // namespace
 
-std::ostream& operator<<(std::ostream& out, Key key) {
+std::string key_name(Key key) {
   for (const KeyName& named : named_keys) {
-    if (named.key == key) return out << named.name;
+    if (named.key == key) return std::string(named.name);
   }
   for (int n = 1; n <= 10; ++n) {
-    if (key == keys::f(n)) return out << 'F' << n;
-    if (key == keys::shift_f(n)) return out << "Shift-F" << n;
+    if (key == keys::f(n)) return "F" + std::to_string(n);
+    if (key == keys::shift_f(n)) return "Shift-F" + std::to_string(n);
   }
   if (key.is_character()) {
-    return out << '\'' << platform::cp437_to_utf8(std::string(1, static_cast<char>(key.character()))) << '\'';
+    return '\'' + platform::cp437_to_utf8(std::string(1, static_cast<char>(key.character()))) + '\'';
   }
-  return out << "key " << key.code();
+  return "key " + std::to_string(key.code());
 }
 
 }  // namespace term

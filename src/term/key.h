@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 
 namespace term {
 
@@ -26,6 +27,7 @@ class Key {
 };
 
 // As a user reads it on the keyboard: F10, Shift-F3, Enter, 'a'.
+std::string key_name(Key key);
 std::ostream& operator<<(std::ostream& out, Key key);
 
 namespace keys {

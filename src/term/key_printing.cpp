@@ -1,0 +1,11 @@
+// Apart from key.cpp so that the program, which never prints a key to a
+// stream, does not link the stream and locale machinery.
+#include <ostream>
+
+#include "term/key.h"
+
+namespace term {
+
+std::ostream& operator<<(std::ostream& out, Key key) { return out << key_name(key); }
+
+}  // namespace term
