@@ -1,7 +1,6 @@
 #include "screen/boxes.h"
 
 #include <algorithm>
-#include <string>
 
 #include "kit/kit.h"
 #include "kit/window.h"
