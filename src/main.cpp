@@ -6,6 +6,7 @@
 #include "platform/directory.h"
 #include "printer/cups_printer.h"
 #include "shell/command_line.h"
+#include "shell/print_commands.h"
 #include "shell/program.h"
 #include "term/ncurses_terminal.h"
 #include "term/termination_signals.h"
@@ -29,13 +30,28 @@ int main(int argc, char** argv) {
     case shell::CommandLineRequest::show_help: print(stdout, shell::usage_text(program_name)); return 0;
     case shell::CommandLineRequest::show_version: print(stdout, shell::kVersionText); return 0;
     case shell::CommandLineRequest::bad_usage: print(stderr, shell::usage_text(program_name)); return shell::kExitUsage;
-    case shell::CommandLineRequest::run_editor: break;
+    case shell::CommandLineRequest::run_editor:
+    case shell::CommandLineRequest::print_sheet:
+    case shell::CommandLineRequest::print_report: break;
   }
   if (command_line.game_directory) {
     if (const auto refused = platform::change_directory(*command_line.game_directory)) {
       print(stderr, shell::game_directory_refusal(program_name, *command_line.game_directory, *refused));
       return shell::kExitUsage;
     }
+  }
+  if (command_line.request != shell::CommandLineRequest::run_editor) {
+    const auto directory = platform::current_directory();
+    if (!directory) {
+      print(stderr, shell::kNoDirectoryText);
+      return shell::kExitRefused;
+    }
+    const shell::CommandOutput output = command_line.request == shell::CommandLineRequest::print_sheet
+                                            ? shell::sheet_command(*directory, command_line.save, command_line.slot)
+                                            : shell::report_command(*directory, command_line.save);
+    print(stdout, output.out);
+    print(stderr, output.err);
+    return output.status;
   }
   try {
     term::NcursesTerminal terminal;

@@ -24,10 +24,6 @@ CharacterWriting write_character(platform::BinaryFile& game_file, int slot, Edit
   return {1, {}};
 }
 
-std::string record_unwritable_text(std::string_view file_name, std::string_view failure) {
-  return "Could not save the character to " + std::string(file_name) + ": " + std::string(failure);
-}
-
 std::string record_unreadable_text(std::string_view file_name, int slot) {
   return std::string(file_name) + " holds no whole character record in slot " + std::to_string(slot) + ".";
 }

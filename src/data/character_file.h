@@ -25,9 +25,6 @@ struct CharacterWriting {
 // hold a whole record read from `slot`.
 CharacterWriting write_character(platform::BinaryFile& game_file, int slot, EditBuffers& buffers);
 
-// The message for a record that write_character could not write.
-std::string record_unwritable_text(std::string_view file_name, std::string_view failure);
-
 // The message for a record that read_character could not read.
 std::string record_unreadable_text(std::string_view file_name, int slot);
 

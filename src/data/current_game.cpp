@@ -1,11 +1,14 @@
 #include "data/current_game.h"
 
-#include <filesystem>
+#include "platform/directory.h"
 
 namespace data {
 
-std::string game_file_name(const CurrentGame& game) {
-  return std::filesystem::path(game.game_path).filename().string();
+std::string game_file_name(const CurrentGame& game) { return platform::file_name_of(game.game_path); }
+
+platform::Outcome<platform::BinaryFile> open_current_game(const CurrentGame& game) {
+  if (!game.game_loaded) return platform::Refusal{std::string(no_game_loaded_text)};
+  return platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);
 }
 
 }  // namespace data

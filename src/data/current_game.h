@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "data/saved_game.h"
+#include "platform/binary_file.h"
+#include "platform/outcome.h"
 
 namespace data {
 
@@ -36,5 +38,9 @@ struct CurrentGame {
 // The name the messages give the current game: that of the file opened.
 // Not selected_file, which the party transfer leaves naming its destination.
 std::string game_file_name(const CurrentGame& game);
+
+// The current game opened for reading and writing, as the commands that
+// change it open it; refused with no_game_loaded_text when none is loaded.
+platform::Outcome<platform::BinaryFile> open_current_game(const CurrentGame& game);
 
 }  // namespace data

@@ -66,6 +66,20 @@ std::string unreadable_game_row(std::string_view listed_name) {
   return row;
 }
 
+std::optional<std::string> listed_row(const GameList& list, std::string_view file_name) {
+  std::optional<std::string> found;
+  for (int i = 0; i < list.game_count; ++i) {
+    std::string row(list.game_list.row(i));
+    std::string start = row.substr(0, file_name.size());
+    platform::trim_trailing_blanks(start);
+    if (start == file_name) {
+      platform::trim_trailing_blanks(row);
+      found = std::move(row);
+    }
+  }
+  return found;
+}
+
 GameList scan_saved_games(const std::string& saves_dir) {
   return list_saved_games(saves_dir, platform::find_files(saves_dir, save_file_pattern));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,11 @@ std::string game_list_row(std::string_view listed_name, const SaveSummary& summa
 // The row of a file that could not be read: it says so in place of the
 // game's name.
 std::string unreadable_game_row(std::string_view listed_name);
+
+// The last row of the list that begins with `file_name` (its start up to
+// the name's length, trailing blanks dropped, is the name), trailing blanks
+// removed.
+std::optional<std::string> listed_row(const GameList& list, std::string_view file_name);
 
 // Lists the saved games of `saves_dir` (which ends in '/').
 GameList scan_saved_games(const std::string& saves_dir);

@@ -7,7 +7,9 @@
 
 #include "data/character_file.h"
 #include "data/program_state.h"
+#include "data/write_after_backup.h"
 #include "editors/character_form.h"
+#include "editors/run_until_saved.h"
 #include "kit/form.h"
 #include "kit/kit.h"
 #include "kit/menu.h"
@@ -60,16 +62,10 @@ class CharacterEditor {
  private:
   // The buffers agree with the file again after every run: an accepted run
   // is written, an abandoned one is thrown away by reading the record
-  // afresh. A save that fails says why and runs the form again with the
-  // edit kept, to be saved once the cause is mended or abandoned. A read
-  // that fails ends the bar, so a stale record is never written.
+  // afresh. A read that fails ends the bar, so a stale record is never
+  // written.
   kit::MenuResult edit() {
-    while (form_->run(0) == kit::FormResult::accepted) {
-      const std::optional<std::string> refusal = save();
-      form_->redraw_fields();
-      if (!refusal) return kit::MenuResult::stay();
-      screen::message_box(kit_, *refusal);
-    }
+    if (run_until_saved(kit_, *form_, [this] { return save(); })) return kit::MenuResult::stay();
     if (!read_current()) return kit::MenuResult::close_all();
     form_->redraw_fields();
     return kit::MenuResult::stay();
@@ -77,10 +73,13 @@ class CharacterEditor {
 
   // Nothing when the record was written; otherwise why not.
   std::optional<std::string> save() {
-    if (auto refusal = state_.backups.before_write(state_.current_game.game_path)) return refusal;
-    const data::CharacterWriting writing = data::write_character(game_file_, state_.current_slot, state_.edit_buffers);
-    if (writing.records_written == 1) return std::nullopt;
-    return data::record_unwritable_text(file_name_, writing.failure);
+    std::optional<std::string> refusal =
+        data::write_after_backup(state_.backups, state_.current_game.game_path, "save the character", [this] {
+          data::CharacterWriting writing = data::write_character(game_file_, state_.current_slot, state_.edit_buffers);
+          return platform::BatchResult{writing.records_written == 1, std::move(writing.failure)};
+        });
+    form_->redraw_fields();
+    return refusal;
   }
 
   kit::MenuResult next() {
@@ -111,16 +110,12 @@ void character_editor(kit::Kit& kit, data::ProgramState& state) {
 }
 
 void character_editor(kit::Kit& kit, data::ProgramState& state, const CharacterSubscreens& subscreens) {
-  data::CurrentGame& game = state.current_game;
-  if (!game.game_loaded) {
-    screen::message_box(kit, data::no_game_loaded_text);
-    return;
-  }
-  auto opening = platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);
+  auto opening = data::open_current_game(state.current_game);
   if (!opening) {
     screen::message_box(kit, opening.refusal().message);
     return;
   }
+  data::CurrentGame& game = state.current_game;
   const std::string file_name = data::game_file_name(game);
   auto party = data::read_party_list(opening.value(), file_name);
   if (!party) {

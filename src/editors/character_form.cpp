@@ -5,15 +5,13 @@
 
 #include "data/character_labels.h"
 #include "data/edit_buffers.h"
+#include "editors/editor_form.h"
 #include "kit/form.h"
-#include "screen/colour_roles.h"
-#include "screen/save_hint.h"
 
 namespace editors {
 namespace {
 
 constexpr kit::Rect kFormRect{2, 10, 15, 59};
-constexpr int kFormColour = screen::colour::form;
 constexpr std::string_view kTitle = "Character Editor";
 constexpr std::string_view kTwoDigits = "UU";
 constexpr std::string_view kYesNo = "!";
@@ -81,11 +79,7 @@ void add_subscreen_fields(kit::Form& form, data::EditBuffers& buffers, const Cha
 
 std::unique_ptr<kit::Form> make_character_form(kit::Kit& kit, data::EditBuffers& buffers,
                                                const CharacterSubscreens& subscreens) {
-  auto form = std::make_unique<kit::Form>(kit, kFormRect, kFormColour, kit::Border::single);
-  form->window().set_title(kTitle);
-  form->window().set_title_colour(kFormColour);
-  form->window().set_shadow();
-  screen::use_save_hint(*form);
+  auto form = make_editor_form(kit, kFormRect, kTitle);
   add_name_and_age(*form, buffers);
   add_attributes(*form, buffers);
   add_skills(*form, buffers);

@@ -4,10 +4,9 @@
 
 #include "data/coinage.h"
 #include "data/saved_game.h"
+#include "editors/editor_form.h"
 #include "kit/form.h"
 #include "screen/boxes.h"
-#include "screen/colour_roles.h"
-#include "screen/save_hint.h"
 
 namespace editors {
 namespace {
@@ -30,11 +29,7 @@ kit::ValidationHook below(int coins_per_next, std::string message) {
 }  // namespace
 
 std::unique_ptr<kit::Form> make_party_form(kit::Kit& kit, data::PartyValues& values) {
-  auto form = std::make_unique<kit::Form>(kit, kFormRect, screen::colour::form, kit::Border::single);
-  form->window().set_title(kTitle);
-  form->window().set_title_colour(screen::colour::form);
-  form->window().set_shadow();
-  screen::use_save_hint(*form);
+  auto form = make_editor_form(kit, kFormRect, kTitle);
   form->add_field(1, 1, "  Florins:  ", "UUU", kit::bind_number(values.florins)).set_help_line("Party's Florins.");
   form->add_field(2, 1, "Groschens:   ", "UU", kit::bind_number(values.groschens))
       .set_help_line("Party's Groschens.")

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 namespace platform {
@@ -81,6 +82,8 @@ std::string dos_upper_case(std::string_view name) {
   std::transform(upper.begin(), upper.end(), upper.begin(), dos_upper);
   return upper;
 }
+
+std::string file_name_of(std::string_view path) { return std::filesystem::path(path).filename().string(); }
 
 std::vector<FoundFile> find_files(const std::string& directory, std::string_view pattern) {
   const std::string upper_pattern = dos_upper_case(pattern);

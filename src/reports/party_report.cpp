@@ -1,5 +1,7 @@
 #include "reports/party_report.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "data/character_file.h"
@@ -13,7 +15,6 @@
 namespace reports {
 namespace {
 
-constexpr std::string_view kEmptyPartyText = "No characters found in party";
 
 std::string header_unreadable_text(std::string_view file_name) {
   return std::string(file_name) + " is too short for a saved game.";
@@ -28,31 +29,26 @@ void take_report_values(data::PartyValues& kept, const data::PartyValues& read) 
   kept.stone_quality = read.stone_quality;
 }
 
-// The header and every member's sheet; false, after its message, at the
-// first member whose record cannot be read, so that no sheet is printed
-// from the buffers of another character.
-bool write_report(kit::Kit& kit, data::ProgramState& state, platform::BinaryFile& game_file,
-                  const std::string& file_name, platform::PrintOutput& output) {
+}  // namespace
+
+std::optional<std::string> write_party_report(data::ProgramState& state, platform::BinaryFile& game_file,
+                                              const std::string& file_name, platform::PrintOutput& output,
+                                              const std::function<void()>& write_sheet) {
   const auto values = data::read_party_values(game_file);
-  if (!values) {
-    screen::message_box(kit, header_unreadable_text(file_name));
-    return false;
-  }
+  if (!values) return header_unreadable_text(file_name);
   take_report_values(state.party_values, *values);
   const data::CurrentGame& game = state.current_game;
   output.write(party_report_header_text(game.display_line, state.party_values));
   for (int i = 0; i < game.party.party_size; ++i) {
     state.current_slot = game.party.party_slots[static_cast<std::size_t>(i)];
+    // No sheet is printed from the buffers of another character.
     if (!data::read_character(game_file, state.current_slot, state.catalogue, state.edit_buffers)) {
-      screen::message_box(kit, data::record_unreadable_text(file_name, state.current_slot));
-      return false;
+      return data::record_unreadable_text(file_name, state.current_slot);
     }
-    print_character_sheet(kit, state, output);
+    write_sheet();
   }
-  return true;
+  return std::nullopt;
 }
-
-}  // namespace
 
 void party_report(kit::Kit& kit, data::ProgramState& state, platform::Printer& printer) {
   const data::CurrentGame& game = state.current_game;
@@ -61,7 +57,7 @@ void party_report(kit::Kit& kit, data::ProgramState& state, platform::Printer& p
     return;
   }
   if (game.party.party_size < 1) {
-    screen::message_box(kit, kEmptyPartyText);
+    screen::message_box(kit, empty_party_text);
     return;
   }
   auto output = choose_print_output(kit, state.paths, printer, "Party report");
@@ -76,7 +72,13 @@ void party_report(kit::Kit& kit, data::ProgramState& state, platform::Printer& p
   platform::BinaryFile& game_file = opening.value();
   const std::string file_name = data::game_file_name(game);
   const int remembered_slot = state.current_slot;
-  if (write_report(kit, state, game_file, file_name, *output)) finish_print_output(kit, *output);
+  const std::optional<std::string> refused =
+      write_party_report(state, game_file, file_name, *output, [&] { print_character_sheet(kit, state, *output); });
+  if (refused) {
+    screen::message_box(kit, *refused);
+  } else {
+    finish_print_output(kit, *output);
+  }
   output.reset();
   state.current_slot = remembered_slot;
   if (!data::read_character(game_file, state.current_slot, state.catalogue, state.edit_buffers)) {

@@ -1,12 +1,14 @@
 #include "reports/party_transfer.h"
 
-#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "data/game_selection.h"
 #include "data/party_transfer.h"
 #include "data/program_state.h"
+#include "data/write_after_backup.h"
 #include "platform/binary_file.h"
+#include "platform/directory.h"
 #include "platform/fixed_text.h"
 #include "screen/boxes.h"
 #include "screen/selection_form.h"
@@ -20,19 +22,12 @@ constexpr std::string_view kSameFileText = "Can not transfer to same file!";
 constexpr std::string_view kFameQuestion = " Transfer Fame and Fortune (Y/N)? ";
 constexpr screen::BoxPlace kClosingPlace{0, 16};
 
-std::string file_name_of(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-
 std::string too_few_slots_text(int needed) {
   return "Insufficent character slots to transfer party - need " + std::to_string(needed) + " in party to xfer to.";
 }
 
 std::string source_unreadable_text(const std::string& file_name) {
   return "The party could not be read whole from " + file_name + "; nothing was written.";
-}
-
-std::string destination_unwritable_text(const std::string& file_name, const platform::BatchResult& result) {
-  if (!result.file_as_it_was) return file_name + " is changed in part: " + result.failure;
-  return "Could not transfer the party to " + file_name + ": " + result.failure;
 }
 
 // The game selection's refusals of a file, each naming the destination:
@@ -62,7 +57,7 @@ std::optional<std::string> destination_path(kit::Kit& kit, const data::ProgramSt
 // comes before the first write. True once the whole party is in.
 bool copy_party(kit::Kit& kit, data::ProgramState& state, platform::BinaryFile& source,
                 platform::BinaryFile& destination, const std::string& destination_path) {
-  const std::string destination_name = file_name_of(destination_path);
+  const std::string destination_name = platform::file_name_of(destination_path);
   const data::PartyList& party = state.current_game.party;
   const platform::Outcome<data::PartyList> destination_party = data::read_party_list(destination, destination_name);
   if (!destination_party) {
@@ -79,13 +74,11 @@ bool copy_party(kit::Kit& kit, data::ProgramState& state, platform::BinaryFile& 
     screen::message_box(kit, source_unreadable_text(data::game_file_name(state.current_game)));
     return false;
   }
-  if (const std::optional<std::string> refusal = state.backups.before_write(destination_path)) {
+  const std::optional<std::string> refusal = data::write_after_backup(
+      state.backups, destination_path, "transfer the party",
+      [&] { return data::write_party_copy(destination, *copy, destination_party->party_slots); });
+  if (refusal) {
     screen::message_box(kit, *refusal);
-    return false;
-  }
-  const platform::BatchResult written = data::write_party_copy(destination, *copy, destination_party->party_slots);
-  if (!written) {
-    screen::message_box(kit, destination_unwritable_text(destination_name, written));
     return false;
   }
   if (copy->fame_and_fortune) state.party_values = *copy->fame_and_fortune;
@@ -94,12 +87,12 @@ bool copy_party(kit::Kit& kit, data::ProgramState& state, platform::BinaryFile& 
 
 // Every step up to the last write; the files close when it returns.
 bool transfer(kit::Kit& kit, data::ProgramState& state) {
-  data::CurrentGame& game = state.current_game;
-  auto source = platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);
+  auto source = data::open_current_game(state.current_game);
   if (!source) {
     screen::message_box(kit, source.refusal().message);
     return false;
   }
+  data::CurrentGame& game = state.current_game;
   if (screen::run_selection_form(kit, kLabel, kHelp, game.selected_file, state.games.game_list,
                                  screen::SelectionShadow::none) != kit::FormResult::accepted) {
     return false;
@@ -125,10 +118,6 @@ bool transfer(kit::Kit& kit, data::ProgramState& state) {
 }  // namespace
 
 void transfer_party(kit::Kit& kit, data::ProgramState& state) {
-  if (!state.current_game.game_loaded) {
-    screen::message_box(kit, data::no_game_loaded_text);
-    return;
-  }
   if (transfer(kit, state)) {
     screen::prompt_box(kit, {"     Party transfered      ", " Press any key to continue "}, kClosingPlace, "");
   }

@@ -11,7 +11,7 @@ namespace shell {
 
 inline constexpr int kExitUsage = 2;
 
-enum class CommandLineRequest { run_editor, show_help, show_version, bad_usage };
+enum class CommandLineRequest { run_editor, show_help, show_version, print_sheet, print_report, bad_usage };
 
 struct CommandLine {
   CommandLineRequest request = CommandLineRequest::run_editor;
@@ -20,11 +20,15 @@ struct CommandLine {
   // The game's directory, which the program enters before anything else;
   // without one it works in the directory it was started in.
   std::optional<std::string> game_directory{};
+  // For --sheet SAVE SLOT and --report SAVE.
+  std::string save{};
+  int slot = 0;
 };
 
 // The arguments after the program name: --no-backup and a game directory,
-// each at most once and in either order, run the editor; --help and
-// --version stand alone.
+// each at most once and in any order, run the editor; with --sheet SAVE
+// SLOT or --report SAVE (and no --no-backup) the program prints instead.
+// --help and --version stand alone.
 CommandLine parse_command_line(std::span<const std::string_view> arguments);
 
 std::string usage_text(std::string_view program_name);

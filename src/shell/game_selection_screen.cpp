@@ -45,16 +45,7 @@ void load_command(kit::Kit& kit, data::ProgramState& state, StatusWindow& status
   // The rows are matched against the file the commands open, not against
   // selected_file, which after a party transfer names the destination: the
   // status window must never show another game than the current one.
-  const std::string selected = data::game_file_name(game);
-  for (int i = 0; i < state.games.game_count; ++i) {
-    std::string row(state.games.game_list.row(i));
-    std::string start = row.substr(0, selected.size());
-    platform::trim_trailing_blanks(start);
-    if (start == selected) {
-      platform::trim_trailing_blanks(row);
-      game.display_line = row;
-    }
-  }
+  if (auto row = data::listed_row(state.games, data::game_file_name(game))) game.display_line = std::move(*row);
   status.show(game.display_line);
 }
 

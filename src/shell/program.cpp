@@ -15,7 +15,6 @@
 namespace shell {
 namespace {
 
-constexpr std::string_view kNoDirectoryText = "Could not allocate CWD buffer - exiting\n";
 constexpr std::string_view kNoGamesText = "No save game files found in directory ";
 constexpr std::string_view kReadingCatalogueText = "Reading GRIMHOLT.LST";
 

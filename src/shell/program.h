@@ -13,6 +13,8 @@ namespace shell {
 inline constexpr int kExitNormal = 0;
 inline constexpr int kExitEarly = 1;
 inline constexpr int kExitNoCatalogue = 1;
+// When the system cannot give the working directory.
+inline constexpr std::string_view kNoDirectoryText = "Could not allocate CWD buffer - exiting\n";
 
 // Where the messages of the early ends go, before the screen is taken over:
 // standard output in the program.

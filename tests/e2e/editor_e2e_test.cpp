@@ -141,6 +141,56 @@ TEST_F(Editor, GameDirectoryOnTheCommandLine) {
       << session.dump();
 }
 
+class LoadListScrolling : public Editor, public testing::WithParamInterface<const char*> {};
+
+// The terminal moves the list's rows a line at a time while it scrolls (a
+// scroll region); what it shows must be exactly the rows the list holds.
+TEST_P(LoadListScrolling, ShowsTheRowsThatFollowTheCurrentOne) {
+  for (int game = 3; game <= 15; ++game) {
+    const std::string number = (game < 10 ? "0" : "") + std::to_string(game);
+    dir.write("SAVES/GHSAVE" + number + ".SAV", fixtures::saved_game_bytes(test_support::saved_game("Game " + number, 1)));
+  }
+  TmuxOptions options = editor();
+  options.term = GetParam();
+  TmuxSession session(options);
+  ASSERT_TRUE(main_menu_up(session)) << session.dump();
+  session.send_keys({"l"});
+  ASSERT_TRUE(session.wait_for_text("Cursor keys scroll")) << session.dump();
+  for (int i = 0; i < 12; ++i) session.send_keys({"Down"});
+  // Rows 13 to 22 show ten games; after twelve Downs the fourth comes first.
+  ASSERT_TRUE(session.wait_until([&] { return session.row(22).find("GHSAVE13.SAV") != std::string::npos; }))
+      << session.dump();
+  const auto screen = session.screen();
+  for (int row = 13; row <= 22; ++row) {
+    const int game = row - 13 + 4;
+    const std::string name = std::string("GHSAVE") + (game < 10 ? "0" : "") + std::to_string(game) + ".SAV";
+    EXPECT_EQ(cells(screen[static_cast<std::size_t>(row)], 2, 12), name) << session.dump();
+  }
+  EXPECT_EQ(cells(screen[12], 1, 1), "┌") << session.dump();
+  EXPECT_EQ(cells(screen[23], 1, 1), "└") << session.dump();
+  EXPECT_EQ(cells(screen[11], 0, 3), kShade + kShade + kShade) << session.dump();
+  session.send_keys({"Up", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Up"});
+  ASSERT_TRUE(session.wait_until([&] { return session.row(13).find("GHSAVE03.SAV") != std::string::npos; }))
+      << session.dump();
+  const auto back = session.screen();
+  for (int row = 13; row <= 22; ++row) {
+    const int game = row - 13 + 3;
+    const std::string name = std::string("GHSAVE") + (game < 10 ? "0" : "") + std::to_string(game) + ".SAV";
+    EXPECT_EQ(cells(back[static_cast<std::size_t>(row)], 2, 12), name) << session.dump();
+  }
+  session.send_keys({"Escape"});
+  session.send_keys({"Escape"});
+  session.send_keys({"q"});
+  EXPECT_TRUE(exited_with(session, 0)) << session.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, LoadListScrolling, testing::Values("tmux-256color", "screen", "vt100"),
+                         [](const testing::TestParamInfo<const char*>& case_info) {
+                           std::string name = case_info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
 struct RefusedTerminalCase {
   const char* name;
   const char* term;

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "data/game_list.h"
 #include "data/saved_game.h"
+#include "e2e/run_without_terminal.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
 #include "platform/binary_file.h"
 #include "platform/fixed_text.h"
+#include "support/case_names.h"
 
 namespace e2e {
 namespace {
@@ -126,7 +130,61 @@ TEST(PrintingEndToEnd, CharacterSheetAndPartyReportToFiles) {
                 " Pstone: 3\n\n" +
                 anna_sheet + jorg_sheet);
   EXPECT_EQ(fixtures::read_file(path), before);
+
+  // The same texts without the screen, standard input and output not a
+  // terminal; nothing is written.
+  const Finished sheet = run_without_terminal({GRIMHOLT_EDITOR_BINARY, "--sheet", "GHSAVE01.SAV", "0"}, dir.path());
+  EXPECT_EQ(sheet.status, 0) << sheet.err;
+  EXPECT_EQ(sheet.out, text_of(fixtures::read_file(dir.path() + "SHEET.TXT")));
+  EXPECT_EQ(sheet.err, "");
+  const Finished report = run_without_terminal({GRIMHOLT_EDITOR_BINARY, "--report", "ghsave01.sav"}, dir.path());
+  EXPECT_EQ(report.status, 0) << report.err;
+  EXPECT_EQ(report.out, text_of(fixtures::read_file(dir.path() + "PARTY.TXT")));
+  const Finished elsewhere =
+      run_without_terminal({GRIMHOLT_EDITOR_BINARY, "--report", path, dir.path()}, "/");
+  EXPECT_EQ(elsewhere.out, report.out) << elsewhere.err;
+  EXPECT_EQ(fixtures::read_file(path), before);
 }
+
+struct SheetRefusalCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string message;  // "<dir>" stands for the game's directory
+  friend void PrintTo(const SheetRefusalCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SheetRefusal : public testing::TestWithParam<SheetRefusalCase> {};
+
+// The refusals of the screens, on standard error, with exit status 1.
+TEST_P(SheetRefusal, SaysWhyOnStandardErrorAndExitsOne) {
+  fixtures::TempDir dir;
+  dir.make_directory("SAVES");
+  fixtures::SavedGameFixture game;
+  game.party_slots = {0};
+  game.characters = {traveller("Anna", "Anni", 1)};
+  dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(game));
+  game.cut_to = 100;
+  dir.write("SAVES/GHSAVE02.SAV", fixtures::saved_game_bytes(game));
+  dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes({.items = {{"Ashwood Staff"}}}));
+  std::vector<std::string> command = {GRIMHOLT_EDITOR_BINARY};
+  command.insert(command.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  const Finished finished = run_without_terminal(command, dir.path());
+  EXPECT_EQ(finished.status, 1);
+  EXPECT_EQ(finished.out, "");
+  std::string message = GetParam().message;
+  if (const auto at = message.find("<dir>"); at != std::string::npos) message.replace(at, 5, dir.path());
+  EXPECT_EQ(finished.err, message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SheetRefusal,
+    testing::Values(SheetRefusalCase{"slot_not_held", {"--sheet", "GHSAVE01.SAV", "1"},
+                                     "GHSAVE01.SAV holds no whole character record in slot 1.\n"},
+                    SheetRefusalCase{"damaged", {"--report", "GHSAVE02.SAV"},
+                                     "GHSAVE02.SAV is damaged - it is too short for a saved game.\n"},
+                    SheetRefusalCase{"missing", {"--sheet", "GHSAVE09.SAV", "0"},
+                                     "<dir>SAVES/GHSAVE09.SAV: No such file or directory\n"}),
+    test_support::NamedAfter<&SheetRefusalCase::name>{});
 
 }  // namespace
 }  // namespace e2e

@@ -20,6 +20,8 @@ struct ArgumentsCase {
   CommandLineRequest expected;
   bool make_backups = true;
   std::optional<std::string> game_directory{};
+  std::string save{};
+  int slot = 0;
   friend void PrintTo(const ArgumentsCase& c, std::ostream* out) {
     *out << "arguments:";
     for (const std::string_view argument : c.arguments) *out << ' ' << argument;
@@ -31,13 +33,17 @@ class CommandLine : public testing::TestWithParam<ArgumentsCase> {};
 TEST_P(CommandLine, Request) {
   const shell::CommandLine command_line = shell::parse_command_line(GetParam().arguments);
   EXPECT_EQ(command_line.request, GetParam().expected);
-  if (command_line.request != CommandLineRequest::run_editor) return;
+  if (command_line.request == CommandLineRequest::bad_usage) return;
   EXPECT_EQ(command_line.make_backups, GetParam().make_backups);
   EXPECT_EQ(command_line.game_directory, GetParam().game_directory);
+  EXPECT_EQ(command_line.save, GetParam().save);
+  EXPECT_EQ(command_line.slot, GetParam().slot);
 }
 
 constexpr auto run = CommandLineRequest::run_editor;
 constexpr auto bad = CommandLineRequest::bad_usage;
+constexpr auto sheet = CommandLineRequest::print_sheet;
+constexpr auto report = CommandLineRequest::print_report;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
@@ -54,12 +60,23 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentsCase{"help_and_version", {"--help", "--version"}, bad},
                     ArgumentsCase{"no_backup_twice", {"--no-backup", "--no-backup"}, bad},
                     ArgumentsCase{"misspelt_option", {"--no-backups"}, bad},
-                    ArgumentsCase{"short_option", {"-h"}, bad}),
+                    ArgumentsCase{"short_option", {"-h"}, bad},
+                    ArgumentsCase{"sheet", {"--sheet", "GHSAVE1.SAV", "2"}, sheet, true, {}, "GHSAVE1.SAV", 2},
+                    ArgumentsCase{"sheet_in_a_directory", {"gh", "--sheet", "a/G.SAV", "0"}, sheet, true, "gh", "a/G.SAV"},
+                    ArgumentsCase{"report", {"--report", "GHSAVE1.SAV", "gh"}, report, true, "gh", "GHSAVE1.SAV"},
+                    ArgumentsCase{"sheet_without_slot", {"--sheet", "GHSAVE1.SAV"}, bad},
+                    ArgumentsCase{"sheet_slot_not_a_number", {"--sheet", "GHSAVE1.SAV", "2x"}, bad},
+                    ArgumentsCase{"sheet_negative_slot", {"--sheet", "GHSAVE1.SAV", "-1"}, bad},
+                    ArgumentsCase{"report_without_save", {"--report"}, bad},
+                    ArgumentsCase{"sheet_and_report", {"--report", "A.SAV", "--sheet", "B.SAV", "1"}, bad},
+                    ArgumentsCase{"report_with_no_backup", {"--no-backup", "--report", "A.SAV"}, bad}),
     test_support::NamedAfter<&ArgumentsCase::name>{});
 
 TEST(Usage, NamesTheProgramAndItsOptions) {
   const std::string usage = shell::usage_text("grimholt-editor");
   EXPECT_EQ(usage.rfind("Usage: grimholt-editor [--no-backup] [GAME_DIR]\n"
+                        "       grimholt-editor --sheet SAVE SLOT [GAME_DIR]\n"
+                        "       grimholt-editor --report SAVE [GAME_DIR]\n"
                         "       grimholt-editor --help | --version\n",
                         0),
             0u);

@@ -1,0 +1,17 @@
+#include "editors/run_until_saved.h"
+
+#include "kit/form.h"
+#include "screen/boxes.h"
+
+namespace editors {
+
+bool run_until_saved(kit::Kit& kit, kit::Form& form, const std::function<std::optional<std::string>()>& save) {
+  while (form.run(0) == kit::FormResult::accepted) {
+    const std::optional<std::string> refusal = save();
+    if (!refusal) return true;
+    screen::message_box(kit, *refusal);
+  }
+  return false;
+}
+
+}  // namespace editors

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// What a command run without the screen gives: the text for standard
+// output, messages for standard error, and the exit status.
+struct CommandOutput {
+  std::string out;
+  std::string err;
+  int status = 0;
+};
+
+inline constexpr int kExitRefused = 1;
+
+// The sheet of `slot` (as the messages count slots, from 0) of the saved
+// game `save` in the game's directory `game_directory`: exactly what Print
+// writes to a file. `save` is a file name in SAVES/, matched as the game
+// selection matches it, or a path. A refusal gives the text the screens
+// show, on standard error, and no sheet.
+CommandOutput sheet_command(const std::string& game_directory, std::string_view save, int slot);
+
+// The party report of `save`, exactly what Report writes to a file.
+CommandOutput report_command(const std::string& game_directory, std::string_view save);
+
+}  // namespace shell

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct Finished {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs a program in `directory` with standard input from /dev/null and
+// standard output and error into files, so that none of them is a terminal.
+Finished run_without_terminal(const std::vector<std::string>& command, const std::string& directory);
+
+}  // namespace e2e
