@@ -46,12 +46,17 @@ measure() {
   echo "$instructions $bytes"
 }
 
-# Peak resident memory in KiB of a run with KEYS typed.
+# Peak resident memory in KiB of a run with KEYS typed: the median of nine
+# runs. Most of it is pages of code that the kernel maps 64 KiB at a time
+# around each fault, so it moves by up to 300 KiB from run to run with where
+# address randomisation puts each library.
 peak_memory() {
-  local dir=$1 keys=$2
-  (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color timeout 60 script -q -e -B /dev/null \
-    -c "stty rows 25 cols 80 raw -echo; /usr/bin/time -o $work/rss -f %M $editor" >/dev/null 2>&1)
-  cat "$work/rss"
+  local dir=$1 keys=$2 i
+  for ((i = 0; i < 9; i++)); do
+    (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color timeout 60 script -q -e -B /dev/null \
+      -c "stty rows 25 cols 80 raw -echo; /usr/bin/time -o $work/rss -f %M $editor" >/dev/null 2>&1)
+    cat "$work/rss"
+  done | sort -n | sed -n 5p
 }
 
 repeated() { local out="" i; for ((i = 0; i < repeat; i++)); do out+=$1; done; printf '%s' "$out"; }
