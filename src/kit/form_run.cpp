@@ -254,6 +254,9 @@ bool Form::check_spot(const Spot& spot) {
     const std::string text = state.text;
     if (with_subject(spot, [&] { return field.validation_hook()(text, field.picture(), *this); }) ==
         HookResult::reject) {
+      // The value is typed again from the start, as after the kit's own
+      // messages, not over the last position left by auto-skip.
+      if (spot == cursor_) pos_ = 0;
       return false;
     }
     pending_error_ = FieldError::none;
@@ -359,7 +362,8 @@ void Form::open_choice_list(bool on_request) {
   }
   const Rect area = window_->text_area();
   const std::optional<std::string> chosen = run_choice_list(kit_, *list, area.row + page_row(cursor_) - scroll_row_,
-                                                            area.col + page_col(cursor_) - scroll_col_, field.width());
+                                                            area.col + page_col(cursor_) - scroll_col_, field.width(),
+                                                            state_at(cursor_).text);
   if (chosen) {
     EditState& state = state_at(cursor_);
     state.text = *chosen;
