@@ -19,11 +19,19 @@ std::optional<std::string> Backups::before_write(const std::string& game_path) {
   if (platform::dos_upper_case(backup) == platform::dos_upper_case(game_path)) {
     return platform::file_name_of(game_path) + " is a backup; copy it to a .SAV name to change it.";
   }
+  // Two games that differ only in the case of their extension share a
+  // backup name; the second would replace the first one's backup.
+  const std::string backup_key = platform::dos_upper_case(backup);
+  if (const auto made = backup_of_.find(backup_key); made != backup_of_.end()) {
+    return platform::file_name_of(game_path) + " not changed: its backup " + platform::file_name_of(backup) +
+           " holds " + platform::file_name_of(made->second) + ".";
+  }
   if (const std::error_code failure = platform::copy_file_durably(game_path, backup)) {
     return "Could not back up " + platform::file_name_of(game_path) + " to " + platform::file_name_of(backup) + ": " +
            failure.message();
   }
   backed_up_.insert(game_path);
+  backup_of_.emplace(backup_key, game_path);
   return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -30,6 +31,9 @@ class Backups {
  private:
   bool enabled_;
   std::set<std::string> backed_up_;
+  // Backup paths made in this run (upper-cased, as a case-blind disk sees
+  // them) and the game each holds.
+  std::map<std::string, std::string> backup_of_;
 };
 
 }  // namespace data

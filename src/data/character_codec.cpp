@@ -46,7 +46,7 @@ bool names_an_item(const Catalogue& catalogue, int item_code) {
 
 }  // namespace
 
-std::string unknown_item_name(int item_code) { return "Unknown item " + std::to_string(item_code); }
+std::string unknown_item_name(int item_code) { return "Unknown #" + std::to_string(item_code); }
 
 bool is_unknown_item(const EquipmentRow& row, const Catalogue& catalogue) {
   const int item_code = static_cast<std::uint16_t>(row.row_code);

@@ -84,7 +84,7 @@ class EquipmentGrid {
   }
 
   // A name the user has not touched passes, also one the catalogue does not
-  // know (a row kept under its "Unknown item" name).
+  // know (a row kept under its "Unknown #" name).
   kit::HookResult check_name(std::string_view text, kit::Form& form) {
     if (!form.current_field_changed_since_entry()) return kit::HookResult::go_on;
     const int r = form.grid_row();

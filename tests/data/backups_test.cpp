@@ -73,6 +73,20 @@ TEST(Backups, FirstWriteOfTheRunCopiesTheFileLaterOnesLeaveTheCopy) {
   EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), changed);
 }
 
+// GHSAVE1.SAV and GHSAVE1.sav would both back up to GHSAVE1.BAK: the second
+// may not replace the first one's backup in the same run.
+TEST(Backups, TwoGamesOfOneBackupNameKeepTheFirstBackup) {
+  SavesDirectory d;
+  const fixtures::Bytes other(d.original.size(), 0x55);
+  const std::string twin = d.dir.write("SAVES/GHSAVE1.sav", other);
+  data::Backups backups;
+  ASSERT_EQ(backups.before_write(d.game), std::nullopt);
+  EXPECT_EQ(backups.before_write(twin),
+            "GHSAVE1.sav not changed: its backup GHSAVE1.BAK holds GHSAVE1.SAV.");
+  EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original);
+  EXPECT_EQ(backups.before_write(d.game), std::nullopt) << "the first game goes on as before";
+}
+
 TEST(Backups, TurnedOffMakesNone) {
   SavesDirectory d;
   data::Backups backups(false);

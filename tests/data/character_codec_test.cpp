@@ -218,11 +218,11 @@ TEST(UnknownItem, KeepsItsRowAndItsSixBytes) {
   EditBuffers buffers = decoded(fixtures::character_bytes(character));
 
   const data::EquipmentRow& unknown = buffers.equipment_rows[1];
-  EXPECT_STREQ(unknown.row_name.data(), "Unknown item 1234  ");
+  EXPECT_STREQ(unknown.row_name.data(), "Unknown #1234      ");
   EXPECT_TRUE(data::is_unknown_item(unknown, catalogue));
   EXPECT_FALSE(data::is_unknown_item(buffers.equipment_rows[0], catalogue));
   // Entries without a name get no row, so the three named ones are codes 0 to 2.
-  EXPECT_STREQ(buffers.equipment_rows[2].row_name.data(), "Unknown item 3     ");
+  EXPECT_STREQ(buffers.equipment_rows[2].row_name.data(), "Unknown #3         ");
   EXPECT_TRUE(data::is_unknown_item(buffers.equipment_rows[2], catalogue));
 
   const RecordBytes record = encoded(buffers);
@@ -230,9 +230,13 @@ TEST(UnknownItem, KeepsItsRowAndItsSixBytes) {
   EXPECT_EQ(bytes_at(record, 176, 6), entry);
 }
 
-TEST(UnknownItem, LargestCodeFitsTheName) {
+// The character sheet prints the first 16 characters of an item name: the
+// whole code must be among them, or the sheet names another one.
+TEST(UnknownItem, LargestCodeFitsTheNameAsTheSheetPrintsIt) {
   const EditBuffers buffers = decoded(fixtures::character_bytes({.equipment = {{65535, 1, 2, 3, 4}}}));
-  EXPECT_STREQ(buffers.equipment_rows[0].row_name.data(), "Unknown item 65535 ");
+  const std::string name = buffers.equipment_rows[0].row_name.data();
+  EXPECT_LE(name.find_last_not_of(' ') + 1, 16u) << name;
+  EXPECT_STREQ(name.c_str(), "Unknown #65535     ");
   EXPECT_EQ(bytes_at(encoded(buffers), 170, 6), std::string("\xFF\xFF\x01\x02\x03\x04", 6));
 }
 

@@ -58,7 +58,7 @@ TEST_F(CharacterEquipment, AbandoningTheCharacterDropsThem) {
 // every cell and goes back with its six bytes, the Dagger after it too.
 TEST_F(CharacterEquipment, UnknownItemKeepsItsBytes) {
   open_items({{0x1234, 9, 0, 200, 77}, {0, 1, 7, 3, 2}});
-  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(7, 20, 17), "Unknown item 4660"); });
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(7, 20, 13), "Unknown #4660"); });
   for (int i = 0; i < 6; ++i) terminal.type(keys::tab);
   accept_both();
   run();

@@ -54,7 +54,7 @@ class EquipmentEditor : public testing::Test {
     catalogue = data::parse_catalogue(fixtures::catalogue_bytes(items), "GRIMHOLT.LST").value().catalogue;
     rows.fill(empty_row());
     rows[0] = row_of("Dagger", 0, 1, 0, 3, 2);
-    rows[1] = row_of("Unknown item 300", 300, 7, 9, 4, 6);
+    rows[1] = row_of("Unknown #300", 300, 7, 9, 4, 6);
     loaded = rows;
   }
 
@@ -91,7 +91,7 @@ TEST_F(EquipmentEditor, ShowsTheItemsWindowInThePopUpColours) {
               " ╔═════════════[ Items ]═════════════╗  \n"
               " ║ Description          Qty Qual Wt  ║  \n"
               " ║ Dagger                 3   0    2 ║  \n"
-              " ║ Unknown item 300       4   9    6 ║  \n"
+              " ║ Unknown #300           4   9    6 ║  \n"
               " ║                        0   0    0 ║  \n"
               " ║                        0   0    0 ║  \n"
               " ║                        0   0    0 ║  \n"
@@ -270,7 +270,7 @@ TEST_F(EquipmentEditor, EscapeRestoresEveryRow) {
 
 TEST_F(EquipmentEditor, UnknownItemTypedByHandIsRefused) {
   terminal.type({keys::down, keys::down, keys::f6});
-  terminal.type_text("Unknown item 300");
+  terminal.type_text("Unknown #300");
   terminal.type(keys::tab);
   terminal.probe([&](const test_support::ScriptedTerminal& t) {
     EXPECT_NE(t.row_text(9).find("Unknown Item - please use F2 key for choices."), std::string::npos);
