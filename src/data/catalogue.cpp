@@ -1,7 +1,6 @@
 #include "data/catalogue.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -88,14 +87,12 @@ platform::Outcome<LoadedCatalogue> parse_catalogue(std::span<const std::uint8_t>
   for (int entry = 0; entry < items_found; ++entry) {
     const auto item = input.take(item_entry_size);
     if (!item) return damaged(file_name);
-    if ((*item)[0] == 0) continue;
     const auto name_field = item->first(item_name_size);
     const std::string_view name =
         platform::text_up_to_nul(std::span(reinterpret_cast<const char*>(name_field.data()), name_field.size()));
+    if (name.empty()) continue;
     const auto row = static_cast<std::size_t>(catalogue.item_name_count);
-    std::array<char, item_name_width + 1> padded;
-    platform::put_blank_padded(padded, name, item_name_width);
-    catalogue.item_name_list.append(std::string_view(padded.data(), item_name_width));
+    catalogue.item_name_list.append(platform::blank_padded(name, item_name_width));
     catalogue.type_extra[row] = (*item)[type_extra];
     catalogue.type_wt[row] = (*item)[type_wt];
     catalogue.type_quality[row] = (*item)[type_quality];

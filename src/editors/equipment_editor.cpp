@@ -38,8 +38,7 @@ constexpr int wt = 3;
 class EquipmentGrid {
  public:
   EquipmentGrid(kit::Kit& kit, const data::Catalogue& catalogue, EquipmentRows& rows)
-      : kit_(kit),
-        catalogue_(catalogue),
+      : catalogue_(catalogue),
         rows_(rows),
         form_(kit, kWindowRect, kColour, kit::Border::double_line),
         grid_(form_.add_grid(kGridPlace, kColour, data::equipment_row_count)) {
@@ -76,13 +75,6 @@ class EquipmentGrid {
 
   data::EquipmentRow& row(int r) { return rows_.at(static_cast<std::size_t>(r)); }
 
-  // The message box says what is wrong, so the kit adds no message of its own.
-  kit::HookResult refuse(kit::Form& form, std::string_view text) {
-    screen::message_box(kit_, text);
-    form.clear_pending_field_error();
-    return kit::HookResult::reject;
-  }
-
   // A name the user has not touched passes, also one the catalogue does not
   // know (a row kept under its "Unknown #" name).
   kit::HookResult check_name(std::string_view text, kit::Form& form) {
@@ -95,7 +87,7 @@ class EquipmentGrid {
       return kit::HookResult::go_on;
     }
     const std::optional<int> item = data::find_item_row(catalogue_, text);
-    if (!item) return refuse(form, kUnknownItemText);
+    if (!item) return screen::refuse_with_message_box(form, kUnknownItemText);
     const std::int16_t quantity = equipment.row_quantity;
     data::take_item(equipment, catalogue_, *item);
     grid_.redraw_cell(r, column::name);
@@ -113,10 +105,9 @@ class EquipmentGrid {
     if (!form.current_field_changed_since_entry()) return kit::HookResult::go_on;
     if (data::is_blank_row(row(form.grid_row()))) return kit::HookResult::go_on;
     if (data::in_range(data::typed_number(text), range)) return kit::HookResult::go_on;
-    return refuse(form, message);
+    return screen::refuse_with_message_box(form, message);
   }
 
-  kit::Kit& kit_;
   const data::Catalogue& catalogue_;
   EquipmentRows& rows_;
   kit::Form form_;

@@ -20,9 +20,7 @@ kit::ValidationHook below(int coins_per_next, std::string message) {
   return [coins_per_next, message = std::move(message)](std::string_view text, std::string_view, kit::Form& form) {
     if (!form.current_field_changed()) return kit::HookResult::go_on;
     if (kit::digits_value(text) < coins_per_next) return kit::HookResult::go_on;
-    screen::message_box(form.kit(), message);
-    form.clear_pending_field_error();
-    return kit::HookResult::reject;
+    return screen::refuse_with_message_box(form, message);
   };
 }
 

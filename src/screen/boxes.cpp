@@ -1,8 +1,8 @@
 #include "screen/boxes.h"
 
 #include <algorithm>
-#include <string>
 
+#include "kit/form.h"
 #include "kit/kit.h"
 #include "kit/window.h"
 #include "screen/colour_roles.h"
@@ -65,6 +65,12 @@ void message_box(kit::Kit& kit, std::string_view text) {
   box->write_centred(1, kPressEscape, colour::message_box);
   wait_for_escape(kit);
   box->hide();
+}
+
+kit::HookResult refuse_with_message_box(kit::Form& form, std::string_view text) {
+  message_box(form.kit(), text);
+  form.clear_pending_field_error();
+  return kit::HookResult::reject;
 }
 
 std::uint8_t prompt_box(kit::Kit& kit, const BoxLines& lines, BoxPlace place, std::string_view allowed) {

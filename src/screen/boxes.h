@@ -5,7 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/form_results.h"
+
 namespace kit {
+class Form;
 class Kit;
 class Window;
 }  // namespace kit
@@ -25,6 +28,10 @@ inline constexpr BoxPlace centred{};
 // One line of text and "Press ESCape to Continue....", at row 8, after one
 // low beep; only Escape closes it. Texts longer than 76 characters are cut.
 void message_box(kit::Kit& kit, std::string_view text);
+
+// What a validation hook of the program gives when it refuses a value: the
+// message box says why, so the kit adds no field error of its own.
+kit::HookResult refuse_with_message_box(kit::Form& form, std::string_view text);
 
 // The lines, unframed, in a box as wide as the longest. Gives the key as
 // read_allowed_key.
