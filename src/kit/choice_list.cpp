@@ -47,7 +47,7 @@ Rect choice_list_place(const TextList& list, int field_row, int field_col, int f
 }
 
 std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int field_row, int field_col,
-                                           int field_width) {
+                                           int field_width, std::string_view field_text) {
   const Rect place = choice_list_place(list, field_row, field_col, field_width);
   Window window(kit, place, colour::choice, Border::single);
   window.show();
@@ -55,10 +55,11 @@ std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int f
   kit.hide_cursor();
   kit.message_line().show(kChoiceHelp, colour::message_line);
   const int visible = std::max(1, place.rows - 2), inner = place.cols - 2, last = list.size() - 1;
-  int current = 0, top = 0;
+  TypeAhead type_ahead(list);
+  const std::string_view shown = platform::without_trailing_blanks(field_text);
+  int current = shown.empty() ? 0 : type_ahead.first_row_beginning(shown).value_or(0), top = 0;
   // What the window shows: the rows from drawn_top, drawn_current lit.
   int drawn_top = -1, drawn_current = -1;
-  TypeAhead type_ahead(list);
   std::optional<std::string> chosen;
   for (bool open = true; open;) {
     top = std::clamp(std::min(top, std::max(0, list.size() - visible)), std::max(0, current - visible + 1), current);

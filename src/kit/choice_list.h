@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "kit/rect.h"
 
@@ -19,8 +20,10 @@ Rect choice_list_place(const TextList& list, int field_row, int field_col, int f
 // blank-padded to the field's width, or nothing on Escape. Typed characters
 // move to the first row that begins with all typed so far (without regard
 // to case); one that no row continues beeps and is dropped, Backspace drops
-// the last one, and a move key starts afresh.
+// the last one, and a move key starts afresh. The list opens on the first
+// row that begins with the field's text (blanks at its end left out), on
+// the first row when none does.
 std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int field_row, int field_col,
-                                           int field_width);
+                                           int field_width, std::string_view field_text = {});
 
 }  // namespace kit

@@ -347,7 +347,8 @@ void Form::open_choice_list(bool on_request) {
   }
   const Rect area = window_->text_area();
   const std::optional<std::string> chosen = run_choice_list(kit_, *list, area.row + page_row(cursor_) - scroll_row_,
-                                                            area.col + page_col(cursor_) - scroll_col_, field.width());
+                                                            area.col + page_col(cursor_) - scroll_col_, field.width(),
+                                                            state_at(cursor_).text);
   if (chosen) {
     EditState& state = state_at(cursor_);
     state.text = *chosen;

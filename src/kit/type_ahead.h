@@ -23,9 +23,10 @@ class TypeAhead {
   std::optional<int> back();
   void clear() { typed_.clear(); }
   bool empty() const { return typed_.empty(); }
+  // The first row that begins with `start`, compared as typed text is.
+  std::optional<int> first_row_beginning(std::string_view start) const;
 
  private:
-  std::optional<int> first_row_beginning(std::string_view start) const;
 
   const TextList& list_;
   std::string typed_;

@@ -94,6 +94,22 @@ TEST_F(ChoiceListTest, OpensAboveAFieldInTheLowerHalfAndEscapeLeavesTheField) {
   form.show_run_take_down();
 }
 
+// A field that already names a row, as Load after a transfer proposes the
+// destination, opens the list on that row, so Enter keeps it.
+TEST_F(ChoiceListTest, OpensOnTheRowTheFieldBeginsWith) {
+  std::strcpy(item, "cher ");
+  Form form(kit, {2, 10, 10, 40}, 1, Border::single);
+  form.add_field(1, 1, "Item: ", "XXXXX", kit::bind_text(item)).set_choice_list(list);  // screen (4, 18)
+  terminal.type(k::f2);
+  terminal.probe([&](const auto&) {
+    EXPECT_TRUE(all_attr(8, 19, 8, kit::colour::current_choice)) << "Cherry, the third row";
+    EXPECT_TRUE(all_attr(6, 19, 8, kit::colour::choice));
+  });
+  terminal.type({k::enter, k::f10, term::Key::character('y')});
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
+  EXPECT_STREQ(item, "Cherr");
+}
+
 TEST(ChoiceListPlace, FitsTheScreen) {
   kit::TextList tall(40, 30);
   for (int i = 0; i < 30; ++i) tall.append("row " + std::to_string(i));
