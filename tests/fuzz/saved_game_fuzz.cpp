@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto values = data::read_party_values(file);
     require(values.has_value() == (size >= party_values_end), "the party values need their bytes");
-    // The writer wants a whole header, so that it never stops between its fields.
+    // The writer refuses a file that holds less than a whole header.
     if (values) {
       require(data::write_party_values(file, *values).written == (size >= layout::save_header_size),
               "the party values go back into a whole header");
