@@ -242,6 +242,9 @@ bool Form::check_spot(const Spot& spot) {
     const std::string text = state.text;
     if (with_subject(spot, [&] { return field.validation_hook()(text, field.picture(), *this); }) ==
         HookResult::reject) {
+      // The value is typed again from the start, as after the kit's own
+      // messages, not over the last position left by auto-skip.
+      if (spot == cursor_) pos_ = 0;
       return false;
     }
     pending_error_ = FieldError::none;

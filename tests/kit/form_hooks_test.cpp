@@ -36,16 +36,35 @@ TEST_F(HooksTest, ValidationHookThatRejectsKeepsTheCursorAlsoAfterF10) {
   terminal.type_text("25");  // full: the cursor tries to skip on
   terminal.type(k::enter);
   terminal.probe([&](const auto& t) {
-    check_cursor(4, 13);
+    check_cursor(4, 12);
     EXPECT_EQ(t.row_text(24), std::string(80, ' ')) << "the hook said it itself";
     EXPECT_EQ(beeps(30, 500), 0);
   });
   terminal.type(k::f10);
-  terminal.probe([&](const auto&) { check_cursor(4, 13); });
+  terminal.probe([&](const auto&) { check_cursor(4, 12); });
   terminal.type({k::f6, term::Key::character('9'), k::f10, term::Key::character('y')});
   EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_EQ(values[0], 9);
   EXPECT_EQ(log, (std::vector<std::string>{"25|UU|changed", "25|UU|changed", "25|UU|changed", "9 |UU|changed"}));
+}
+
+// After a refusal the value is typed again from the field's start: typed
+// at its last position, "10" would give 11 and its 0 would go into the next
+// field, as with the pfennigs and bank notes of the party editor.
+TEST_F(HooksTest, ValueTypedAgainAfterARefusalStartsAtTheFirstPosition) {
+  values[1] = 16;
+  first.set_validation_hook([](std::string_view text, std::string_view, Form& f) {
+    if (kit::digits_value(text) <= 11) return kit::HookResult::go_on;
+    f.clear_pending_field_error();
+    return kit::HookResult::reject;
+  });
+  terminal.type({k::f6});
+  terminal.type_text("12");
+  terminal.type_text("10");
+  terminal.type({k::f10, term::Key::character('y')});
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
+  EXPECT_EQ(values[0], 10);
+  EXPECT_EQ(values[1], 16);
 }
 
 TEST_F(HooksTest, KitReportsARejectionTheHookLeftToIt) {
