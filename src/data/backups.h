@@ -28,6 +28,10 @@ class Backups {
   // commands spell it (saves_dir and the name the file has on disk).
   std::optional<std::string> before_write(const std::string& game_path);
 
+  // The refusals of before_write that need no look at the disk, so that a
+  // command can give them before it asks the user anything more.
+  std::optional<std::string> refusal_by_name(const std::string& game_path) const;
+
  private:
   bool enabled_;
   std::set<std::string> backed_up_;

@@ -1,5 +1,8 @@
 #include "data/game_paths.h"
 
+#include <vector>
+
+#include "data/backups.h"
 #include "data/catalogue.h"
 #include "data/game_list.h"
 #include "platform/directory.h"
@@ -22,13 +25,28 @@ std::string print_file_path(const GamePaths& paths, std::string_view name) {
   return paths.game_directory + std::string(name);
 }
 
-std::vector<platform::FileIdentity> game_file_identities(const GamePaths& paths) {
-  std::vector<platform::FileIdentity> identities;
-  if (const auto catalogue = platform::file_identity(paths.catalogue_path)) identities.push_back(*catalogue);
-  for (const platform::FoundFile& found : platform::find_files(paths.saves_dir, save_file_pattern)) {
-    if (const auto game = platform::file_identity(paths.saves_dir + found.real_name)) identities.push_back(*game);
+platform::KeptFiles game_files(const GamePaths& paths) {
+  platform::KeptFiles kept;
+  const auto keep = [&kept](const std::string& path) {
+    if (const auto identity = platform::file_identity(path)) kept.files.push_back(*identity);
+  };
+  keep(paths.catalogue_path);
+  if (const auto directory = platform::file_identity(paths.game_directory)) {
+    kept.names.push_back({*directory, {platform::dos_upper_case(catalogue_file_name)}});
   }
-  return identities;
+  std::vector<std::string> saves_names;
+  for (const platform::FoundFile& found : platform::find_files(paths.saves_dir, save_file_pattern)) {
+    const std::string game = paths.saves_dir + found.real_name;
+    const std::string backup = backup_path(game);
+    keep(game);
+    keep(backup);
+    saves_names.push_back(platform::dos_upper_case(found.real_name));
+    saves_names.push_back(platform::dos_upper_case(platform::file_name_of(backup)));
+  }
+  if (const auto directory = platform::file_identity(paths.saves_dir)) {
+    kept.names.push_back({*directory, std::move(saves_names)});
+  }
+  return kept;
 }
 
 }  // namespace data

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/text_file_output.h"
 
@@ -27,8 +26,8 @@ GamePaths game_paths_in(const std::string& current_directory);
 // its open fails as an empty name does.
 std::string print_file_path(const GamePaths& paths, std::string_view name);
 
-// The game's own files, which nothing may print over: the catalogue and
-// every saved game in the saves directory.
-std::vector<platform::FileIdentity> game_file_identities(const GamePaths& paths);
+// The game's own files, which nothing may print over: the catalogue, every
+// saved game in the saves directory and the backup of each.
+platform::KeptFiles game_files(const GamePaths& paths);
 
 }  // namespace data

@@ -48,14 +48,15 @@ class CharacterEditor {
 
   void run() {
     form_->show();
-    screen::bar_menu_colours(kit_.colours());
     kit::Menu bar(kit_, kBarRect, kBarColour, kit::Border::none);
     bar.add_item(0, 1, "Edit", "Edit this character.", [this](kit::Menu&) { return edit(); });
     bar.add_item(0, 7, "Next", "Next Character.", [this](kit::Menu&) { return next(); });
     bar.add_item(0, 13, "Print", "Print this Character.", [this](kit::Menu&) { return print(); });
     bar.add_item(0, 20, "Main Menu", "Return to the Main Menu.", screen::leave_menu);
-    bar.run(0);
-    screen::standard_menu_colours(kit_.colours());
+    {
+      const screen::BarMenuColours bar_colours(kit_.colours());
+      bar.run(0);
+    }
     form_->take_down();
   }
 

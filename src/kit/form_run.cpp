@@ -43,7 +43,7 @@ FormResult Form::run_loop() {
       }
       const term::Key key = kit_.read_key();
       if (key == help_key) {
-        show_key_help(kit_, field_key_help(key_set()));
+        show_key_help(kit_, field_key_help(key_set(), abilities()));
         continue;
       }
       if (error_on_line_) {
@@ -65,6 +65,18 @@ void Form::end_of_run() {
   if (has_spot_) draw_spot(cursor_);
   kit_.message_line().hide();
   kit_.hide_cursor();
+}
+
+FormAbilities Form::abilities() const {
+  const bool in_grid = has_spot_ && items_.at(static_cast<std::size_t>(cursor_.item)).grid;
+  const bool lists = std::ranges::any_of(items_, [](const Item& item) {
+    if (item.field) return item.field->choice_list() != nullptr;
+    for (int column = 0; column < item.grid->column_count(); ++column) {
+      if (item.grid->column(column).choice_list()) return true;
+    }
+    return false;
+  });
+  return {.pages = in_grid, .lists = lists};
 }
 
 const KeySet& Form::key_set() const {
@@ -173,7 +185,12 @@ Form::Step Form::type_character(std::uint8_t ch) {
     kit_.refuse();
     return Step::stay;
   }
-  edit([&](std::string& text) { type_at(text, pos_, *accepted, insert_mode_); });
+  edit([&](std::string& text) {
+    // The marks stand for no digits; left in place they would read as part
+    // of the new number.
+    if (field.type() == DataType::unsigned_number && shows_too_wide_mark(text)) blank_from(text, 0);
+    type_at(text, pos_, *accepted, insert_mode_);
+  });
   if (pos_ < field.width() - 1) {
     ++pos_;
     return Step::stay;

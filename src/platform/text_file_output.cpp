@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/directory.h"
 #include "platform/open_error.h"
 
 namespace platform {
@@ -48,10 +49,26 @@ Refusal system_refusal(std::string_view name) {
   return {open_error_text(name, error_number), error_number};
 }
 
+Refusal kept_file_refusal(std::string_view name) {
+  return {std::string(name) + " is one of the game's own files - not printed over"};
+}
+
+bool has_a_kept_name(const std::string& path, const KeptFiles& kept) {
+  const std::size_t slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::optional<FileIdentity> directory_identity = file_identity(directory);
+  if (!directory_identity) return false;
+  const std::string upper_name = dos_upper_case(slash == std::string::npos ? path : path.substr(slash + 1));
+  return std::ranges::any_of(kept.names, [&](const KeptFiles::NamesIn& names_in) {
+    return names_in.directory == *directory_identity && std::ranges::find(names_in.names, upper_name) != names_in.names.end();
+  });
+}
+
 }  // namespace
 
 Outcome<std::unique_ptr<TextFileOutput>> create_text_file(const std::string& path, std::string_view name,
-                                                          std::span<const FileIdentity> kept_files) {
+                                                          const KeptFiles& kept) {
+  if (has_a_kept_name(path, kept)) return kept_file_refusal(name);
   // Opened without truncating, so that a kept file is recognised before
   // anything of it is lost, and without waiting, so that a FIFO nobody
   // reads is refused instead of hanging the editor.
@@ -60,8 +77,8 @@ Outcome<std::unique_ptr<TextFileOutput>> create_text_file(const std::string& pat
   auto output = std::make_unique<TextFileOutput>(descriptor, std::string(name));
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) return system_refusal(name);
-  if (std::ranges::find(kept_files, FileIdentity{status.st_dev, status.st_ino}) != kept_files.end()) {
-    return Refusal{std::string(name) + " is one of the game's own files - not printed over"};
+  if (std::ranges::find(kept.files, FileIdentity{status.st_dev, status.st_ino}) != kept.files.end()) {
+    return kept_file_refusal(name);
   }
   // Devices such as /dev/null have nothing to truncate.
   if (S_ISREG(status.st_mode) && ::ftruncate(descriptor, 0) != 0) return system_refusal(name);

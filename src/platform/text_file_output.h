@@ -3,9 +3,9 @@
 #include <sys/types.h>
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/outcome.h"
 #include "platform/print_output.h"
@@ -21,6 +21,20 @@ struct FileIdentity {
 
 // Nothing when the path names no file.
 std::optional<FileIdentity> file_identity(const std::string& path);
+
+// Files that nothing may be printed over: known by identity, whatever the
+// spelling or link that reaches them, and by name without regard to case in
+// the directories that hold them, since the game's case-blind look-ups would
+// take a second file of such a name for the first.
+struct KeptFiles {
+  struct NamesIn {
+    FileIdentity directory;
+    // As dos_upper_case gives them.
+    std::vector<std::string> names;
+  };
+  std::vector<FileIdentity> files{};
+  std::vector<NamesIn> names{};
+};
 
 // A text file written as it goes, so that what was written before a failure
 // stays. Closed by the destructor.
@@ -42,9 +56,9 @@ class TextFileOutput final : public PrintOutput {
 
 // Creates the file at `path` or truncates it; `name` is what the messages
 // call it. Refused with open_error_text for the name when it cannot be
-// opened. A path that names one of the game's own files (`kept_files`) is
-// refused before anything of it is truncated or written.
+// opened. A path that names one of the game's own files (`kept`) is refused
+// before anything of it is created, truncated or written.
 Outcome<std::unique_ptr<TextFileOutput>> create_text_file(const std::string& path, std::string_view name,
-                                                          std::span<const FileIdentity> kept_files);
+                                                          const KeptFiles& kept);
 
 }  // namespace platform

@@ -68,6 +68,10 @@ bool copy_party(kit::Kit& kit, data::ProgramState& state, platform::BinaryFile& 
     screen::message_box(kit, too_few_slots_text(party.party_size));
     return false;
   }
+  if (const std::optional<std::string> refusal = state.backups.refusal_by_name(destination_path)) {
+    screen::message_box(kit, *refusal);
+    return false;
+  }
   const bool with_fame = screen::prompt_box(kit, {kFameQuestion}, screen::centred, "YN") == 'Y';
   const std::optional<data::PartyCopy> copy = data::read_party_copy(source, party.party_slots, with_fame);
   if (!copy) {

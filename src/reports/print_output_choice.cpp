@@ -20,7 +20,7 @@ std::unique_ptr<platform::PrintOutput> print_file(kit::Kit& kit, const data::Gam
   if (print_to_form(kit, name) != kit::FormResult::accepted) return nullptr;
   const std::string trimmed(platform::without_trailing_blanks(platform::text_up_to_nul(name)));
   auto opening =
-      platform::create_text_file(data::print_file_path(paths, trimmed), trimmed, data::game_file_identities(paths));
+      platform::create_text_file(data::print_file_path(paths, trimmed), trimmed, data::game_files(paths));
   if (!opening) {
     screen::message_box(kit, opening.refusal().message);
     return nullptr;

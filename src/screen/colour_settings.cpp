@@ -46,9 +46,11 @@ void set_colours(kit::ColourTable& colours, ColourMoment moment) {
   }
 }
 
-void bar_menu_colours(kit::ColourTable& colours) { set_colours(colours, ColourMoment::menu_bar); }
+BarMenuColours::BarMenuColours(kit::ColourTable& colours) : colours_(colours) {
+  set_colours(colours_, ColourMoment::menu_bar);
+}
 
-void standard_menu_colours(kit::ColourTable& colours) { set_colours(colours, ColourMoment::standard_menus); }
+BarMenuColours::~BarMenuColours() { set_colours(colours_, ColourMoment::standard_menus); }
 
 PopUpColours::PopUpColours(kit::ColourTable& colours) : colours_(colours) {
   set_colours(colours_, ColourMoment::pop_up_open);

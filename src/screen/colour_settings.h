@@ -18,9 +18,18 @@ enum class ColourMoment {
 // Sets every entry the program's colour settings give for that moment.
 void set_colours(kit::ColourTable& colours, ColourMoment moment);
 
-// The menu item colours while the character editor's bar runs, and back.
-void bar_menu_colours(kit::ColourTable& colours);
-void standard_menu_colours(kit::ColourTable& colours);
+// The menu item colours of the character editor's bar for as long as it
+// lives; the standard menu colours come back on every way out of its scope.
+class BarMenuColours {
+ public:
+  explicit BarMenuColours(kit::ColourTable& colours);
+  ~BarMenuColours();
+  BarMenuColours(const BarMenuColours&) = delete;
+  BarMenuColours& operator=(const BarMenuColours&) = delete;
+
+ private:
+  kit::ColourTable& colours_;
+};
 
 // The field colour of the pop-up forms for as long as it lives; the usual
 // field colour comes back on every way out of the form's scope.

@@ -1,5 +1,7 @@
 #include "term/screen_placement.h"
 
+#include <algorithm>
+
 #include "term/screen_image.h"
 
 namespace term {
@@ -9,19 +11,42 @@ Placement place_screen(int lines, int cols) {
   return {true, (lines - screen_rows) / 2, (cols - screen_cols) / 2};
 }
 
+namespace {
+
+// The pieces a line may break between: whole phrases where they fit the
+// width, else their words, and a word wider than the width in slices of it.
+std::vector<std::string> breakable_pieces(const std::string& phrase, int cols) {
+  const auto width = static_cast<std::size_t>(std::max(cols, 1));
+  if (phrase.size() <= width) return {phrase};
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  while (start < phrase.size()) {
+    const std::size_t blank = std::min(phrase.find(' ', start), phrase.size());
+    for (std::size_t slice = start; slice < blank; slice += width) {
+      pieces.push_back(phrase.substr(slice, std::min(width, blank - slice)));
+    }
+    start = blank + 1;
+  }
+  return pieces;
+}
+
+}  // namespace
+
 std::vector<std::string> size_notice(int lines, int cols, std::string_view quit_key) {
   const std::string phrases[] = {
       "Grimholt Save Game Editor needs a terminal",
       "of at least " + std::to_string(screen_cols) + " x " + std::to_string(screen_rows),
-      "(now " + std::to_string(cols) + " x " + std::to_string(lines) + ")",
+      "(now " + std::to_string(cols) + " x " + std::to_string(lines) + ").",
       "Press " + std::string(quit_key) + " to quit.",
   };
   std::vector<std::string> notice;
   for (const std::string& phrase : phrases) {
-    if (!notice.empty() && static_cast<int>(notice.back().size() + 1 + phrase.size()) <= cols) {
-      notice.back() += " " + phrase;
-    } else {
-      notice.push_back(phrase);
+    for (const std::string& piece : breakable_pieces(phrase, cols)) {
+      if (!notice.empty() && static_cast<int>(notice.back().size() + 1 + piece.size()) <= cols) {
+        notice.back() += " " + piece;
+      } else {
+        notice.push_back(piece);
+      }
     }
   }
   return notice;

@@ -18,8 +18,9 @@ struct Placement {
 Placement place_screen(int lines, int cols);
 
 // Shown instead of the screen while the terminal is too small: as few lines
-// as fit its width, broken between phrases (a phrase wider than the terminal
-// is left to wrap where it must). It names the key that quits meanwhile.
+// as fit its width, broken between phrases, and between words (or inside a
+// word) only where a phrase is wider than the terminal, so that no line
+// wraps onto the next. It names the key that quits meanwhile.
 std::vector<std::string> size_notice(int lines, int cols, std::string_view quit_key);
 
 // How a user would name a control character: "Ctrl-C".

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values("tmux-256color"
 TEST(TerminalSize, SmallPaneShowsTheNoticeAndDropsKeysUntilLargeEnough) {
   TmuxSession session(demo("tmux-256color", 70, 20));
   ASSERT_TRUE(session.wait_for_text("needs a terminal of at least 80 x 25")) << session.dump();
-  ASSERT_TRUE(session.wait_for_text("(now 70 x 20)")) << session.dump();
+  ASSERT_TRUE(session.wait_for_text("(now 70 x 20). Press Ctrl-C to quit.")) << session.dump();
   session.send_keys({"q"});
   // Growing but still too small: the notice follows, and the q is dropped
   // whichever of the two the program takes first.

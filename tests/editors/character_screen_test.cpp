@@ -143,9 +143,9 @@ TEST_F(CharacterScreen, BarRunsInBarColoursAndLeavesStandardOnes) {
     bar_state.current_game = state.current_game;
 
     kit::ColourTable bar(colour_display);
-    screen::bar_menu_colours(bar);
+    screen::set_colours(bar, screen::ColourMoment::menu_bar);
     kit::ColourTable standard(colour_display);
-    screen::standard_menu_colours(standard);
+    screen::set_colours(standard, screen::ColourMoment::standard_menus);
 
     display.probe([&](const test_support::ScriptedTerminal& t) {
       for (int colour : kMenuColours) EXPECT_EQ(bar_kit.colours().attr(colour), bar.attr(colour)) << colour;

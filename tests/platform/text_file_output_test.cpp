@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "fixtures/fixtures.h"
@@ -57,7 +58,7 @@ TEST(TextFileOutput, KeptFilesAreRefusedUnderAnySpellingAndLeftWhole) {
   const std::string catalogue = directory.write("GRIMHOLT.LST", {5, 6});
   ASSERT_EQ(::symlink(saved_game.c_str(), (directory.path() + "LINK").c_str()), 0);
   ASSERT_EQ(::link(saved_game.c_str(), (directory.path() + "HARD").c_str()), 0);
-  const std::array kept = {*platform::file_identity(catalogue), *platform::file_identity(saved_game)};
+  const platform::KeptFiles kept{.files = {*platform::file_identity(catalogue), *platform::file_identity(saved_game)}};
 
   for (const std::string name : {"GHSAVE1.SAV", "./GHSAVE1.SAV", "LINK", "HARD", "GRIMHOLT.LST"}) {
     const auto opening = platform::create_text_file(directory.path() + name, name, kept);
@@ -67,6 +68,31 @@ TEST(TextFileOutput, KeptFilesAreRefusedUnderAnySpellingAndLeftWhole) {
   EXPECT_EQ(fixtures::read_file(saved_game), game);
   EXPECT_EQ(fixtures::read_file(catalogue), (fixtures::Bytes{5, 6}));
   EXPECT_TRUE(platform::create_text_file(directory.path() + "OTHER.TXT", "OTHER.TXT", kept));
+}
+
+TEST(TextFileOutput, KeptNamesAreRefusedInTheirDirectoryWithoutRegardToCaseAndNothingIsCreated) {
+  fixtures::TempDir directory;
+  directory.write("GRIMHOLT.LST", {5, 6});
+  directory.make_directory("SAVES");
+  directory.make_directory("OTHER");
+  ASSERT_EQ(::symlink("SAVES", (directory.path() + "S").c_str()), 0);
+  const platform::KeptFiles kept{
+      .names = {{*platform::file_identity(directory.path()), {"GRIMHOLT.LST"}},
+                {*platform::file_identity(directory.path() + "SAVES"), {"GHSAVE1.SAV", "GHSAVE1.BAK"}}}};
+
+  for (const std::string name : {"grimholt.lst", "Grimholt.Lst", "./grimholt.lst", "SAVES/../grimholt.lst",
+                                 "SAVES/ghsave1.sav", "S/GHSAVE1.SAV", "S/ghsave1.bak"}) {
+    const auto opening = platform::create_text_file(directory.path() + name, name, kept);
+    ASSERT_FALSE(opening) << name;
+    EXPECT_EQ(opening.refusal().message, name + " is one of the game's own files - not printed over");
+  }
+  EXPECT_EQ(fixtures::read_file(directory.path() + "GRIMHOLT.LST"), (fixtures::Bytes{5, 6}));
+  EXPECT_TRUE(std::filesystem::is_empty(directory.path() + "SAVES"));
+  // The same names elsewhere are anybody's.
+  for (const std::string name : {"OTHER/grimholt.lst", "OTHER/GHSAVE1.SAV", "GHSAVE1.SAV", "SAVES/GRIMHOLT.LST"}) {
+    const auto opening = platform::create_text_file(directory.path() + name, name, kept);
+    EXPECT_TRUE(opening) << name;
+  }
 }
 
 TEST(TextFileOutput, AFullDiskIsReportedWithTheFileAndTheReason) {

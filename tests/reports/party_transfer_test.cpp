@@ -277,6 +277,11 @@ TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
          g.party_size = 0;
        }),
        "GHSAVE3.SAV", "GHSAVE3.SAV: No characters found for this game", true},
+      {"a backup, before the question of fame",
+       [](fixtures::TempDir& d) {
+         d.write("GHSAVE3.BAK", fixtures::saved_game_bytes(game("Bak", 3, {0, 1, 2}, kDestinationValues, 0x44)));
+       },
+       "GHSAVE3.BAK", "GHSAVE3.BAK is a backup; copy it to a .SAV name to change it.", true},
       {"no such file", [](auto&) {}, "GHSAVE9.SAV", "GHSAVE9.SAV: No such file or directory", false},
       {"no name", [](auto&) {}, "", "No file name given.", true},
       {"not a plain file name", [](auto&) {}, "../X.SAV", "\"../X.SAV\" is not the name of a file", true},
@@ -285,8 +290,9 @@ TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
     SCOPED_TRACE(c.what);
     make_games(game("Src", 3, {0, 1}, kSourceValues, 0x11), game("Dst", 3, {2, 1}, kDestinationValues, 0x22));
     c.prepare(dir);
-    const std::optional<fixtures::Bytes> third = std::filesystem::is_regular_file(dir.path() + "GHSAVE3.SAV")
-                                                     ? std::optional(fixtures::read_file(dir.path() + "GHSAVE3.SAV"))
+    const std::string typed_path = dir.path() + c.typed;
+    const std::optional<fixtures::Bytes> third = std::filesystem::is_regular_file(typed_path)
+                                                     ? std::optional(fixtures::read_file(typed_path))
                                                      : std::nullopt;
     load_source();
     choose(c.typed);
@@ -300,9 +306,10 @@ TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
     EXPECT_EQ(fixtures::read_file(source_path), source_before);
     EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
     if (third) {
-      EXPECT_EQ(fixtures::read_file(dir.path() + "GHSAVE3.SAV"), *third);
+      EXPECT_EQ(fixtures::read_file(typed_path), *third);
     }
     std::filesystem::remove(dir.path() + "GHSAVE3.SAV");
+    std::filesystem::remove(dir.path() + "GHSAVE3.BAK");
   }
 }
 
@@ -316,6 +323,33 @@ TEST_F(PartyTransfer, BacksTheDestinationUpBeforeItsFirstWrite) {
   EXPECT_EQ(fixtures::read_file(data::backup_path(destination_path)), destination_before);
   EXPECT_FALSE(std::filesystem::exists(data::backup_path(source_path)));
   EXPECT_NE(fixtures::read_file(destination_path), destination_before);
+}
+
+// GHSAVE2.sav would back up over the backup this run made of GHSAVE2.SAV:
+// refused before the question, like the other refusals.
+TEST_F(PartyTransfer, AGameWhoseBackupNameIsTakenIsRefusedBeforeTheQuestion) {
+  make_games(game("Src", 2, {0, 1}, kSourceValues, 0x11), game("Dst", 2, {1, 0}, kDestinationValues, 0x22));
+  const std::string other_path =
+      dir.write("GHSAVE2.sav", fixtures::saved_game_bytes(game("Oth", 2, {0, 1}, kDestinationValues, 0x55)));
+  const fixtures::Bytes other_before = fixtures::read_file(other_path);
+  load_source();
+  choose("GHSAVE2.SAV");
+  terminal.type({letter('n'), keys::enter});
+  reports::transfer_party(kit, state);
+  const fixtures::Bytes backup = fixtures::read_file(data::backup_path(destination_path));
+  // The field takes upper case only: the other spelling is chosen from the
+  // list, where it is the last row.
+  terminal.type({keys::end, keys::enter, keys::enter});
+  std::string screen;
+  note_screen(screen);
+  terminal.type(keys::escape);
+  reports::transfer_party(kit, state);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_NE(screen.find("GHSAVE2.sav not changed: its backup GHSAVE2.BAK holds GHSAVE2.SAV."), std::string::npos)
+      << screen;
+  EXPECT_EQ(fixtures::read_file(other_path), other_before);
+  EXPECT_EQ(fixtures::read_file(data::backup_path(destination_path)), backup);
+  EXPECT_EQ(backup, destination_before);
 }
 
 // A member's record cut short in the source since it was loaded: nothing of

@@ -97,6 +97,32 @@ TEST_F(PrintCharacter, TheGamesOwnFilesAreRefusedAndKeptWhole) {
   EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
 }
 
+TEST_F(PrintCharacter, TheGamesOwnNamesInAnotherCaseAreRefusedAndNothingIsCreated) {
+  // A short link into the saves directory lets a game's name fit the field.
+  ASSERT_EQ(::symlink("SAVES", (dir.path() + "S").c_str()), 0);
+  dir.write("SAVES/GHSAVE2.SAV", game_bytes);
+  state.paths = data::game_paths_in(dir.path());
+  const auto entries = directory_entries();
+  for (const std::string name : {"grimholt.lst", "GrimHolt.LST", "S/ghsave2.sav", "S/GHSAVE2.bak"}) {
+    print_to_file(name);
+    expect_message(name + " is one of the game's own files - not printed over");
+    run();
+  }
+  EXPECT_EQ(directory_entries(), entries);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 2);
+}
+
+TEST_F(PrintCharacter, ACatalogueStoredInLowerCaseKeepsItsUpperCaseName) {
+  const fixtures::Bytes catalogue = fixtures::read_file(catalogue_path);
+  std::filesystem::rename(catalogue_path, dir.path() + "grimholt.lst");
+  state.paths = data::game_paths_in(dir.path());
+  print_to_file("GRIMHOLT.LST");
+  expect_message("GRIMHOLT.LST is one of the game's own files - not printed over");
+  run();
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "GRIMHOLT.LST"));
+  EXPECT_EQ(fixtures::read_file(dir.path() + "grimholt.lst"), catalogue);
+}
+
 TEST_F(PrintCharacter, AFileThatCannotBeWrittenWholeIsReported) {
   print_to_file("/dev/full");
   expect_message("Could not write /dev/full: No space left on device");

@@ -22,11 +22,12 @@ using kit::colour::selection_letter;
 TEST(MenuColours, BarAndStandard) {
   for (bool colour_display : {true, false}) {
     kit::ColourTable colours(colour_display);
-    screen::bar_menu_colours(colours);
-    EXPECT_EQ(colours.attr(menu_item), colour_display ? 0x71 : 0x07);
-    EXPECT_EQ(colours.attr(current_item), colour_display ? 0x30 : 0x70);
-    EXPECT_EQ(colours.attr(selection_letter), colour_display ? 0x7B : 0x0F);
-    screen::standard_menu_colours(colours);
+    {
+      const screen::BarMenuColours bar(colours);
+      EXPECT_EQ(colours.attr(menu_item), colour_display ? 0x71 : 0x07);
+      EXPECT_EQ(colours.attr(current_item), colour_display ? 0x30 : 0x70);
+      EXPECT_EQ(colours.attr(selection_letter), colour_display ? 0x7B : 0x0F);
+    }
     EXPECT_EQ(colours.attr(menu_item), colour_display ? 0x30 : 0x70);
     EXPECT_EQ(colours.attr(current_item), colour_display ? 0x70 : 0x07);
     EXPECT_EQ(colours.attr(selection_letter), colour_display ? 0x39 : 0x70);

@@ -54,7 +54,7 @@ TEST_F(Program, TitleScreenMenuAndStatusWindow) {
   const kit::ColourTable before_settings(true);
   kit::ColourTable colours(true);
   screen::set_colours(colours, screen::ColourMoment::start_up);
-  screen::standard_menu_colours(colours);
+  screen::set_colours(colours, screen::ColourMoment::standard_menus);
   test_support::Legend legend = test_support::colour_legend(colours, {{'p', screen::colour::pop_up},
                                                                       {'#', kit::colour::shadow},
                                                                       {'m', kit::colour::menu_item},
