@@ -139,7 +139,7 @@ TEST(CupsPrinterWithoutServer, AServerThatNeverAnswersIsNotReadyWithinTheTimeout
   start = Clock::now();
   auto job = printer.open_job("Sheet");
   job->write(sheet_text);
-  EXPECT_TRUE(job->finish());
+  EXPECT_EQ(job->finish(), "Printer: The print server did not answer in time.");
   EXPECT_LT(Clock::now() - start, bound);
 }
 
