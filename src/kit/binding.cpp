@@ -23,6 +23,10 @@ std::string right_aligned(unsigned value, int width) {
 
 }  // namespace
 
+bool shows_too_wide_mark(std::string_view text) {
+  return !text.empty() && text.find_first_not_of(too_wide_mark) == std::string_view::npos;
+}
+
 DataType Binding::type() const {
   return std::visit(
       Overloaded{[](std::uint8_t*) { return DataType::yes_no; }, [](std::span<char>) { return DataType::text; },

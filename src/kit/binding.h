@@ -12,6 +12,8 @@ namespace kit {
 enum class DataType { yes_no, text, unsigned_number };
 
 inline constexpr char too_wide_mark = '*';
+// A field's text that is nothing but the marks of a number too wide for it.
+bool shows_too_wide_mark(std::string_view text);
 
 // The program variable a field shows and stores into; its kind gives the
 // field's data type.

@@ -173,7 +173,12 @@ Form::Step Form::type_character(std::uint8_t ch) {
     kit_.refuse();
     return Step::stay;
   }
-  edit([&](std::string& text) { type_at(text, pos_, *accepted, insert_mode_); });
+  edit([&](std::string& text) {
+    // The marks stand for no digits; left in place they would read as part
+    // of the new number.
+    if (field.type() == DataType::unsigned_number && shows_too_wide_mark(text)) blank_from(text, 0);
+    type_at(text, pos_, *accepted, insert_mode_);
+  });
   if (pos_ < field.width() - 1) {
     ++pos_;
     return Step::stay;

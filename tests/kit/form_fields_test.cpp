@@ -129,11 +129,12 @@ TEST_F(FieldsTest, OnlyChangedFieldsAreStored) {
 // A value the picture cannot hold shows marks, not its last digits, and
 // keeps its value until the field is edited.
 TEST_F(FieldsTest, ValueTooWideForThePictureShowsMarksAndStaysUntilEdited) {
-  std::int16_t visited = 200, edited = 150, passed_over = 100;
+  std::int16_t visited = 200, edited = 150, retyped = 100, passed_over = 100;
   Form form(kit, kFormRect, 1, Border::single);
   form.add_field(1, 1, "A: ", "UU", kit::bind_number(visited));  // entry at screen (4, 15)
   form.add_field(2, 1, "B: ", "UU", kit::bind_number(edited));
-  form.add_field(3, 1, "C: ", "UU", kit::bind_number(passed_over));
+  form.add_field(3, 1, "C: ", "UU", kit::bind_number(retyped));
+  form.add_field(4, 1, "D: ", "UU", kit::bind_number(passed_over));
   terminal.probe([&](const auto& t) {
     EXPECT_EQ(text(4, 15, 2), "**") << t.dump();
     EXPECT_EQ(text(5, 15, 2), "**");
@@ -142,11 +143,16 @@ TEST_F(FieldsTest, ValueTooWideForThePictureShowsMarksAndStaysUntilEdited) {
   terminal.type(k::tab);
   terminal.type_text("42");
   terminal.probe([&](const auto&) { EXPECT_EQ(text(5, 15, 2), "42"); });
+  // B typed full skips to C. The first digit typed over the marks clears
+  // them: "5*" would read as more than the 5 that is stored.
+  terminal.type_text("5");
+  terminal.probe([&](const auto& t) { EXPECT_EQ(text(6, 15, 2), "5 ") << t.dump(); });
   terminal.type({k::f10, term::Key::character('y')});
   EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(visited, 200);
   EXPECT_EQ(edited, 42);
+  EXPECT_EQ(retyped, 5);
   EXPECT_EQ(passed_over, 100);
 }
 
