@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string_view>
 #include <vector>
@@ -14,10 +16,11 @@
 namespace {
 
 // stdio rather than iostreams: the standard streams would be set up at
-// every start, for the few runs that print anything.
-void print(std::FILE* stream, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-  std::fflush(stream);
+// every start, for the few runs that print anything. False when the stream
+// did not take the whole text (a full disk, a closed pipe).
+bool print(std::FILE* stream, std::string_view text) {
+  const bool whole = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+  return std::fflush(stream) == 0 && whole;
 }
 
 }  // namespace
@@ -49,7 +52,12 @@ int main(int argc, char** argv) {
     const shell::CommandOutput output = command_line.request == shell::CommandLineRequest::print_sheet
                                             ? shell::sheet_command(*directory, command_line.save, command_line.slot)
                                             : shell::report_command(*directory, command_line.save);
-    print(stdout, output.out);
+    if (!print(stdout, output.out)) {
+      const int error = errno;
+      std::fprintf(stderr, "%.*s: could not write to standard output: %s\n", static_cast<int>(program_name.size()),
+                   program_name.data(), std::strerror(error));
+      return shell::kExitRefused;
+    }
     print(stderr, output.err);
     return output.status;
   }

@@ -11,6 +11,7 @@
 #include "kit/edit_state.h"
 #include "kit/field.h"
 #include "kit/form_keys.h"
+#include "kit/key_help.h"
 #include "kit/form_options.h"
 #include "kit/form_results.h"
 #include "kit/grid.h"
@@ -182,6 +183,7 @@ class Form {
   void end_of_run();
   HookResult with_subject(const Spot& spot, const std::function<HookResult()>& call);
   const KeySet& key_set() const;
+  FormAbilities abilities() const;
 
   Kit& kit_;
   std::unique_ptr<Window> window_;

@@ -43,7 +43,7 @@ FormResult Form::run_loop() {
       }
       const term::Key key = kit_.read_key();
       if (key == help_key) {
-        show_key_help(kit_, field_key_help(key_set()));
+        show_key_help(kit_, field_key_help(key_set(), abilities()));
         continue;
       }
       if (error_on_line_) {
@@ -65,6 +65,18 @@ void Form::end_of_run() {
   if (has_spot_) draw_spot(cursor_);
   kit_.message_line().hide();
   kit_.hide_cursor();
+}
+
+FormAbilities Form::abilities() const {
+  const bool in_grid = has_spot_ && items_.at(static_cast<std::size_t>(cursor_.item)).grid;
+  const bool lists = std::ranges::any_of(items_, [](const Item& item) {
+    if (item.field) return item.field->choice_list() != nullptr;
+    for (int column = 0; column < item.grid->column_count(); ++column) {
+      if (item.grid->column(column).choice_list()) return true;
+    }
+    return false;
+  });
+  return {.pages = in_grid, .lists = lists};
 }
 
 const KeySet& Form::key_set() const {

@@ -45,11 +45,18 @@ std::string key_names(const std::vector<term::Key>& keys) {
   return names.str();
 }
 
+bool can_do(FieldCommand command, FormAbilities abilities) {
+  if (command == C::page_up || command == C::page_down) return abilities.pages;
+  if (command == C::choice_list) return abilities.lists;
+  return true;
+}
+
 }  // namespace
 
-std::vector<KeyHelpRow> field_key_help(const KeySet& keys) {
+std::vector<KeyHelpRow> field_key_help(const KeySet& keys, FormAbilities abilities) {
   std::vector<KeyHelpRow> rows;
   for (const FieldHelp& help : kFieldHelp) {
+    if (!can_do(*help.commands.begin(), abilities)) continue;
     std::vector<term::Key> bound;
     for (const FieldCommand command : help.commands) {
       for (const term::Key key : keys.keys_for(command)) bound.push_back(key);

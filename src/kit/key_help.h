@@ -20,9 +20,17 @@ struct KeyHelpRow {
   friend bool operator==(const KeyHelpRow&, const KeyHelpRow&) = default;
 };
 
+// What a form can do besides moving and editing: page (in a grid) and open
+// a list (where a field has one). The keys of what it cannot do only beep
+// there, so the help leaves them out.
+struct FormAbilities {
+  bool pages;
+  bool lists;
+};
+
 // The keys bound in a field's or a grid's key set, in a fixed order of what
-// they do; what has no key is left out.
-std::vector<KeyHelpRow> field_key_help(const KeySet& keys);
+// they do; what has no key, or what the form cannot do, is left out.
+std::vector<KeyHelpRow> field_key_help(const KeySet& keys, FormAbilities abilities);
 // A menu's keys; Escape only where it closes the menu.
 std::vector<KeyHelpRow> menu_key_help(bool escape_closes);
 std::vector<KeyHelpRow> choice_list_key_help();

@@ -146,6 +146,27 @@ TEST(PrintingEndToEnd, CharacterSheetAndPartyReportToFiles) {
   EXPECT_EQ(fixtures::read_file(path), before);
 }
 
+// A full disk under standard output is a failure, not a sheet: the reason
+// on standard error and exit status 1, as for a print file not written whole.
+TEST(SheetWithoutTheScreen, AStandardOutputThatTakesNothingIsReportedAndExitsOne) {
+  fixtures::TempDir dir;
+  dir.make_directory("SAVES");
+  fixtures::SavedGameFixture game;
+  game.party_slots = {0};
+  game.characters = {traveller("Anna", "Anni", 1)};
+  dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(game));
+  dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes({.items = {{"Ashwood Staff"}}}));
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--sheet", "GHSAVE01.SAV", "0"},
+                                                    std::vector<std::string>{"--report", "GHSAVE01.SAV"}}) {
+    std::vector<std::string> command = {GRIMHOLT_EDITOR_BINARY};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const Finished finished = run_without_terminal(command, dir.path(), "/dev/full");
+    EXPECT_EQ(finished.status, 1) << arguments[0];
+    EXPECT_EQ(finished.err, std::string(GRIMHOLT_EDITOR_BINARY) + ": could not write to standard output: No space left on device\n")
+        << arguments[0];
+  }
+}
+
 struct SheetRefusalCase {
   const char* name;
   std::vector<std::string> arguments;

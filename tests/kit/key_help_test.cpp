@@ -50,6 +50,10 @@ TEST_F(KeyHelpTest, InAFormTheFieldIsAsBeforeAndEditingGoesOn) {
   // Half an edit: the cursor on the third position, in insert mode.
   terminal.type({k::right, k::right, k::ins, term::Key::character('z')});
   press_f1_expecting("║ Enter, Tab, F8          next field ");
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
+    EXPECT_EQ(t.dump().find("PgUp"), std::string::npos) << "no grid to page in\n" << t.dump();
+    EXPECT_EQ(t.dump().find("F2"), std::string::npos) << "no field with a list\n" << t.dump();
+  });
   terminal.type({term::Key::character('y'), k::f10, term::Key::character('y')});
   EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_STREQ(name, "ABzyCDEF");
@@ -78,6 +82,7 @@ TEST_F(KeyHelpTest, InAChoiceListTheTypedStartAndTheRowStay) {
   char item[6] = "Plum ";
   Form form(kit, {2, 10, 10, 40}, 1, Border::single);
   form.add_field(1, 1, "Item: ", "XXXXX", kit::bind_text(item)).set_choice_list(list);
+  press_f1_expecting("list of choices");
   terminal.type({k::f2, term::Key::character('b'), term::Key::character('l')});
   press_f1_expecting("║ letters and digits  go to the row that begins so ║");
   terminal.type({k::backspace, k::enter, k::f10, term::Key::character('y')});
@@ -92,9 +97,31 @@ TEST(FieldKeyHelp, ListsTheBoundKeysInTheirOrderAndLeavesOutWhatHasNone) {
   keys.bind(term::keys::enter, kit::FieldCommand::next_field);
   keys.bind(term::keys::home, kit::FieldCommand::home);
   keys.bind(term::keys::left, kit::FieldCommand::left);
-  EXPECT_EQ(kit::field_key_help(keys), (std::vector<kit::KeyHelpRow>{{"Tab, Enter", "next field"},
-                                                                     {"Left, Home", "move in the field"},
-                                                                     {"F10", "accept the form"}}));
+  EXPECT_EQ(kit::field_key_help(keys, {.pages = true, .lists = true}),
+            (std::vector<kit::KeyHelpRow>{
+                {"Tab, Enter", "next field"}, {"Left, Home", "move in the field"}, {"F10", "accept the form"}}));
+}
+
+// PgUp and PgDn page only in a grid, F2 opens only a list a field has: where
+// the form cannot do it the key beeps, so the help does not offer it.
+TEST(FieldKeyHelp, LeavesOutPagingAndListsWhereTheFormHasNone) {
+  kit::KeySet keys;
+  keys.bind(term::keys::pg_up, kit::FieldCommand::page_up);
+  keys.bind(term::keys::pg_dn, kit::FieldCommand::page_down);
+  keys.bind(term::keys::f2, kit::FieldCommand::choice_list);
+  keys.bind(term::keys::escape, kit::FieldCommand::abandon);
+  const kit::KeyHelpRow pages{"PgUp, PgDn", "a page up or down"}, list{"F2", "list of choices"},
+      leave{"Escape", "leave the form"};
+  const struct {
+    kit::FormAbilities abilities;
+    std::vector<kit::KeyHelpRow> rows;
+  } cases[] = {
+      {{.pages = false, .lists = false}, {leave}},
+      {{.pages = true, .lists = false}, {pages, leave}},
+      {{.pages = false, .lists = true}, {list, leave}},
+      {{.pages = true, .lists = true}, {pages, list, leave}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(kit::field_key_help(keys, c.abilities), c.rows);
 }
 
 }  // namespace

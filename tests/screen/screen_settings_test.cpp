@@ -59,8 +59,8 @@ TEST(ApplyScreenSettings, FieldKeyHelpNamesTheProgramsKeys) {
       {"F10", "accept the form"},
       {"Escape", "leave the form"},
   };
-  EXPECT_EQ(kit::field_key_help(kit.form_defaults().field_keys), expected);
-  EXPECT_EQ(kit::field_key_help(kit.form_defaults().grid_keys), expected);
+  EXPECT_EQ(kit::field_key_help(kit.form_defaults().field_keys, {.pages = true, .lists = true}), expected);
+  EXPECT_EQ(kit::field_key_help(kit.form_defaults().grid_keys, {.pages = true, .lists = true}), expected);
 }
 
 TEST(ApplyScreenSettings, KeysOptionsAndLetters) {
