@@ -81,9 +81,12 @@ class DestinationInfo {
   cups_dinfo_t* info_;
 };
 
-std::string refusal(std::string_view printer_name) {
+std::string refusal(std::string_view printer_name, const Connection& connection) {
   std::string text = printer_name.empty() ? std::string("Printer") : "Printer " + std::string(printer_name);
-  return text + ": " + cups().cupsLastErrorString();
+  // After a wait given up, libcups' last error is whatever came before it.
+  return text + ": " +
+         (connection.gave_up_waiting() ? std::string("The print server did not answer in time.")
+                                       : std::string(cups().cupsLastErrorString()));
 }
 
 // Collects the text, so that a report that stops half way prints nothing.
@@ -96,26 +99,26 @@ class CupsJob final : public platform::PrintOutput {
   std::optional<std::string> finish() override {
     if (cups_library() == nullptr) return std::string("Printer: ") + cups_missing_text;
     const Connection connection(timeout_);
-    if (connection.get() == nullptr) return refusal("");
+    if (connection.get() == nullptr) return refusal("", connection);
     const DefaultDestination dest(connection);
-    if (dest.get() == nullptr) return refusal("");
+    if (dest.get() == nullptr) return refusal("", connection);
     const std::string_view name = dest.get()->name;
     const DestinationInfo info(connection, dest);
-    if (info.get() == nullptr) return refusal(name);
+    if (info.get() == nullptr) return refusal(name, connection);
     int job_id = 0;
     if (cups().cupsCreateDestJob(connection.get(), dest.get(), info.get(), &job_id, title_.c_str(), 0, nullptr) !=
         IPP_STATUS_OK) {
-      return refusal(name);
+      return refusal(name, connection);
     }
     if (cups().cupsStartDestDocument(connection.get(), dest.get(), info.get(), job_id, title_.c_str(), CUPS_FORMAT_TEXT, 0,
                               nullptr, 1) != HTTP_STATUS_CONTINUE ||
         cups().cupsWriteRequestData(connection.get(), text_.data(), text_.size()) != HTTP_STATUS_CONTINUE) {
-      std::string reason = refusal(name);
+      std::string reason = refusal(name, connection);
       cups().cupsFinishDestDocument(connection.get(), dest.get(), info.get());
       cups().cupsCancelDestJob(connection.get(), dest.get(), job_id);
       return reason;
     }
-    if (cups().cupsFinishDestDocument(connection.get(), dest.get(), info.get()) != IPP_STATUS_OK) return refusal(name);
+    if (cups().cupsFinishDestDocument(connection.get(), dest.get(), info.get()) != IPP_STATUS_OK) return refusal(name, connection);
     return std::nullopt;
   }
 

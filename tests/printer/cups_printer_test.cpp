@@ -15,6 +15,12 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+// A daemon of the test's own answers at once, but on a busy machine (many
+// tests side by side, sanitizer builds) it may stay silent for a second or
+// more while it writes its spool; the bound only matters when it never
+// answers.
+constexpr auto daemon_timeout = 10s;
+// For servers that never answer, kept short so that the test is quick.
 constexpr auto test_timeout = 500ms;
 const std::string queue = "grimholt";
 // Two sheets' worth of lines, code page 437 names already made UTF-8.
@@ -32,7 +38,7 @@ class CupsPrinterWithDaemon : public testing::Test {
 
   std::unique_ptr<CupsDaemon> daemon_;
   std::unique_ptr<CupsClientSettings> settings_;
-  printer::CupsPrinter printer_{test_timeout};
+  printer::CupsPrinter printer_{daemon_timeout};
 };
 
 TEST_F(CupsPrinterWithDaemon, ASheetArrivesAsOneJobOfItsText) {
@@ -133,7 +139,7 @@ TEST(CupsPrinterWithoutServer, AServerThatNeverAnswersIsNotReadyWithinTheTimeout
   start = Clock::now();
   auto job = printer.open_job("Sheet");
   job->write(sheet_text);
-  EXPECT_TRUE(job->finish());
+  EXPECT_EQ(job->finish(), "Printer: The print server did not answer in time.");
   EXPECT_LT(Clock::now() - start, bound);
 }
 

@@ -34,7 +34,8 @@ class PrintingToCups : public PrintTest {
 
   std::unique_ptr<CupsDaemon> daemon_;
   std::unique_ptr<CupsClientSettings> settings_;
-  printer::CupsPrinter cups_{500ms};
+  // Long enough for a daemon slowed down by tests running side by side.
+  printer::CupsPrinter cups_{10s};
 };
 
 TEST_F(PrintingToCups, ASheetArrivesAsOneJobOfItsText) {
