@@ -5,6 +5,7 @@
 #include <string>
 
 #include "e2e/styled_screen.h"
+#include "e2e/terminal_kinds.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
 #include "support/case_names.h"
@@ -69,13 +70,15 @@ TEST_F(Editor, TitleMenuAndStatusWindowThenQuit) {
   EXPECT_EQ(cells(screen[14], 35, 10), "║ Quit   ║");
   EXPECT_EQ(cells(screen[19], 33, 13), "None Selected");
   EXPECT_EQ(cells(screen[24], 0, 23), "Load a saved game file.");
-  EXPECT_TRUE(session.alternate_screen());
+  EXPECT_EQ(session.alternate_screen(), has_alternate_screen(default_term()));
 
   const StyledScreen styled(session.styled_capture());
-  // Title box white on blue, the menu black on cyan, the backdrop cyan on black.
-  EXPECT_EQ(styled.cell(1, 25).look.background, 4) << describe(styled.cell(1, 25).look);
-  EXPECT_EQ(styled.cell(11, 38).look.background, 6) << describe(styled.cell(11, 38).look);
-  EXPECT_EQ(styled.cell(5, 0).look.foreground, 6) << describe(styled.cell(5, 0).look);
+  EXPECT_EQ(styled.cell(1, 25).look, expected_look(ColourRole::window, default_term()))
+      << describe(styled.cell(1, 25).look);
+  EXPECT_EQ(styled.cell(11, 38).look, expected_look(ColourRole::menu, default_term()))
+      << describe(styled.cell(11, 38).look);
+  EXPECT_EQ(styled.cell(5, 0).look, expected_look(ColourRole::backdrop, default_term()))
+      << describe(styled.cell(5, 0).look);
 
   session.send_keys({"Escape"});
   session.send_keys({"q"});

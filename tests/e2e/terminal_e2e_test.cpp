@@ -5,6 +5,7 @@
 #include <string>
 
 #include "e2e/styled_screen.h"
+#include "e2e/terminal_kinds.h"
 #include "e2e/tmux_session.h"
 #include "support/case_names.h"
 
@@ -20,7 +21,7 @@ const std::string kShade = "░";
 // The demo runs from a shell that writes a line on the normal screen before
 // and its exit status after, then waits for Enter: tmux would hide the
 // cursor of a pane whose program has ended.
-TmuxOptions demo(const std::string& term, int cols = 80, int rows = 25) {
+TmuxOptions demo(const std::string& term = default_term(), int cols = 80, int rows = 25) {
   TmuxOptions options;
   options.term = term;
   options.cols = cols;
@@ -30,11 +31,26 @@ TmuxOptions demo(const std::string& term, int cols = 80, int rows = 25) {
   return options;
 }
 
-// The normal screen as the demo found it, with the shell's report below.
+// The terminal in its plain state with the shell's report on a line of its
+// own; where the terminal has an alternate screen, the normal screen as the
+// demo found it.
 void expect_terminal_given_back(const TmuxSession& session, int exit_status) {
-  ASSERT_TRUE(session.wait_for_text("exit status " + std::to_string(exit_status))) << session.dump();
+  const std::string report = "exit status " + std::to_string(exit_status);
+  ASSERT_TRUE(session.wait_for_text(report)) << session.dump();
   EXPECT_FALSE(session.alternate_screen());
   EXPECT_TRUE(session.cursor_visible());
+  const auto screen = session.screen();
+  const StyledScreen styled(session.styled_capture());
+  int report_row = -1;
+  for (int row = 0; row < static_cast<int>(screen.size()); ++row) {
+    if (screen[static_cast<std::size_t>(row)].rfind(report, 0) == 0) report_row = row;
+  }
+  ASSERT_GE(report_row, 0) << session.dump();
+  for (int col = 0; col < static_cast<int>(report.size()); ++col) {
+    EXPECT_EQ(styled.cell(report_row, col).look, CellLook{}) << "column " << col << ": "
+                                                             << describe(styled.cell(report_row, col).look);
+  }
+  if (!has_alternate_screen(default_term())) return;
   EXPECT_EQ(session.row(0).rfind("the normal screen", 0), 0u) << session.dump();
   EXPECT_EQ(session.dump().find("Kit Demo"), std::string::npos) << session.dump();
 }
@@ -49,18 +65,10 @@ std::string cells(const std::string& line, int col, int count) {
 
 bool demo_ready(const TmuxSession& session) { return session.wait_for_text("Press keys; q quits."); }
 
-struct DisplayCase {
-  const char* term;
-  CellLook window;
-  CellLook shadow;
-  CellLook backdrop;
-  friend void PrintTo(const DisplayCase& c, std::ostream* out) { *out << "TERM=" << c.term; }
-};
-
-class DemoWindow : public testing::TestWithParam<DisplayCase> {};
+class DemoWindow : public testing::TestWithParam<const char*> {};
 
 TEST_P(DemoWindow, ShowsGlyphsAndColoursAtTheirCells) {
-  TmuxSession session(demo(GetParam().term));
+  TmuxSession session(demo(GetParam()));
   ASSERT_TRUE(demo_ready(session)) << session.dump();
   const auto screen = session.screen();
   ASSERT_EQ(screen.size(), 25u) << session.dump();
@@ -79,39 +87,27 @@ TEST_P(DemoWindow, ShowsGlyphsAndColoursAtTheirCells) {
 
   const StyledScreen styled(session.styled_capture());
   const auto look = [&](int row, int col) { return styled.cell(row, col).look; };
-  EXPECT_EQ(look(window_top + 2, 30), GetParam().window) << describe(look(window_top + 2, 30));
-  EXPECT_EQ(look(window_top, window_left), GetParam().window) << describe(look(window_top, window_left));
-  EXPECT_EQ(look(window_top + 1, window_right + 2), GetParam().shadow) << describe(look(window_top + 1, 63));
-  EXPECT_EQ(look(window_bottom + 1, window_left + 2), GetParam().shadow) << describe(look(window_bottom + 1, 20));
-  EXPECT_EQ(look(0, 0), GetParam().backdrop) << describe(look(0, 0));
-  EXPECT_EQ(look(window_top, window_right + 1), GetParam().backdrop) << describe(look(window_top, 62));
-  EXPECT_EQ(look(window_bottom + 1, window_left + 1), GetParam().backdrop) << describe(look(window_bottom + 1, 19));
+  const CellLook window = expected_look(ColourRole::window, GetParam());
+  const CellLook shadow = expected_look(ColourRole::shadow, GetParam());
+  const CellLook backdrop = expected_look(ColourRole::backdrop, GetParam());
+  EXPECT_EQ(look(window_top + 2, 30), window) << describe(look(window_top + 2, 30));
+  EXPECT_EQ(look(window_top, window_left), window) << describe(look(window_top, window_left));
+  EXPECT_EQ(look(window_top + 1, window_right + 2), shadow) << describe(look(window_top + 1, 63));
+  EXPECT_EQ(look(window_bottom + 1, window_left + 2), shadow) << describe(look(window_bottom + 1, 20));
+  EXPECT_EQ(look(0, 0), backdrop) << describe(look(0, 0));
+  EXPECT_EQ(look(window_top, window_right + 1), backdrop) << describe(look(window_top, 62));
+  EXPECT_EQ(look(window_bottom + 1, window_left + 1), backdrop) << describe(look(window_bottom + 1, 19));
 }
 
-constexpr int dflt = CellLook::default_colour;
-
-INSTANTIATE_TEST_SUITE_P(Terminals, DemoWindow,
-                         testing::Values(
-                             // White on blue, dark grey on black, cyan on black.
-                             DisplayCase{"tmux-256color",
-                                         {.foreground = 15, .background = 4},
-                                         {.foreground = 8, .background = 0},
-                                         {.foreground = 6, .background = 0}},
-                             // Eight colours: the bright foregrounds in bold.
-                             DisplayCase{"screen",
-                                         {.foreground = 7, .background = 4, .bold = true},
-                                         {.foreground = 0, .background = 0, .bold = true},
-                                         {.foreground = 6, .background = 0}},
-                             // No colours: reverse for the window, normal for shadow and backdrop.
-                             DisplayCase{"vt100", {.foreground = dflt, .background = dflt, .reverse = true}, {}, {}}),
-                         test_support::NamedAfter<&DisplayCase::term>{});
+INSTANTIATE_TEST_SUITE_P(Terminals, DemoWindow, testing::Values("tmux-256color", "screen", "vt100"),
+                         [](const auto& param_info) { return test_support::identifier(param_info.param); });
 
 // A user whose environment names no locale, or one that is not installed,
 // still gets the box lines, shades and accented letters.
 class DemoLocale : public testing::TestWithParam<const char*> {};
 
 TEST_P(DemoLocale, StillShowsTheGlyphs) {
-  TmuxOptions options = demo("tmux-256color");
+  TmuxOptions options = demo();
   options.command.insert(options.command.begin(), {"env", "-u", "LC_ALL", "-u", "LC_CTYPE", "-u", "LANG"});
   if (*GetParam() != '\0') options.command.insert(options.command.begin() + 7, GetParam());
   TmuxSession session(options);
@@ -163,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values("tmux-256color"
                          [](const auto& param_info) { return test_support::identifier(param_info.param); });
 
 TEST(TerminalSize, SmallPaneShowsTheNoticeAndDropsKeysUntilLargeEnough) {
-  TmuxSession session(demo("tmux-256color", 70, 20));
+  TmuxSession session(demo(default_term(), 70, 20));
   ASSERT_TRUE(session.wait_for_text("needs a terminal of at least 80 x 25")) << session.dump();
   ASSERT_TRUE(session.wait_for_text("(now 70 x 20). Press Ctrl-C to quit.")) << session.dump();
   session.send_keys({"q"});
@@ -181,14 +177,14 @@ TEST(TerminalSize, SmallPaneShowsTheNoticeAndDropsKeysUntilLargeEnough) {
 // A user who cannot make the terminal larger still has a way out, which ends
 // the program as a termination signal would.
 TEST(TerminalSize, TheNoticeSaysHowToQuitAndThatKeyGivesTheTerminalBack) {
-  TmuxSession session(demo("tmux-256color", 70, 20));
+  TmuxSession session(demo(default_term(), 70, 20));
   ASSERT_TRUE(session.wait_for_text("Press Ctrl-C to quit.")) << session.dump();
   session.send_keys({"C-c"});
   expect_terminal_given_back(session, 128 + SIGINT);
 }
 
 TEST(TerminalSize, LargerPaneShowsTheScreenCentred) {
-  TmuxSession session(demo("tmux-256color", 100, 31));
+  TmuxSession session(demo(default_term(), 100, 31));
   ASSERT_TRUE(demo_ready(session)) << session.dump();
   EXPECT_EQ(cells(session.row(3 + window_top), 10 + window_left, 1), "╔");
   EXPECT_EQ(cells(session.row(3), 10, 1), kShade);
@@ -197,10 +193,10 @@ TEST(TerminalSize, LargerPaneShowsTheScreenCentred) {
 }
 
 TEST(TerminalGivenBack, AfterQTheNormalScreenReturnsWithExitStatusZero) {
-  TmuxSession session(demo("tmux-256color"));
+  TmuxSession session(demo());
   ASSERT_TRUE(demo_ready(session)) << session.dump();
-  EXPECT_TRUE(session.alternate_screen());
-  EXPECT_FALSE(session.cursor_visible());
+  EXPECT_EQ(session.alternate_screen(), has_alternate_screen(default_term()));
+  EXPECT_EQ(session.cursor_visible(), !can_hide_cursor(default_term()));
   session.send_keys({"q"});
   expect_terminal_given_back(session, 0);
 }
@@ -208,7 +204,7 @@ TEST(TerminalGivenBack, AfterQTheNormalScreenReturnsWithExitStatusZero) {
 class TerminationSignal : public testing::TestWithParam<int> {};
 
 TEST_P(TerminationSignal, RestoresTheTerminalAndEnds) {
-  TmuxSession session(demo("tmux-256color"));
+  TmuxSession session(demo());
   ASSERT_TRUE(demo_ready(session)) << session.dump();
   const auto demo_pid = session.child_pid();
   ASSERT_TRUE(demo_pid.has_value());

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -68,6 +69,11 @@ std::string trimmed(std::string text) {
 }
 
 }  // namespace
+
+std::string default_term() {
+  const char* term = std::getenv("GRIMHOLT_E2E_TERM");
+  return term != nullptr && *term != '\0' ? term : "tmux-256color";
+}
 
 TmuxSession::TmuxSession(const TmuxOptions& options) {
   std::vector<std::string> arguments = {"start-server",

@@ -15,10 +15,14 @@ namespace e2e {
 
 using namespace std::chrono_literals;
 
+// The terminal type the tests run under unless they name their own:
+// GRIMHOLT_E2E_TERM, or tmux-256color when that is unset or empty.
+std::string default_term();
+
 struct TmuxOptions {
   // The program and its arguments, run without a shell.
   std::vector<std::string> command;
-  std::string term = "tmux-256color";
+  std::string term = default_term();
   // Empty: the test's own working directory.
   std::string working_directory;
   std::vector<std::pair<std::string, std::string>> environment;
