@@ -87,7 +87,16 @@ CupsDaemon::CupsDaemon() {
 CupsDaemon::~CupsDaemon() {
   if (pid_ > 0) {
     if (::kill(-pid_, SIGTERM) != 0) ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
+    // A daemon that does not stop in time must not hang the test run.
+    const auto stop_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (::waitpid(pid_, nullptr, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > stop_deadline) {
+        if (::kill(-pid_, SIGKILL) != 0) ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
   // A child that has not quite ended may still write in the directory.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
@@ -100,7 +109,8 @@ CupsDaemon::~CupsDaemon() {
 
 bool CupsDaemon::run(const std::string& command_line) const {
   const std::string quiet = " >>" + directory_ + "/log/commands 2>&1";
-  return std::system(("CUPS_SERVER=" + directory_ + "/sock " + command_line + quiet).c_str()) == 0;
+  // The tools wait for the server without a limit of their own.
+  return std::system(("CUPS_SERVER=" + directory_ + "/sock timeout -k 2 20 " + command_line + quiet).c_str()) == 0;
 }
 
 void CupsDaemon::add_default_queue(const std::string& name) {
