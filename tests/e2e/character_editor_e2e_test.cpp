@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/save_layout.h"
+#include "e2e/editor_steps.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
 #include "support/case_names.h"
@@ -60,18 +61,9 @@ TEST_P(CharacterEditorEndToEnd, ChangesANameAndAnAttributeAndSavesThem) {
   options.command = {GRIMHOLT_EDITOR_BINARY};
   options.command.insert(options.command.end(), GetParam().arguments.begin(), GetParam().arguments.end());
   TmuxSession session(options);
-  ASSERT_TRUE(session.wait_for_text("Load a saved game file.")) << session.dump();
-  session.send_keys({"l"});
-  ASSERT_TRUE(session.wait_for_text("Cursor keys scroll")) << session.dump();
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for_text("Name of saved game file")) << session.dump();
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for_text("GHSAVE01.SAV The Lone Pilgrim")) << session.dump();
+  ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
 
-  session.send_keys({"e"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
-  session.send_keys({"c"});
-  ASSERT_TRUE(session.wait_for_text("Edit this character.")) << session.dump();
+  ASSERT_TRUE(open_character_editor(session));
   EXPECT_NE(session.row(4).find("Anselm"), std::string::npos) << session.dump();
 
   session.send_keys({"e"});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/save_layout.h"
+#include "e2e/editor_steps.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
 
@@ -53,17 +54,8 @@ TEST(SubscreensEndToEnd, AddAnItemAndMarkASaintAndAFormula) {
   options.working_directory = dir.path();
   options.command = {GRIMHOLT_EDITOR_BINARY};
   TmuxSession session(options);
-  ASSERT_TRUE(session.wait_for_text("Load a saved game file.")) << session.dump();
-  session.send_keys({"l"});
-  ASSERT_TRUE(session.wait_for_text("Cursor keys scroll")) << session.dump();
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for_text("Name of saved game file")) << session.dump();
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for_text("GHSAVE01.SAV The Lone Pilgrim")) << session.dump();
-  session.send_keys({"e"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
-  session.send_keys({"c"});
-  ASSERT_TRUE(session.wait_for_text("Edit this character.")) << session.dump();
+  ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
+  ASSERT_TRUE(open_character_editor(session));
   session.send_keys({"e"});
   ASSERT_TRUE(session.wait_for_text("Press the F10 key to save")) << session.dump();
 

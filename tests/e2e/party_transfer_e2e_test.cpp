@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/save_layout.h"
+#include "e2e/editor_steps.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
 
@@ -58,13 +59,7 @@ TEST(PartyTransferEndToEnd, CopiesThePartyWithFameAndFortune) {
   // it writes the exit status instead.
   options.command = {"sh", "-c", "\"$0\"; echo \"exit=$?\"; exec sleep 60", GRIMHOLT_EDITOR_BINARY};
   TmuxSession session(options);
-  ASSERT_TRUE(session.wait_for_text("Load a saved game file.")) << session.dump();
-  session.send_keys({"l"});
-  ASSERT_TRUE(session.wait_for_text("Cursor keys scroll")) << session.dump();
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for_text("Name of saved game file to use")) << session.dump();
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for_text("GHSAVE1.SAV  West Road")) << session.dump();
+  ASSERT_TRUE(load_proposed_game(session, "GHSAVE1.SAV  West Road"));
 
   session.send_keys({"x"});
   ASSERT_TRUE(session.wait_for_text("Cursor keys scroll")) << session.dump();

@@ -7,6 +7,7 @@
 #include "data/game_list.h"
 #include "data/saved_game.h"
 #include "e2e/run_without_terminal.h"
+#include "e2e/editor_steps.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
 #include "platform/binary_file.h"
@@ -85,18 +86,9 @@ TEST(PrintingEndToEnd, CharacterSheetAndPartyReportToFiles) {
   options.working_directory = dir.path();
   options.command = {GRIMHOLT_EDITOR_BINARY};
   TmuxSession session(options);
-  ASSERT_TRUE(session.wait_for_text("Load a saved game file.")) << session.dump();
-  session.send_keys({"l"});
-  ASSERT_TRUE(session.wait_for_text("Cursor keys scroll")) << session.dump();
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for_text("Name of saved game file")) << session.dump();
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for_text("GHSAVE01.SAV Two Roads")) << session.dump();
+  ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV Two Roads"));
 
-  session.send_keys({"e"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
-  session.send_keys({"c"});
-  ASSERT_TRUE(session.wait_for_text("Edit this character.")) << session.dump();
+  ASSERT_TRUE(open_character_editor(session));
   session.send_keys({"p"});
   ASSERT_TRUE(session.wait_for_text("Print to File or Printer (F/P)?")) << session.dump();
   session.send_keys({"f"});
