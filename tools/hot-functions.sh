@@ -11,18 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=$(realpath "${1:-build}")
-editor=$build/grimholt-editor
-writer=$build/write-demo-games
-for tool in "$editor" "$writer"; do
-  [[ -x $tool ]] || { echo "missing $tool: build the project first" >&2; exit 2; }
-done
-command -v valgrind >/dev/null || { echo "valgrind is needed: apt-get install valgrind" >&2; exit 2; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$writer" "$work/demo"
-"$writer" --full "$work/full"
+source bench/callgrind-setup.sh "$@"
 
 down=$'\e[B'
 runs=0
