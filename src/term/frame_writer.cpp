@@ -45,13 +45,10 @@ FrameWriter::ChangedRows FrameWriter::changed_rows(const ScreenImage& now, const
 FrameWriter::FrameWriter(TerminalControls controls, GlyphTable glyphs)
     : controls_(std::move(controls)), glyphs_(std::move(glyphs)) {}
 
-// Mapped when first drawn: a screen uses a dozen of the 256.
-const CellStyle& FrameWriter::style(std::uint8_t attr) {
-  if (!style_made_[attr]) {
-    styles_[attr] = map_attribute(attr, controls_.kind);
-    style_made_[attr] = true;
-  }
-  return styles_[attr];
+FrameWriter::Look& FrameWriter::first_look(std::uint8_t attr) {
+  looks_.push_back(Look{map_attribute(attr, controls_.kind), {}, false});
+  look_number_[attr] = static_cast<std::uint16_t>(looks_.size());
+  return looks_.back();
 }
 
 void FrameWriter::write_screen(const ScreenImage& image, const CursorState& cursor, const Placement& placement,
@@ -174,7 +171,7 @@ void FrameWriter::write_cells(const std::array<Cell, screen_cols>& cells, int fr
     set_attribute(attr, out);
     const int start = col;
     while (col < to && cells[static_cast<std::size_t>(col)].attr == attr) ++col;
-    if (style(attr).hidden) {
+    if (look(attr).style.hidden) {
       out.append(static_cast<std::size_t>(col - start), ' ');
       continue;
     }
@@ -190,9 +187,9 @@ void FrameWriter::write_cells(const std::array<Cell, screen_cols>& cells, int fr
 
 void FrameWriter::set_attribute(std::uint8_t attr, std::string& out) {
   if (attribute_known_ && attr == attribute_) return;
-  const CellStyle& now = style(attr);
-  if (attribute_known_ && only_colours(now) && only_colours(styles_[attribute_])) {
-    const CellStyle& before = styles_[attribute_];
+  const CellStyle now = look(attr).style;
+  if (attribute_known_ && only_colours(now) && only_colours(look(attribute_).style)) {
+    const CellStyle before = look(attribute_).style;
     if (now.foreground != before.foreground) out += controls_.colours.foreground(now.foreground);
     if (now.background != before.background) out += controls_.colours.background(now.background);
   } else {
@@ -204,16 +201,17 @@ void FrameWriter::set_attribute(std::uint8_t attr, std::string& out) {
 
 // Everything from plain, so that it holds whatever the terminal showed before.
 const std::string& FrameWriter::attribute_text(std::uint8_t attr) {
-  std::string& text = attribute_texts_[attr];
-  if (attribute_text_made_[attr]) return text;
-  const CellStyle& look = style(attr);
+  Look& made = look(attr);
+  std::string& text = made.text;
+  if (made.text_made) return text;
+  const CellStyle& style = made.style;
   text = controls_.plain;
-  if (look.bold) text += controls_.bold;
-  if (look.reverse) text += controls_.reverse;
-  if (look.underline) text += controls_.underline;
-  if (look.foreground != CellStyle::no_colour) text += controls_.colours.foreground(look.foreground);
-  if (look.background != CellStyle::no_colour) text += controls_.colours.background(look.background);
-  attribute_text_made_[attr] = true;
+  if (style.bold) text += controls_.bold;
+  if (style.reverse) text += controls_.reverse;
+  if (style.underline) text += controls_.underline;
+  if (style.foreground != CellStyle::no_colour) text += controls_.colours.foreground(style.foreground);
+  if (style.background != CellStyle::no_colour) text += controls_.colours.background(style.background);
+  made.text_made = true;
   return text;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,18 +53,30 @@ class FrameWriter {
   void write_cells(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out);
   void set_attribute(std::uint8_t attr, std::string& out);
   const std::string& attribute_text(std::uint8_t attr);
-  const CellStyle& style(std::uint8_t attr);
+  // The look of an attribute, mapped when first drawn.
+  struct Look {
+    CellStyle style;
+    // Everything from plain; made when first sent.
+    std::string text;
+    bool text_made = false;
+  };
+  // The reference holds until another attribute is first drawn.
+  Look& look(std::uint8_t attr) {
+    const std::uint16_t number = look_number_[attr];
+    return number != 0 ? looks_[number - 1u] : first_look(attr);
+  }
+  Look& first_look(std::uint8_t attr);
   void forget_attribute() { attribute_known_ = false; }
   void show_cursor(const CursorState& cursor, std::string& out);
   void hide_cursor(std::string& out);
 
   TerminalControls controls_;
   GlyphTable glyphs_;
-  // styles_[attr] holds once style_made_[attr] is set.
-  std::array<CellStyle, 256> styles_{};
-  std::bitset<256> style_made_;
-  std::array<std::string, 256> attribute_texts_{};
-  std::bitset<256> attribute_text_made_;
+  // A session draws a handful of the 256 attributes: looks_ holds those,
+  // and look_number_[attr] is one more than the place of attr's there (0
+  // for one not drawn yet).
+  std::array<std::uint16_t, 256> look_number_{};
+  std::vector<Look> looks_;
   ScreenImage shown_{};
   Placement shown_placement_{};
   TerminalSize size_{};

@@ -34,7 +34,7 @@ GlyphTable GlyphTable::for_current_locale() {
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   for (int code = 0; code < 256; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
-    Glyph& glyph = table.glyphs_[byte];
+    Glyph& glyph = (*table.glyphs_)[byte];
     if (utf8) {
       glyph.length = static_cast<std::uint8_t>(platform::cp437_to_utf8(byte, std::span(glyph.bytes).first<4>()));
     } else {

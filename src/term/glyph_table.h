@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace term {
@@ -23,10 +24,11 @@ class GlyphTable {
 
   static GlyphTable for_current_locale();
 
-  const Glyph& glyph(std::uint8_t code) const { return glyphs_[code]; }
+  const Glyph& glyph(std::uint8_t code) const { return (*glyphs_)[code]; }
 
  private:
-  std::array<Glyph, 256> glyphs_{};
+  // Made once and handed on, never copied.
+  std::unique_ptr<std::array<Glyph, 256>> glyphs_ = std::make_unique<std::array<Glyph, 256>>();
 };
 
 }  // namespace term

@@ -21,13 +21,18 @@ ColourControls::ColourControls(const char* foreground_format, const char* backgr
       background_format_(background_format != nullptr ? background_format : ""),
       pc_numbering_(pc_numbering) {}
 
-const std::string& ColourControls::expanded(Expansions& expansions, const std::string& format, int colour) {
+std::string_view ColourControls::expanded(Expansions& expansions, const std::string& format, int colour) {
   const auto index = static_cast<std::size_t>(colour & 15);
+  Expansions::Place& place = expansions.places[index];
   if (!expansions.made[index]) {
-    if (!format.empty()) expansions.texts[index] = tparm_bytes(format.c_str(), pc_numbering_ ? curses_colour(colour) : colour);
+    if (!format.empty()) {
+      const std::string text = tparm_bytes(format.c_str(), pc_numbering_ ? curses_colour(colour) : colour);
+      place = {static_cast<std::uint16_t>(texts_.size()), static_cast<std::uint16_t>(text.size())};
+      texts_ += text;
+    }
     expansions.made[index] = true;
   }
-  return expansions.texts[index];
+  return {texts_.data() + place.start, place.length};
 }
 
 bool can_address_cursor() { return current_capabilities().cup != nullptr; }

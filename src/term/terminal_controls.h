@@ -2,7 +2,9 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "term/attribute_mapping.h"
 #include "term/two_number_string.h"
@@ -18,19 +20,27 @@ class ColourControls {
   // The entry's setaf/setab, or setf/setb (pc_numbering: blue 1, red 4).
   ColourControls(const char* foreground_format, const char* background_format, bool pc_numbering);
 
-  const std::string& foreground(int colour) { return expanded(foreground_, foreground_format_, colour); }
-  const std::string& background(int colour) { return expanded(background_, background_format_, colour); }
+  // The view holds until another colour is first asked for.
+  std::string_view foreground(int colour) { return expanded(foreground_, foreground_format_, colour); }
+  std::string_view background(int colour) { return expanded(background_, background_format_, colour); }
 
  private:
+  // Where each colour's expansion lies in texts_.
   struct Expansions {
-    std::array<std::string, 16> texts{};
+    struct Place {
+      std::uint16_t start = 0;
+      std::uint16_t length = 0;
+    };
+    std::array<Place, 16> places{};
     std::bitset<16> made;
   };
-  const std::string& expanded(Expansions& expansions, const std::string& format, int colour);
+  std::string_view expanded(Expansions& expansions, const std::string& format, int colour);
 
   std::string foreground_format_;
   std::string background_format_;
   bool pc_numbering_ = false;
+  // Every expansion made so far, back to back.
+  std::string texts_;
   Expansions foreground_;
   Expansions background_;
 };
