@@ -26,13 +26,13 @@ struct Catalogue {
   // characters; the row number is the item code that records store.
   kit::TextList item_name_list{0, item_name_row_width};
   int item_name_count = 0;
-  // Indexed by row of item_name_list, so that every row has the values of
-  // its own entry even when unnamed entries come before it.
-  std::array<std::int16_t, item_type_room> type_extra{};
-  std::array<std::int16_t, item_type_room> type_wt{};
-  std::array<std::int16_t, item_type_room> type_quality{};
+  // One value per row of item_name_list, so that every row has the values
+  // of its own entry even when unnamed entries come before it.
+  std::vector<std::int16_t> type_extra;
+  std::vector<std::int16_t> type_wt;
+  std::vector<std::int16_t> type_quality;
   // The entry number in the file of each row.
-  std::array<int, item_type_room> item_entry_number{};
+  std::vector<int> item_entry_number;
   // Saint and formula number i is name i, blank-padded to the list's
   // name_width; as many as were kept (see NameListShape).
   std::vector<std::string> saint_names;
