@@ -71,8 +71,10 @@ bool write_all(int descriptor, const std::uint8_t* bytes, std::size_t count) {
   return true;
 }
 
+// A page at a time: a saved game is a few of them, and a larger buffer
+// would stay in the process's memory for the rest of the run.
 std::error_code copy_bytes(int from, int to) {
-  std::array<std::uint8_t, 64 * 1024> chunk{};
+  std::array<std::uint8_t, 4096> chunk;
   for (;;) {
     const ssize_t got = ::read(from, chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) continue;

@@ -73,6 +73,19 @@ TEST(Backups, FirstWriteOfTheRunCopiesTheFileLaterOnesLeaveTheCopy) {
   EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), changed);
 }
 
+// Larger games are read and written in several pieces; the backup is still
+// the whole game.
+TEST(Backups, AGameOfManyCharactersIsCopiedWhole) {
+  fixtures::TempDir dir;
+  const std::string saves = dir.make_directory("SAVES");
+  const fixtures::Bytes original = fixtures::saved_game_bytes(test_support::saved_game("Long Road", 40));
+  ASSERT_GT(original.size(), 20000u);
+  const std::string game = dir.write("SAVES/GHSAVE1.SAV", original);
+  data::Backups backups;
+  ASSERT_EQ(backups.before_write(game), std::nullopt);
+  EXPECT_EQ(fixtures::read_file(saves + "GHSAVE1.BAK"), original);
+}
+
 // GHSAVE1.SAV and GHSAVE1.sav would both back up to GHSAVE1.BAK: the second
 // may not replace the first one's backup in the same run.
 TEST(Backups, TwoGamesOfOneBackupNameKeepTheFirstBackup) {
