@@ -37,8 +37,9 @@ measure() {
 
 # Peak resident memory in KiB of a run with KEYS typed: the median of nine
 # runs. Most of it is pages of code that the kernel maps 64 KiB at a time
-# around each fault, so it moves by up to 300 KiB from run to run with where
-# address randomisation puts each library.
+# around each fault, so it moves by up to 200 KiB from run to run with where
+# address randomisation puts each shared library (the program itself is
+# loaded at a 64 KiB boundary, so its share stays the same).
 peak_memory() {
   local dir=$1 keys=$2 i
   for ((i = 0; i < 9; i++)); do

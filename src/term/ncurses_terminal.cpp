@@ -1,6 +1,7 @@
 #include "term/ncurses_terminal.h"
 
 #include <curses.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "term/curses_width.h"
 #include "term/keypad_setup.h"
 
 namespace term {
@@ -35,6 +37,43 @@ void choose_character_type() {
   }
 }
 
+// Sets an environment variable for the life of the object, then puts back
+// what was there before.
+class TemporaryEnvironmentValue {
+ public:
+  TemporaryEnvironmentValue(const char* name, const char* value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    setenv(name, value, 1);
+  }
+  ~TemporaryEnvironmentValue() {
+    if (before_) {
+      setenv(name_, before_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  TemporaryEnvironmentValue(const TemporaryEnvironmentValue&) = delete;
+  TemporaryEnvironmentValue& operator=(const TemporaryEnvironmentValue&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
+int reported_width() {
+  winsize size{};
+  return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
+
+// Curses is never asked to draw, yet it keeps three windows the size of the
+// terminal (about 170 KiB for 80 x 25); made one column wide they cost next
+// to nothing. Curses still works out the number of lines, which endwin()
+// needs to leave the cursor on the last one.
+SCREEN* new_narrow_curses_screen() {
+  const TemporaryEnvironmentValue one_column("COLUMNS", "1");
+  return newterm(nullptr, stdout, stdin);
+}
+
 void write_all(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
@@ -55,9 +94,11 @@ NcursesTerminal::NcursesTerminal() {
     user_modes_ = modes;
     if (modes.c_cc[VINTR] != _POSIX_VDISABLE) interrupt_character_ = modes.c_cc[VINTR];
   }
-  curses_screen_ = newterm(nullptr, stdout, stdin);
+  const int width = curses_width(std::getenv("COLUMNS"), reported_width());
+  curses_screen_ = new_narrow_curses_screen();
   if (curses_screen_ == nullptr) throw std::runtime_error("cannot use the terminal type " + terminal_type());
   set_term(curses_screen_);
+  size_ = TerminalSize{LINES, width};
   // newterm already puts the terminal into curses' modes; until the screen
   // is taken over it stays the user's, for the messages of an early end.
   if (user_modes_) tcsetattr(STDOUT_FILENO, TCSADRAIN, &*user_modes_);
@@ -124,16 +165,14 @@ void NcursesTerminal::present(const ScreenImage& image, const CursorState& curso
 }
 
 void NcursesTerminal::draw() {
-  int lines = 0, cols = 0;
-  getmaxyx(stdscr, lines, cols);
-  const TerminalSize size{lines, cols};
+  const auto [lines, cols] = size_;
   const Placement placement = place_screen(lines, cols);
   output_.clear();
   notice_shown_ = !placement.fits;
   if (placement.fits) {
-    writer_->write_screen(image_, cursor_, placement, size, output_);
+    writer_->write_screen(image_, cursor_, placement, size_, output_);
   } else {
-    writer_->write_notice(size_notice(lines, cols, control_key_name(interrupt_character_)), size, output_);
+    writer_->write_notice(size_notice(lines, cols, control_key_name(interrupt_character_)), size_, output_);
   }
   write_out();
   frame_pending_ = false;
@@ -156,6 +195,10 @@ Key NcursesTerminal::read_key() {
     const int result = wget_wch(key_window_, &ch);
     if (result == ERR) continue;
     if (result == KEY_CODE_YES && ch == KEY_RESIZE) {
+      // Curses has just made its windows the new size; they go back to one
+      // column once it is known.
+      size_ = TerminalSize{LINES, COLS};
+      resize_term(LINES, 1);
       writer_->invalidate();
       draw();
       continue;

@@ -61,6 +61,9 @@ class NcursesTerminal : public Terminal {
   bool taken_over_once_ = false;
   bool frame_pending_ = false;
   bool notice_shown_ = false;
+  // The terminal's, as curses works it out; curses' own windows are
+  // narrower (see the constructor).
+  TerminalSize size_{};
   KeyCodes key_codes_;
   ScreenImage image_{};
   CursorState cursor_{CursorShape::hidden, 0, 0};
