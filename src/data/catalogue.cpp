@@ -84,11 +84,15 @@ platform::Outcome<LoadedCatalogue> parse_catalogue(std::span<const std::uint8_t>
   LoadedCatalogue loaded;
   Catalogue& catalogue = loaded.catalogue;
   catalogue.item_name_list = kit::TextList(items_found, item_name_row_width);
-  const auto rows_room = static_cast<std::size_t>(items_found);
-  catalogue.type_extra.reserve(rows_room);
-  catalogue.type_wt.reserve(rows_room);
-  catalogue.type_quality.reserve(rows_room);
-  catalogue.item_entry_number.reserve(rows_room);
+  // Room for every entry, cut to the named ones after.
+  const auto set_rows = [&catalogue](int rows) {
+    const auto size = static_cast<std::size_t>(rows);
+    catalogue.type_extra.resize(size);
+    catalogue.type_wt.resize(size);
+    catalogue.type_quality.resize(size);
+    catalogue.item_entry_number.resize(size);
+  };
+  set_rows(items_found);
   for (int entry = 0; entry < items_found; ++entry) {
     const auto item = input.take(item_entry_size);
     if (!item) return damaged(file_name);
@@ -96,13 +100,15 @@ platform::Outcome<LoadedCatalogue> parse_catalogue(std::span<const std::uint8_t>
     const std::string_view name =
         platform::text_up_to_nul(std::span(reinterpret_cast<const char*>(name_field.data()), name_field.size()));
     if (name.empty()) continue;
+    const auto row = static_cast<std::size_t>(catalogue.item_name_count);
     catalogue.item_name_list.append(platform::blank_padded(name, item_name_width));
-    catalogue.type_extra.push_back((*item)[type_extra]);
-    catalogue.type_wt.push_back((*item)[type_wt]);
-    catalogue.type_quality.push_back((*item)[type_quality]);
-    catalogue.item_entry_number.push_back(entry);
+    catalogue.type_extra[row] = (*item)[type_extra];
+    catalogue.type_wt[row] = (*item)[type_wt];
+    catalogue.type_quality[row] = (*item)[type_quality];
+    catalogue.item_entry_number[row] = entry;
     ++catalogue.item_name_count;
   }
+  set_rows(catalogue.item_name_count);
   for (const NameListShape& list : name_lists) {
     if (!read_name_list(input, list, (*counts)[list.count_byte], loaded)) return damaged(file_name);
   }
