@@ -36,18 +36,21 @@ measure() {
   echo "$instructions $bytes"
 }
 
-# Peak resident memory in KiB of a run with KEYS typed: the median of nine
+# Peak resident memory in KiB of a run with KEYS typed: the median of 21
 # runs. Most of it is pages of code that the kernel maps 64 KiB at a time
 # around each fault, so it moves by up to 200 KiB from run to run with where
 # address randomisation puts each shared library (the program itself is
-# loaded at a 64 KiB boundary, so its share stays the same).
+# loaded at a 64 KiB boundary, so its share stays the same); and the peak
+# that the kernel reports adds up counters kept per processor, which can
+# leave out up to a few hundred KiB at random. A median of nine still moved
+# by 60 KiB from one benchmark to the next.
 peak_memory() {
   local dir=$1 keys=$2 i
-  for ((i = 0; i < 9; i++)); do
+  for ((i = 0; i < 21; i++)); do
     (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color timeout 60 script -q -e -B /dev/null \
       -c "stty rows 25 cols 80 raw -echo; /usr/bin/time -o $work/rss -f %M $editor" >/dev/null 2>&1)
     cat "$work/rss"
-  done | sort -n | sed -n 5p
+  done | sort -n | sed -n 11p
 }
 
 repeated() { local out="" i; for ((i = 0; i < repeat; i++)); do out+=$1; done; printf '%s' "$out"; }
