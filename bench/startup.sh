@@ -41,9 +41,9 @@ measure() {
 # around each fault, so it moves by up to 200 KiB from run to run with where
 # address randomisation puts each shared library (the program itself is
 # loaded at a 64 KiB boundary, so its share stays the same); and the peak
-# that the kernel reports adds up counters kept per processor, which can
-# leave out up to a few hundred KiB at random. A median of nine still moved
-# by 60 KiB from one benchmark to the next.
+# that the kernel reports at exit reads up to 200 KiB below the VmHWM that
+# /proc showed a moment before, by another amount each run. A median of
+# nine still moved by 60 KiB from one benchmark to the next.
 peak_memory() {
   local dir=$1 keys=$2 i
   for ((i = 0; i < 21; i++)); do
