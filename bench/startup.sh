@@ -27,8 +27,9 @@ measure() {
   local dir=$1 keys=$2 log=$work/run
   rm -f "$log".*
   (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color timeout 120 script -q -e -B /dev/null -T "$log.timing" \
-    -m advanced -c "stty rows 25 cols 80 raw -echo; valgrind --tool=callgrind --log-file=/dev/null \
+    -m advanced -c "stty rows 25 cols 80 raw -echo; valgrind --tool=callgrind --demangle=no --log-file=/dev/null \
     --callgrind-out-file=$log.cg $editor" >/dev/null 2>&1) || { echo "the run in $dir with keys $(printf '%q' "$keys") failed" >&2; exit 1; }
+  editor_functions "$log.cg" >>"$work/functions-run"
   local instructions bytes
   instructions=$(sed -n 's/^totals: *//p' "$log.cg")
   bytes=$(awk '$1 == "O" { n += $3 } END { print n + 0 }' "$log.timing")
@@ -75,3 +76,11 @@ key_cost "one Down in the main menu" "$work/demo" "" "$down" q
 # Nine Downs reach the last row the list shows; every Down after scrolls.
 key_cost "one Down in the load list, scrolling" "$work/full" "l$(repeat=9 repeated "$down")" "$down" $'\e\e''q'
 row "peak resident memory, character editor open (KiB)" "$(peak_memory "$work/demo" "$open_form$leave_form")" ""
+
+# A function that runs but is not in the list is placed among the cold code,
+# where it costs another 64 KiB block of memory.
+unlisted=$(LC_ALL=C sort -u "$work/functions-run" | LC_ALL=C comm -23 - tools/hot-functions.txt | wc -l)
+if ((unlisted > 0)); then
+  echo "note: $unlisted functions that ran are not in tools/hot-functions.txt; the memory figure is higher" \
+    "than it need be until tools/hot-functions.sh is run and the program built again"
+fi

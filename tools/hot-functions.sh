@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Writes tools/hot-functions.txt: the program's functions that a usual
-# session runs (start, the load list, the character editor, Quit), as
-# callgrind sees them. The link puts them first in the text, side by side,
-# so that a run maps a few pages of code instead of nearly all of them;
-# functions missing from the list still link, only further out. Run it
-# again after larger changes, from the project's root, on a Release or
+# session runs (start, the main menu, the load list, the character editor,
+# Quit: what bench/startup.sh measures), as callgrind sees them. The link
+# puts them first in the text, side by side, so that a run maps a few pages
+# of code instead of nearly all of them; functions missing from the list
+# still link, only further out (bench/startup.sh says when some are). Run
+# it again after larger changes, from the project's root, on a Release or
 # RelWithDebInfo build (valgrind installed):
 #
 #   tools/hot-functions.sh [BUILD_DIR]
@@ -26,20 +27,7 @@ profile() {
 
 profile "$work/demo" 'l'$'\r\r''ece'$'\t\t'"$down"$'\e''ym'$'\e''q'
 profile "$work/full" "l$down$down$down$down$down$down$down$down$down$down$down"$'\e\e''q'
+profile "$work/demo" "$down$down$down$down$down$down$down$down$down$down$down"'q'
 
-# Callgrind names an object or a function once in full, "ob=(7) NAME", and
-# by its number alone after that, in each run's numbers.
-awk -v editor="$editor" '
-  FNR == 1 { split("", objects); split("", functions) }
-  function define(table, text,    id, name) {
-    id = text; sub(/\).*/, "", id); sub(/^\(/, "", id)
-    name = text; if (sub(/^\([0-9]+\) /, "", name)) table[id] = name
-    return table[id]
-  }
-  /^ob=/ { ob = define(objects, substr($0, 4)) }
-  /^cob=/ { define(objects, substr($0, 5)) }
-  /^cfn=/ { define(functions, substr($0, 5)) }
-  # Unnamed code (the PLT) and "(below main)" are not functions to place.
-  /^fn=/ { name = define(functions, substr($0, 4)); if (ob == editor && name ~ /^[A-Za-z_]/) print name }
-' "$work"/run.* | LC_ALL=C sort -u >tools/hot-functions.txt
+editor_functions "$work"/run.* >tools/hot-functions.txt
 echo "tools/hot-functions.txt: $(wc -l <tools/hot-functions.txt) functions"

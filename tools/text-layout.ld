@@ -6,3 +6,12 @@ SECTIONS {
   .fini : { KEEP(*(.fini)) }
   .plt : { *(.plt) }
 } INSERT BEFORE .text;
+
+/* What only a thrown exception reads goes after the text, out of the
+   read-only data that the dynamic linker reads at every start, so that
+   segment stays smaller than the 64 KiB the kernel would map of it. */
+SECTIONS {
+  .gcc_except_table : { *(.gcc_except_table .gcc_except_table.*) }
+  .eh_frame_hdr : { *(.eh_frame_hdr) }
+  .eh_frame : { KEEP(*(.eh_frame)) }
+} INSERT AFTER .text;
