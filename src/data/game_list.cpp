@@ -1,5 +1,6 @@
 #include "data/game_list.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -86,6 +87,8 @@ GameList scan_saved_games(const std::string& saves_dir) {
 
 GameList list_saved_games(const std::string& saves_dir, const std::vector<platform::FoundFile>& found_files) {
   GameList list;
+  // Only as many rows as there are files: the list lives for the whole run.
+  list.game_list.reserve(static_cast<int>(std::min(found_files.size(), std::size_t{game_list_room})));
   std::string path = saves_dir, row;
   row.reserve(game_row_length + 1);
   for (const platform::FoundFile& found : found_files) {

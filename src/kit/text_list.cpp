@@ -4,13 +4,12 @@
 
 namespace kit {
 
-// Room for the rows that lists usually hold, so that filling one allocates once.
-constexpr int rows_reserved = 256;
+TextList::TextList(int max_rows, int row_width) : max_rows_(max_rows), row_width_(row_width) {}
 
-TextList::TextList(int max_rows, int row_width) : max_rows_(max_rows), row_width_(row_width) {
-  const auto rows = static_cast<std::size_t>(std::clamp(max_rows, 0, rows_reserved));
-  text_.reserve(rows * static_cast<std::size_t>(std::max(row_width, 0)));
-  ends_.reserve(rows);
+void TextList::reserve(int rows) {
+  const auto room = static_cast<std::size_t>(std::clamp(rows, 0, std::max(max_rows_, 0)));
+  text_.reserve(room * static_cast<std::size_t>(std::max(row_width_, 0)));
+  ends_.reserve(room);
 }
 
 bool TextList::append(std::string_view text) {

@@ -11,7 +11,12 @@ namespace kit {
 // back to back in one buffer.
 class TextList {
  public:
+  // Holds nothing until rows are reserved or appended.
   TextList(int max_rows, int row_width);
+
+  // Room for `rows` rows (no more than the list takes), so that filling the
+  // list allocates once.
+  void reserve(int rows);
 
   // Cut to the row width; false (and nothing kept) when the list is full.
   bool append(std::string_view text);

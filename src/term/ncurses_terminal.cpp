@@ -21,6 +21,8 @@ namespace {
 // get_wch gives up after this long, so that a caught signal is acted on soon.
 constexpr int key_poll_ms = 100;
 
+constexpr ScreenImage blank_image{};
+
 std::string terminal_type() {
   const char* name = std::getenv("TERM");
   return name != nullptr && *name != '\0' ? name : "(none)";
@@ -87,7 +89,7 @@ void write_all(std::string_view bytes) {
 
 }  // namespace
 
-NcursesTerminal::NcursesTerminal() {
+NcursesTerminal::NcursesTerminal() : image_(&blank_image) {
   choose_character_type();
   termios modes{};
   if (tcgetattr(STDOUT_FILENO, &modes) == 0) {
@@ -156,10 +158,11 @@ void NcursesTerminal::end_full_screen() {
   key_window_ = nullptr;
   signals_.reset();
   full_screen_ = false;
+  image_ = &blank_image;
 }
 
 void NcursesTerminal::present(const ScreenImage& image, const CursorState& cursor) {
-  image_ = image;
+  image_ = &image;
   cursor_ = cursor;
   frame_pending_ = full_screen_;
 }
@@ -170,7 +173,7 @@ void NcursesTerminal::draw() {
   output_.clear();
   notice_shown_ = !placement.fits;
   if (placement.fits) {
-    writer_->write_screen(image_, cursor_, placement, size_, output_);
+    writer_->write_screen(*image_, cursor_, placement, size_, output_);
   } else {
     writer_->write_notice(size_notice(lines, cols, control_key_name(interrupt_character_)), size_, output_);
   }

@@ -39,7 +39,8 @@ class NcursesTerminal : public Terminal {
   void begin_full_screen() override;
   void end_full_screen() override;
   // Shown when the program next waits for a key, so that no frame is
-  // written that nobody would see.
+  // written that nobody would see. The image is not copied: it must stay
+  // as it is until the next present() or end_full_screen().
   void present(const ScreenImage& image, const CursorState& cursor) override;
   // Keys typed while the terminal is too small for the screen are dropped:
   // the user cannot see what they would act on.
@@ -65,7 +66,8 @@ class NcursesTerminal : public Terminal {
   // narrower (see the constructor).
   TerminalSize size_{};
   KeyCodes key_codes_;
-  ScreenImage image_{};
+  // The caller's, or a blank screen until one is presented.
+  const ScreenImage* image_;
   CursorState cursor_{CursorShape::hidden, 0, 0};
   std::optional<TerminationSignals> signals_;
 };

@@ -20,6 +20,8 @@ class Terminal {
   virtual void begin_full_screen() = 0;
   virtual void end_full_screen() = 0;
 
+  // The kit leaves the image as it is until it presents again or ends full
+  // screen, so a terminal may keep a reference to it rather than a copy.
   virtual void present(const ScreenImage& image, const CursorState& cursor) = 0;
 
   // Blocks until a key arrives.
