@@ -83,12 +83,13 @@ const term::ScreenImage& VirtualScreen::image() {
 }
 
 void VirtualScreen::compose() {
-  static constexpr term::ScreenImage blank{};
   // A backdrop over the whole screen leaves nothing of the blank base.
   const bool covered = !stack_.empty() && stack_.front()->rect_.row <= 0 && stack_.front()->rect_.col <= 0 &&
                        stack_.front()->rect_.bottom() >= term::screen_rows - 1 &&
                        stack_.front()->rect_.right() >= term::screen_cols - 1;
-  if (!covered) std::memcpy(image_.data(), blank.data(), sizeof image_);
+  // Filled rather than copied from a blank image, which would be a page of
+  // read-only data that every start maps.
+  if (!covered) image_.fill(std::array<term::Cell, term::screen_cols>{});
   for (const auto& layer : stack_) {
     const Rect& r = layer->rect_;
     if (layer->shadow_) cast_shadow(image_, r, layer->shadow_attr_);

@@ -21,8 +21,6 @@ namespace {
 // get_wch gives up after this long, so that a caught signal is acted on soon.
 constexpr int key_poll_ms = 100;
 
-constexpr ScreenImage blank_image{};
-
 std::string terminal_type() {
   const char* name = std::getenv("TERM");
   return name != nullptr && *name != '\0' ? name : "(none)";
@@ -89,7 +87,7 @@ void write_all(std::string_view bytes) {
 
 }  // namespace
 
-NcursesTerminal::NcursesTerminal() : image_(&blank_image) {
+NcursesTerminal::NcursesTerminal() {
   choose_character_type();
   termios modes{};
   if (tcgetattr(STDOUT_FILENO, &modes) == 0) {
@@ -158,7 +156,7 @@ void NcursesTerminal::end_full_screen() {
   key_window_ = nullptr;
   signals_.reset();
   full_screen_ = false;
-  image_ = &blank_image;
+  image_ = nullptr;
 }
 
 void NcursesTerminal::present(const ScreenImage& image, const CursorState& cursor) {
@@ -173,7 +171,8 @@ void NcursesTerminal::draw() {
   output_.clear();
   notice_shown_ = !placement.fits;
   if (placement.fits) {
-    writer_->write_screen(*image_, cursor_, placement, size_, output_);
+    // Before the first frame is presented there is nothing to show yet.
+    if (image_ != nullptr) writer_->write_screen(*image_, cursor_, placement, size_, output_);
   } else {
     writer_->write_notice(size_notice(lines, cols, control_key_name(interrupt_character_)), size_, output_);
   }

@@ -66,8 +66,9 @@ class NcursesTerminal : public Terminal {
   // narrower (see the constructor).
   TerminalSize size_{};
   KeyCodes key_codes_;
-  // The caller's, or a blank screen until one is presented.
-  const ScreenImage* image_;
+  // The caller's, from the last present(); none before the first or after
+  // the terminal is given back.
+  const ScreenImage* image_ = nullptr;
   CursorState cursor_{CursorShape::hidden, 0, 0};
   std::optional<TerminationSignals> signals_;
 };
