@@ -1,0 +1,127 @@
+# Makes the Debian package with CPack in a folder of the test's own and
+# checks it with dpkg-deb: its file name; that it holds exactly what a plain
+# install puts down, under /usr, owned by root with the usual modes; its
+# control fields; the licence in its copyright file; and that the program
+# in it runs. Called by CTest with BUILD_DIR, CPACK, WORK, VERSION and
+# LICENSE set.
+cmake_policy(VERSION 3.25)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    string(REPLACE ";" " " shown "${ARGN}")
+    message(FATAL_ERROR "${shown}: status ${status}\n${out}${errors}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+function(expect_match text pattern what)
+  if(NOT text MATCHES "${pattern}")
+    message(FATAL_ERROR "${what}: \"${text}\" does not match \"${pattern}\"")
+  endif()
+endfunction()
+
+run(dpkg --print-architecture)
+string(STRIP "${out}" architecture)
+run("${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK}/out")
+set(package "${WORK}/out/grimholt-editor_${VERSION}_${architecture}.deb")
+if(NOT EXISTS "${package}")
+  file(GLOB made "${WORK}/out/*.deb")
+  message(FATAL_ERROR "no ${package}; made: ${made}")
+endif()
+
+# The listing: "MODE OWNER SIZE DATE TIME ./PATH", a line each.
+run(dpkg-deb --contents "${package}")
+string(REGEX REPLACE "\n$" "" listing "${out}")
+string(REPLACE "\n" ";" listing "${listing}")
+set(packaged "")
+foreach(line IN LISTS listing)
+  if(NOT line MATCHES "^([-dl][rwxs-]+) ([^ ]+) +[0-9]+ [^ ]+ [^ ]+ \\./(.*)$")
+    message(FATAL_ERROR "unexpected line in the listing: ${line}")
+  endif()
+  set(mode "${CMAKE_MATCH_1}")
+  set(owner "${CMAKE_MATCH_2}")
+  set(path "${CMAKE_MATCH_3}")
+  if(NOT owner STREQUAL "root/root")
+    message(FATAL_ERROR "${path} is owned by ${owner}")
+  endif()
+  if(mode MATCHES "^d")
+    expect_match("${mode}" "^drwxr-xr-x$" "the mode of the folder ${path}")
+    expect_match("${path}" "^(usr/.*)?$" "a folder outside /usr")
+    continue()
+  endif()
+  if(path STREQUAL "usr/bin/grimholt-editor")
+    expect_match("${mode}" "^-rwxr-xr-x$" "the mode of ${path}")
+  else()
+    expect_match("${mode}" "^-rw-r--r--$" "the mode of ${path}")
+  endif()
+  list(APPEND packaged "${path}")
+endforeach()
+
+# What a plain install puts down, wherever it comes from, is in the package.
+run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${WORK}/install")
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${WORK}/install" "${WORK}/install/*")
+list(TRANSFORM installed PREPEND "usr/")
+list(SORT installed)
+list(SORT packaged)
+if(NOT packaged STREQUAL installed)
+  message(FATAL_ERROR "the package holds\n  ${packaged}\nthe install puts down\n  ${installed}")
+endif()
+foreach(expected IN ITEMS usr/bin/grimholt-editor usr/share/man/man1/grimholt-editor.1.gz
+                          usr/share/doc/grimholt-editor/copyright)
+  if(NOT expected IN_LIST packaged)
+    message(FATAL_ERROR "the package lacks /${expected}: ${packaged}")
+  endif()
+endforeach()
+
+macro(field name)
+  run(dpkg-deb --field "${package}" ${name})
+  string(STRIP "${out}" ${name})
+endmacro()
+field(Package)
+field(Version)
+field(Architecture)
+field(Depends)
+field(Recommends)
+field(Section)
+field(Maintainer)
+field(Description)
+expect_match("${Package}" "^grimholt-editor$" "Package")
+expect_match("${Version}" "^${VERSION}$" "Version")
+expect_match("${Architecture}" "^${architecture}$" "Architecture")
+# From the libraries the program links: the C library and ncursesw; libcups
+# is loaded only to print.
+expect_match("${Depends}" "(^|, )libc6 \\(>= [0-9.]+\\)(,|$)" "Depends")
+expect_match("${Depends}" "(^|, )libncursesw6 \\(>= [0-9.]+\\)(,|$)" "Depends")
+if(Depends MATCHES "cups|stdc\\+\\+|gcc-s")
+  message(FATAL_ERROR "Depends names a library the program does not link: ${Depends}")
+endif()
+expect_match("${Recommends}" "^libcups2(t64)?$" "Recommends")
+expect_match("${Section}" "^games$" "Section")
+expect_match("${Maintainer}" "^The Grimholt Save Game Editor authors" "Maintainer")
+expect_match("${Description}" "^editor for the saved games of the role-playing game Grimholt\n .*byte for byte"
+             "Description")
+
+run(dpkg-deb --extract "${package}" "${WORK}/root")
+# The copyright file gives the licence's terms whole, as LICENSE has them.
+file(READ "${WORK}/root/usr/share/doc/grimholt-editor/copyright" copyright)
+file(READ "${LICENSE}" licence)
+expect_match("${copyright}" "\nFiles: \\*\nCopyright: 2026 The Grimholt Save Game Editor authors\nLicense: Expat\n"
+             "the copyright file")
+string(REGEX REPLACE "^.*\nLicense: Expat\n" "" terms "${copyright}")
+string(REGEX REPLACE "\n \\.\n" "\n\n" terms "${terms}")
+string(REGEX REPLACE "(^|\n) " "\\1" terms "${terms}")
+string(REGEX REPLACE "^.*\nCopyright \\(c\\) [^\n]+\n\n" "" licence_terms "${licence}")
+if(NOT terms STREQUAL licence_terms)
+  message(FATAL_ERROR "the copyright file's terms:\n${terms}\ndiffer from LICENSE's:\n${licence_terms}")
+endif()
+
+run(gzip --decompress --stdout "${WORK}/root/usr/share/man/man1/grimholt-editor.1.gz")
+expect_match("${out}" "^\\.TH GRIMHOLT" "the manual page")
+
+run("${WORK}/root/usr/bin/grimholt-editor" --version)
+expect_match("${out}" "^Grimholt Save Game Editor ${VERSION}\n" "--version of the packaged program")
+
+file(REMOVE_RECURSE "${WORK}")
