@@ -76,6 +76,13 @@ peak_memory() {
 
 repeated() { local out="" i; for ((i = 0; i < repeat; i++)); do out+=$1; done; printf '%s' "$out"; }
 
+# The columns, without the blanks that would end a line.
+line() {
+  local text
+  text=$(printf '%-48s %12s %8s %10s %s' "$@")
+  printf '%s\n' "${text%"${text##*[! ]}"}"
+}
+
 over=0
 # LABEL FIGURE BYTES LIMIT: one line of the table.
 row() {
@@ -83,7 +90,7 @@ row() {
   if [[ $4 =~ ^[0-9]+$ ]]; then
     if (($2 > $4)); then verdict=over; over=1; else verdict=ok; fi
   fi
-  printf '%-48s %12s %8s %10s %s\n' "$1" "$2" "$3" "$4" "$verdict"
+  line "$1" "$2" "$3" "$4" "$verdict"
 }
 
 # One key: BEFORE the presses, KEY pressed, AFTER them to the end.
@@ -98,7 +105,7 @@ key_cost() {
 open_form='l'$'\r\r''ece'
 leave_form=$'\e''ym'$'\e''q'
 
-printf '%-48s %12s %8s %10s\n' "case" "instructions" "bytes" "at most"
+line "case" "instructions" "bytes" "at most" ""
 read -r bare_instructions b < <(measure "$bare" "$work/demo" q)
 row "start -> key, the bare ncursesw program" "$bare_instructions" "$b" ""
 read -r i b < <(measure "$editor" "$work/demo" q)
@@ -110,7 +117,7 @@ key_cost "one Down in the main menu" "$work/demo" "" "$down" q 15000
 # Nine Downs reach the last row the list shows; every Down after scrolls.
 key_cost "one Down in the load list, scrolling" "$work/full" "l$(repeat=9 repeated "$down")" "$down" $'\e\e''q' 30000
 { read -r editor_peak; read -r bare_peak; } < <(peak_memory "$work/demo" "$open_form$leave_form")
-printf '%-48s %12s\n' "peak resident memory (KiB)" ""
+line "peak resident memory (KiB)" "" "" "" ""
 row "  the bare ncursesw program" "$bare_peak" "" ""
 row "  the editor, character editor open" "$editor_peak" "" "$((bare_peak * 5 / 4))"
 exit "$over"
