@@ -37,7 +37,9 @@ count_tests() {
   runs+=("$label $((total - failures))/$total")
 }
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# The plain build is built as it is installed and packaged (Release: -O3,
+# where GCC warns of more than at -O2).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j "$jobs"
 count_tests plain ctest --test-dir build --output-on-failure -j "$jobs"
 # The end-to-end tests again under an eight-colour terminal and a monochrome
