@@ -16,7 +16,18 @@ passed=0
 failed=0
 runs=()
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+summed_up=false
+# A step that stops the script (a build that fails) counts as one failure,
+# so that the last line is the count whatever happens.
+finish() {
+  local status=$?
+  rm -f "$log"
+  if ! $summed_up; then
+    echo "tools/test.sh stopped early (status $status); runs so far: ${runs[*]:-none}"
+    echo "$passed passed, $((failed + 1)) failed"
+  fi
+}
+trap finish EXIT
 
 # LABEL COMMAND...: runs ctest, its output shown, and counts its tests.
 count_tests() {
@@ -62,6 +73,7 @@ passed=$((passed + fuzz_passed))
 failed=$((failed + fuzz_failed))
 runs+=("fuzz $fuzz_passed/$((fuzz_passed + fuzz_failed))")
 
+summed_up=true
 echo "tests run (passed/run): ${runs[*]}"
 echo "$passed passed, $failed failed"
 ((failed == 0))
