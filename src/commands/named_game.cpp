@@ -7,6 +7,7 @@
 #include "data/game_list.h"
 #include "data/game_selection.h"
 #include "data/program_state.h"
+#include "platform/paths.h"
 
 namespace commands {
 
@@ -18,11 +19,8 @@ platform::Done load_named_game(PrintSession& session, std::string_view save) {
   for (const std::string& warning : catalogue->warnings) session.warnings += warning + "\n";
 
   // A path names its own directory; a plain name one in SAVES/.
-  const std::size_t slash = save.rfind('/');
-  const std::string directory =
-      slash == std::string_view::npos ? state.paths.saves_dir : std::string(save.substr(0, slash + 1));
-  const std::string_view name = slash == std::string_view::npos ? save : save.substr(slash + 1);
-  auto selection = data::select_saved_game(directory, name);
+  const std::string directory = platform::has_directory(save) ? platform::directory_of(save) : state.paths.saves_dir;
+  auto selection = data::select_saved_game(directory, platform::file_name_of(save));
   if (!selection) return selection.refusal();
   data::CurrentGame& game = state.current_game;
   data::make_current(game, std::move(selection).value());

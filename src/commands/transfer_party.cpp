@@ -8,7 +8,7 @@
 #include "data/party_transfer.h"
 #include "data/program_state.h"
 #include "platform/binary_file.h"
-#include "platform/directory.h"
+#include "platform/paths.h"
 #include "platform/fixed_text.h"
 #include "screen/boxes.h"
 #include "screen/selection_form.h"

@@ -1,7 +1,7 @@
 #include "data/current_game.h"
 
 #include "data/game_write.h"
-#include "platform/directory.h"
+#include "platform/paths.h"
 
 namespace data {
 

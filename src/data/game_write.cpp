@@ -1,6 +1,6 @@
 #include "data/game_write.h"
 
-#include "platform/directory.h"
+#include "platform/paths.h"
 
 namespace data {
 

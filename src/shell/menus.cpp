@@ -13,7 +13,7 @@
 #include "screen/colour_roles.h"
 #include "screen/menu_actions.h"
 #include "screen/menu_table.h"
-#include "shell/status_window.h"
+#include "screen/status_window.h"
 
 namespace shell {
 namespace {
@@ -31,7 +31,7 @@ kit::MenuAction command(commands::Session& session, commands::Command run) {
 }
 
 // "Load  " shows the current game in the status window once it is done.
-kit::MenuAction load(commands::Session& session, StatusWindow& status) {
+kit::MenuAction load(commands::Session& session, screen::StatusWindow& status) {
   return [&session, &status](kit::Menu&) {
     commands::run_command(session, commands::load_game);
     const data::CurrentGame& game = session.state.current_game;
@@ -47,7 +47,7 @@ ProgramMenus::ProgramMenus(kit::Kit& kit)
                 kit::Border::double_line),
       main_menu(kit, {9, 35, kit::kFitItems, kit::kFitItems}, kMenuColour, kit::Border::double_line) {}
 
-void build_menus(ProgramMenus& menus, commands::Session& session, StatusWindow& status) {
+void build_menus(ProgramMenus& menus, commands::Session& session, screen::StatusWindow& status) {
   const screen::MenuEntry edit_entries[] = {
       {0, 0, "Characters", "Edit Characters.", command(session, commands::edit_characters)},
       {1, 0, "Party     ", "Edit Party information.", command(session, commands::edit_party)},

@@ -6,9 +6,11 @@ namespace commands {
 struct Session;
 }
 
-namespace shell {
-
+namespace screen {
 class StatusWindow;
+}
+
+namespace shell {
 
 // The main menu at row 9, column 35 and the Edit menu hanging below its
 // "Edit  " item. The Edit menu is built first, as the main menu refers to it.
@@ -22,6 +24,6 @@ struct ProgramMenus {
 // line's place, then the main menu. Every command runs through
 // commands::run_command; the session and the status window must outlive
 // the menus.
-void build_menus(ProgramMenus& menus, commands::Session& session, StatusWindow& status);
+void build_menus(ProgramMenus& menus, commands::Session& session, screen::StatusWindow& status);
 
 }  // namespace shell
