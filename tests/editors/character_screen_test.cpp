@@ -162,9 +162,11 @@ TEST_F(CharacterScreen, BarRunsInBarColoursAndLeavesStandardOnes) {
     display.type(keys::right);
     display.probe([&](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 16), "Next Character. "); });
     display.type(keys::right);
-    display.probe([&](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 22), "Print this Character. "); });
+    display.probe(
+        [&](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 22), "Print this Character. "); });
     display.type(keys::right);
-    display.probe([&](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 25), "Return to the Main Menu. "); });
+    display.probe(
+        [&](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 25), "Return to the Main Menu. "); });
     display.type(keys::enter);
     editors::character_editor(bar_kit, bar_state);
     EXPECT_TRUE(display.script_done());

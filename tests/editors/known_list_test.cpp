@@ -42,13 +42,8 @@ const ListCase list_cases[] = {
      "GRIMHOLT.LST lists no formulae."},
 };
 
-class KnownList : public testing::TestWithParam<ListCase> {
+class KnownList : public test_support::ProgramTest, public testing::WithParamInterface<ListCase> {
  protected:
-  KnownList() {
-    screen::apply_screen_settings(kit);
-    kit.message_line().place({24, 0, 1, 80});
-  }
-
   static std::string name(int i) { return std::string(GetParam().noun) + (i < 10 ? " 0" : " ") + std::to_string(i); }
 
   // A catalogue of `count` names of the list's kind.
@@ -63,8 +58,6 @@ class KnownList : public testing::TestWithParam<ListCase> {
   std::span<std::uint8_t> flags() { return GetParam().list->flags(buffers); }
   void run() { editors::run_known_list(kit, catalogue, buffers, *GetParam().list); }
 
-  test_support::ScriptedTerminal terminal;
-  kit::Kit kit{terminal};
   data::Catalogue catalogue;
   data::EditBuffers buffers;
 };
@@ -164,8 +157,7 @@ TEST_P(KnownList, WithoutNamesOnlyAMessageShows) {
   EXPECT_EQ(flags()[0], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, KnownList, testing::ValuesIn(list_cases),
-                         test_support::NamedAfter<&ListCase::name>{});
+INSTANTIATE_TEST_SUITE_P(Lists, KnownList, testing::ValuesIn(list_cases), test_support::NamedAfter<&ListCase::name>{});
 
 class KnownListsInTheEditor : public CharacterEditorTest {};
 
@@ -192,11 +184,11 @@ TEST_F(KnownListsInTheEditor, MarksReachTheFileWithTheCharacter) {
   EXPECT_NE(titles[0].find("[ Saints ]"), std::string::npos) << titles[0];
   EXPECT_NE(titles[1].find("[ Formulas ]"), std::string::npos) << titles[1];
 
-  fixtures::Bytes expected = before;
+  fixtures::Bytes expected = game_bytes;
   const std::size_t record = data::save_layout::record_offset(0);
   expected[record + data::record_layout::saint_bits] = 0x40;    // saint 1
   expected[record + data::record_layout::formula_bits] = 0x01;  // formula 0
-  EXPECT_EQ(fixtures::read_file(path), expected);
+  EXPECT_EQ(fixtures::read_file(game_path), expected);
 }
 
 }  // namespace
