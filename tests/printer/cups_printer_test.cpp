@@ -111,7 +111,7 @@ class SilentServer {
 };
 
 TEST(CupsPrinterWithoutServer, NoServerListeningIsNotReadyAtOnce) {
-  fixtures::TempDir directory;
+  const fixtures::TempDir directory(fixtures::TempDir::ForSockets{});
   const CupsClientSettings settings(directory.path() + "sock", directory.path());
   printer::CupsPrinter printer(test_timeout);
   const auto start = Clock::now();
@@ -123,7 +123,7 @@ TEST(CupsPrinterWithoutServer, NoServerListeningIsNotReadyAtOnce) {
 }
 
 TEST(CupsPrinterWithoutServer, AServerThatNeverAnswersIsNotReadyWithinTheTimeout) {
-  fixtures::TempDir directory;
+  const fixtures::TempDir directory(fixtures::TempDir::ForSockets{});
   const SilentServer server(directory.path() + "sock");
   const CupsClientSettings settings(directory.path() + "sock", directory.path());
   printer::CupsPrinter printer(test_timeout);
