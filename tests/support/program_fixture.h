@@ -9,21 +9,20 @@
 #include "data/program_state.h"
 #include "data/saved_game.h"
 #include "fixtures/fixtures.h"
-#include "kit/kit.h"
 #include "platform/binary_file.h"
 #include "platform/open_error.h"
 #include "screen/screen_settings.h"
 #include "support/fake_printer.h"
-#include "support/scripted_terminal.h"
+#include "support/kit_fixture.h"
 
 namespace test_support {
 
-// What the editor, report and shell tests start from: a scripted terminal
-// with a kit on it, set up as start-up sets it up; a temporary game
+// What the editor, report and shell tests start from: the kit on the
+// scripted terminal, set up as start-up sets it up; a temporary game
 // directory holding an empty SAVES/; the program's state over that
 // directory; and a printer that keeps what it is sent. load() puts a saved
 // game in SAVES/ and makes it the current game.
-class ProgramTest : public testing::Test {
+class ProgramTest : public KitTest {
  protected:
   static constexpr const char* kGameFile = "GHSAVE01.SAV";
 
@@ -58,8 +57,6 @@ class ProgramTest : public testing::Test {
     return text;
   }
 
-  ScriptedTerminal terminal;
-  kit::Kit kit{terminal};
   fixtures::TempDir dir;
   std::string saves = dir.make_directory("SAVES");
   data::ProgramState state{data::game_paths_in(dir.path())};
