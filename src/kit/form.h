@@ -203,6 +203,9 @@ class Form {
   Spot cursor_{};
   Spot subject_{};
   int pos_ = 0;
+  // The last position was typed and the cursor stayed on it: no further
+  // character fits until the cursor moves.
+  bool typed_full_ = false;
   bool insert_mode_ = false;
   FieldError pending_error_ = FieldError::none;
   std::optional<FieldCommand> last_command_;
