@@ -7,6 +7,7 @@
 #include "data/party_transfer.h"
 #include "data/program_state.h"
 #include "data/write_after_backup.h"
+#include "kit/kit.h"
 #include "platform/binary_file.h"
 #include "platform/directory.h"
 #include "platform/fixed_text.h"
@@ -73,6 +74,8 @@ bool copy_party(kit::Kit& kit, data::ProgramState& state, platform::BinaryFile& 
     return false;
   }
   const bool with_fame = screen::prompt_box(kit, {kFameQuestion}, screen::centred, "YN") == 'Y';
+  // The backup and the copy take a while; the question is gone meanwhile.
+  kit.present();
   const std::optional<data::PartyCopy> copy = data::read_party_copy(source, party.party_slots, with_fame);
   if (!copy) {
     screen::message_box(kit, source_unreadable_text(data::game_file_name(state.current_game)));

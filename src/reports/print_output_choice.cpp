@@ -4,6 +4,7 @@
 
 #include "data/game_paths.h"
 #include "kit/form_results.h"
+#include "kit/kit.h"
 #include "platform/fixed_text.h"
 #include "platform/text_file_output.h"
 #include "reports/print_to_form.h"
@@ -35,6 +36,8 @@ std::unique_ptr<platform::PrintOutput> choose_print_output(kit::Kit& kit, const 
   switch (screen::prompt_box(kit, {kFileOrPrinterQuestion}, screen::centred, "FP")) {
     case 'F': return print_file(kit, paths);
     case 'P':
+      // The look can wait on the print server; the question is gone meanwhile.
+      kit.present();
       if (platform::printer_ready(printer)) return printer.open_job(job_title);
       screen::message_box(kit, kPrinterNotAvailableText);
       return nullptr;

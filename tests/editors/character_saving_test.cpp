@@ -61,6 +61,24 @@ TEST_F(CharacterSaving, FirstSaveOfTheRunMakesTheBackup) {
   }
 }
 
+// The backup and the write keep the editor from reading keys for a while:
+// the answered question is off the terminal before either begins.
+TEST_F(CharacterSaving, TheScreenIsShownBeforeTheBackupAndTheWrite) {
+  load(game_of({character("Anna")}));
+  std::vector<std::string> screens;
+  terminal.watch_flushes([&](const test_support::ScriptedTerminal& t) {
+    EXPECT_FALSE(std::filesystem::exists(backup()));
+    EXPECT_EQ(fixtures::read_file(path), before);
+    screens.push_back(t.row_text(24));
+  });
+  save_name("Xav");
+  terminal.type(letter('M'));
+  editors::character_editor(kit, state);
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_EQ(screens[0].find("Do you want to exit"), std::string::npos) << screens[0];
+  EXPECT_TRUE(std::filesystem::exists(backup()));
+}
+
 // A backup that cannot be made stops the save with a message naming the
 // file and the reason; the edit stays in the form, so once the cause is
 // gone F10 saves it.

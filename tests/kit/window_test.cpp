@@ -22,6 +22,7 @@ class WindowTest : public testing::Test {
 
   std::string terminal_row(int row, int col, int count) {
     terminal.present(screen(), kit.cursor());
+    terminal.flush();
     return terminal.text(row, col, count);
   }
 

@@ -53,6 +53,18 @@ TEST_F(PartyReport, ThePrinterGetsTheWholeReportAsOneJob) {
   EXPECT_EQ(printer.printed[0].text, header + sheet_of(2) + sheet_of(0) + sheet_of(1));
 }
 
+TEST_F(PartyReport, EachMembersBannerIsShownWhileItsSheetGoesOut) {
+  WatchedPrinter watched(terminal);
+  terminal.type(letter('p'));
+  reports::party_report(kit, state, watched);
+  ASSERT_EQ(watched.at_write.size(), 4u) << "the header, then three sheets";
+  EXPECT_EQ(watched.at_write[0].find(" Printing "), std::string::npos) << watched.at_write[0];
+  const char* const banners[] = {" Printing Cuno ", " Printing Ada ", " Printing Bero "};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NE(watched.at_write[i + 1].find(banners[i]), std::string::npos) << watched.at_write[i + 1];
+  }
+}
+
 TEST_F(PartyReport, NoGameOrNoPartyIsSaidAndNothingIsAsked) {
   state.current_game.party.party_size = 0;
   expect_message("No characters found in party");

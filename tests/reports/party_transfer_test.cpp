@@ -232,6 +232,39 @@ TEST_F(PartyTransfer, TheClosingBoxStandsAtRowSixteen) {
   EXPECT_TRUE(terminal.script_done());
 }
 
+TEST_F(PartyTransfer, CharactersPastTheEndOfTheNameAreDropped) {
+  make_games(game("Src", 2, {0}, kSourceValues, 0x11), game("Dst", 2, {1}, kDestinationValues, 0x22));
+  load_source();
+  choose("GHSAVE2.SAV  x");
+  terminal.type(letter('n'));
+  std::string screen;
+  note_screen(screen);
+  terminal.type(letter('z'));
+  reports::transfer_party(kit, state);
+  EXPECT_NE(screen.find("     Party transfered      "), std::string::npos) << screen;
+  EXPECT_EQ(fixtures::read_file(destination_path),
+            transferred(source_before, destination_before, {0}, {1}, false));
+  EXPECT_EQ(terminal.beeps(), (std::vector<test_support::ScriptedTerminal::Beep>{{10, 100}, {10, 100}}));
+}
+
+// The backup and the copy keep the program from reading keys for a while:
+// the answered question is off the terminal before either begins.
+TEST_F(PartyTransfer, TheScreenIsShownBeforeTheCopy) {
+  make_games(game("Src", 2, {0}, kSourceValues, 0x11), game("Dst", 2, {1}, kDestinationValues, 0x22));
+  load_source();
+  std::vector<std::string> screens;
+  terminal.watch_flushes([&](const test_support::ScriptedTerminal& t) {
+    EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
+    screens.push_back(t.dump());
+  });
+  choose("GHSAVE2.SAV");
+  terminal.type({letter('y'), letter('z')});
+  reports::transfer_party(kit, state);
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_EQ(screens[0].find("Transfer Fame and Fortune"), std::string::npos) << screens[0];
+  EXPECT_NE(fixtures::read_file(destination_path), destination_before);
+}
+
 struct RefusalCase {
   const char* what;
   std::function<void(fixtures::TempDir&)> prepare;
