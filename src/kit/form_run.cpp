@@ -17,23 +17,32 @@ constexpr std::string_view kQuitQuestion = "Do you want to quit this form [y/n] 
 }  // namespace
 
 FormResult Form::run(int start_item) {
+  std::optional<Spot> start;
+  for (int i = 0; i < item_count() && !start; ++i) start = first_spot_of((start_item + i) % item_count(), false);
+  return run_from(start, 0);
+}
+
+FormResult Form::resume() {
+  if (!has_spot_) return run(0);
+  return run_from(cursor_, pos_);
+}
+
+FormResult Form::run_from(std::optional<Spot> start, int pos) {
   if (!shown()) show();
   running_ = true;
   pending_error_ = FieldError::none;
   last_command_.reset();
-  std::optional<Spot> start;
-  for (int i = 0; i < item_count() && !start; ++i) start = first_spot_of((start_item + i) % item_count(), false);
   has_spot_ = start.has_value();
   if (has_spot_) cursor_ = subject_ = *start;
-  const FormResult result = run_loop();
+  const FormResult result = run_loop(pos);
   end_of_run();
   return result;
 }
 
-FormResult Form::run_loop() {
+FormResult Form::run_loop(int start_pos) {
   FormResult result = FormResult::stopped_by_hook;
   if (!begin_hook_ || begin_hook_(*this) == HookResult::go_on) {
-    if (has_spot_) enter(cursor_, 0);
+    if (has_spot_) enter(cursor_, start_pos);
     for (;;) {
       if (pending_error_ != FieldError::none) report_pending_error();
       if (has_spot_) {

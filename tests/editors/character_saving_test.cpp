@@ -164,6 +164,30 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
   }
 }
 
+// After a refused save the user goes on where F10 was pressed, not at the
+// name field.
+TEST_F(CharacterSaving, AfterAFailedSaveTheCursorIsWhereItWas) {
+  load(game_of({character("Anna")}));
+  state.backups = data::Backups(false);
+  std::optional<test_support::FileSizeLimit> limit;
+  term::CursorState at_f10{};
+  terminal.type({letter('E'), keys::down, keys::down, keys::right});
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
+    at_f10 = t.cursor();
+    limit.emplace(data::save_layout::record_offset(0));
+  });
+  terminal.type({keys::f10, letter('y')});
+  terminal.type(keys::escape);  // the message box
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
+    EXPECT_NE(at_f10.row, 4) << "the test starts away from the name field";
+    EXPECT_EQ(t.cursor(), at_f10) << t.dump();
+    limit.reset();
+  });
+  terminal.type({keys::f10, letter('y'), letter('M')});
+  editors::character_editor(kit, state);
+  EXPECT_TRUE(terminal.script_done());
+}
+
 // Escape after a failed save throws the edit away: the record is read
 // again and the file stays as it was.
 TEST_F(CharacterSaving, FailedSaveCanBeAbandoned) {

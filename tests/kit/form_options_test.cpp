@@ -132,6 +132,25 @@ TEST_F(OptionsTest, AFieldTypedFullWithNowhereToGoDropsFurtherCharacters) {
   }
 }
 
+TEST_F(OptionsTest, ResumeGoesOnWhereTheLastRunEnded) {
+  add(0, 1, 1);
+  add(1, 2, 1);
+  add(2, 3, 1);
+  only(0);
+  terminal.probe([&](const auto&) { check_cursor(4, 12) /* a form not run yet starts at its first field */; });
+  terminal.type(k::escape);
+  EXPECT_EQ(form.resume(), kit::FormResult::abandoned);
+  terminal.type({k::down, k::down, term::Key::character('4')});
+  terminal.probe([&](const auto&) { check_cursor(6, 13); });
+  terminal.type(k::f10);
+  EXPECT_EQ(form.run(0), kit::FormResult::accepted);
+  terminal.probe([&](const auto&) { check_cursor(6, 13); });
+  terminal.type({term::Key::character('2'), k::f10});
+  EXPECT_EQ(form.resume(), kit::FormResult::accepted);
+  EXPECT_EQ(values[2], 42);
+  EXPECT_TRUE(terminal.script_done());
+}
+
 TEST_F(OptionsTest, CrossFieldEdgesOnTheSameRow) {
   add(0, 1, 10);
   add(1, 1, 1);
