@@ -114,6 +114,28 @@ TEST_F(PartyReport, AHeaderThatCannotBeReadStopsTheReportBeforeAnySheet) {
   EXPECT_EQ(terminal.beeps().size(), 1u) << "one box: nothing is read back after the report";
 }
 
+// A record that cannot be read ends the report with one box naming the file
+// and the slot, even when the character the editor shows lies beyond it in
+// the file: nothing of the editor's is read again.
+TEST_F(PartyReport, AnUnreadableMemberGivesOneBoxAndEndsTheReport) {
+  state.current_game.party.party_slots = {0, 1, 2};
+  state.current_slot = 2;
+  {
+    auto file = platform::BinaryFile::open(game_path, platform::FileMode::read_only);
+    ASSERT_TRUE(data::read_character(file.value(), 2, state.catalogue, state.edit_buffers));
+  }
+  const std::string editors_sheet = sheet_of(2);
+  std::filesystem::resize_file(game_path, data::save_layout::record_offset(1) + 10);
+  print_to_file("PARTY.TXT");
+  expect_message("GHSAVE01.SAV holds no whole character record in slot 1.");
+  run();
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_EQ(terminal.beeps().size(), 1u) << "one box";
+  EXPECT_EQ(file_text("PARTY.TXT"), header + sheet_of(0));
+  EXPECT_EQ(state.current_slot, 2);
+  EXPECT_EQ(reports::character_sheet_text(state.edit_buffers, state.catalogue), editors_sheet);
+}
+
 // The party's last member (slot 2) has lost the end of its record since the
 // game was loaded.
 class PartyReportOfACutFile : public PartyReport {
