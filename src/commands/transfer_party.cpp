@@ -86,7 +86,7 @@ platform::Outcome<bool> transfer(Session& session) {
   auto destination = data::open_saved_game(path.value());
   if (!destination) {
     // As after any failed open of a saved game: load one again first.
-    game.game_loaded = false;
+    data::unload_game(game);
     return destination.refusal();
   }
   // A link, or another spelling of the name on a disk that ignores case.

@@ -123,9 +123,9 @@ TEST(ScanSavedGames, FileThatCannotBeOpenedGetsARow) {
 // Rows are found by the name of the file on disk, not by the name they show.
 TEST(ListedRow, FindsTheRowOfTheFileAsSpeltOnDisk) {
   const fixtures::TempDir directory;
-  const data::GameList list = data::list_saved_games(directory.path(), {{"GHSAVE1.SAV", "ghsave1.sav"},
-                                                                       {"GHSAVE2.SAV", "GHSAVE2.SAV"},
-                                                                       {"ghsave2.sav", "ghsave2.sav"}});
+  const data::GameList list = data::list_saved_games(
+      directory.path(),
+      {{"GHSAVE1.SAV", "ghsave1.sav"}, {"GHSAVE2.SAV", "GHSAVE2.SAV"}, {"ghsave2.sav", "ghsave2.sav"}});
   const std::string first = "GHSAVE1.SAV  (cannot be read)";
   EXPECT_EQ(data::listed_row(list, "ghsave1.sav"), first);
   EXPECT_EQ(data::listed_row(list, "GHSAVE1.SAV"), std::nullopt) << "no file of that spelling was listed";

@@ -97,8 +97,8 @@ TEST_F(Load, TheStatusShowsTheLoadedGameWhateverTheCaseOfItsName) {
     const char* folder;
     const char* file;
   };
-  for (const Case c : {Case{"lower-case file", "SAVES", "ghsave1.sav"}, Case{"lower-case folder", "saves", "GHSAVE1.SAV"},
-                       Case{"both", "saves", "GhSave1.Sav"}}) {
+  for (const Case c : {Case{"lower-case file", "SAVES", "ghsave1.sav"},
+                       Case{"lower-case folder", "saves", "GHSAVE1.SAV"}, Case{"both", "saves", "GhSave1.Sav"}}) {
     SCOPED_TRACE(c.what);
     std::filesystem::rename(saves + "GHSAVE1.SAV", saves + c.file);
     std::filesystem::rename(saves, dir.path() + c.folder);
