@@ -89,8 +89,6 @@ BannerBox::BannerBox(kit::Kit& kit, const BoxLines& lines, BoxPlace place)
   for (std::size_t i = 0; i < lines.size(); ++i) {
     window_->write_centred(static_cast<int>(i), box_line(lines, i), colour::box);
   }
-  // No key is read while the work goes on, so the box is shown at once.
-  kit.present();
 }
 
 BannerBox::~BannerBox() { close(); }

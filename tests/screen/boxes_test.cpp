@@ -181,24 +181,6 @@ TEST_F(Boxes, BannerCentresItsLinesAndStaysUntilClosed) {
   EXPECT_EQ(terminal.row_text(12), std::string(80, ' '));
 }
 
-// Nothing reads a key while the work under a banner goes on: the terminal
-// shows it as it opens, once, and keeps it until the next key shows the
-// screen without it.
-TEST_F(Boxes, ABannerIsShownAsItOpens) {
-  terminal.type(keys::enter);
-  kit.read_key();
-  const int frames = terminal.frames();
-  auto banner = screen::open_banner_box(kit, {"Reading GRIMHOLT.LST"}, screen::centred);
-  EXPECT_EQ(terminal.frames(), frames + 1);
-  EXPECT_EQ(terminal.text(12, 29, 20), "Reading GRIMHOLT.LST");
-  screen::close_banner_box(banner);
-  EXPECT_EQ(terminal.frames(), frames + 1);
-  EXPECT_EQ(terminal.text(12, 29, 20), "Reading GRIMHOLT.LST");
-  terminal.type(keys::enter);
-  kit.read_key();
-  EXPECT_EQ(terminal.row_text(12), std::string(80, ' '));
-}
-
 TEST_F(Boxes, BannerCentresShorterLines) {
   auto banner = screen::open_banner_box(kit, {"Printing character sheet", "wait"}, {5, 3});
   terminal.type(keys::enter);
