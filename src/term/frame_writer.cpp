@@ -45,6 +45,14 @@ FrameWriter::ChangedRows FrameWriter::changed_rows(const ScreenImage& now, const
 FrameWriter::FrameWriter(TerminalControls controls, GlyphTable glyphs)
     : controls_(std::move(controls)), glyphs_(std::move(glyphs)) {}
 
+void FrameWriter::replace_controls(TerminalControls controls) {
+  controls_ = std::move(controls);
+  looks_.clear();
+  look_number_.fill(0);
+  forget_attribute();
+  invalidate();
+}
+
 FrameWriter::Look& FrameWriter::first_look(std::uint8_t attr) {
   looks_.push_back(Look{map_attribute(attr, controls_.kind), {}, false});
   look_number_[attr] = static_cast<std::uint16_t>(looks_.size());

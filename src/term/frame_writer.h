@@ -36,6 +36,9 @@ class FrameWriter {
 
   // The terminal's screen is no longer known to be what was written.
   void invalidate() { whole_ = true; }
+  // Other controls for the same terminal, such as those without colour; the
+  // next frame is written whole.
+  void replace_controls(TerminalControls controls);
 
   const TerminalControls& controls() const { return controls_; }
 

@@ -117,6 +117,8 @@ NcursesTerminal::NcursesTerminal() {
 // its start, the full-screen mode, as the last thing on the user's screen.)
 NcursesTerminal::~NcursesTerminal() { end_full_screen(); }
 
+void NcursesTerminal::show_without_colour() { writer_->replace_controls(read_terminal_controls(ColourUse::none)); }
+
 void NcursesTerminal::begin_full_screen() {
   if (full_screen_) return;
   if (taken_over_once_) throw std::logic_error("the terminal is taken over only once");

@@ -35,6 +35,7 @@ class NcursesTerminal : public Terminal {
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
   bool has_colour() const override { return writer_->controls().kind != DisplayKind::monochrome; }
+  void show_without_colour() override;
   // Only once in the life of the object.
   void begin_full_screen() override;
   void end_full_screen() override;

@@ -37,11 +37,12 @@ std::string_view ColourControls::expanded(Expansions& expansions, const std::str
 
 bool can_address_cursor() { return current_capabilities().cup != nullptr; }
 
-TerminalControls read_terminal_controls() {
+TerminalControls read_terminal_controls(ColourUse colour_use) {
   const Capabilities entry = current_capabilities();
   TerminalControls controls;
   const bool can_set_colours =
-      (entry.setaf != nullptr && entry.setab != nullptr) || (entry.setf != nullptr && entry.setb != nullptr);
+      colour_use == ColourUse::as_the_terminal_has &&
+      ((entry.setaf != nullptr && entry.setab != nullptr) || (entry.setf != nullptr && entry.setb != nullptr));
   controls.kind = classify_display(entry.colors, can_set_colours);
   controls.cursor_address = TwoNumberString(entry.cup);
   controls.scroll_region = TwoNumberString(entry.csr);

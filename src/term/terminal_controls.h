@@ -77,8 +77,12 @@ struct TerminalControls {
   bool restores_screen = false;
 };
 
+// Whether the colours the entry has are used; without them the display is
+// monochrome.
+enum class ColourUse { as_the_terminal_has, none };
+
 // From the terminfo entry ncurses has made current.
-TerminalControls read_terminal_controls();
+TerminalControls read_terminal_controls(ColourUse colour_use = ColourUse::as_the_terminal_has);
 
 // Whether the current entry can place the cursor anywhere on the screen;
 // without that no screen can be drawn.
