@@ -68,6 +68,7 @@ void FrameWriter::write_screen(const ScreenImage& image, const CursorState& curs
     out += controls_.plain;
     forget_attribute();
     out += controls_.clear_screen;
+    if (glyphs_.uses_alternate_set()) out += controls_.alternate_enable;
     shown_placement_ = placement;
     for (int row = 0; row < screen_rows; ++row) write_run(image, row, 0, screen_cols, out);
     shown_ = image;
@@ -183,6 +184,10 @@ void FrameWriter::write_cells(const std::array<Cell, screen_cols>& cells, int fr
       out.append(static_cast<std::size_t>(col - start), ' ');
       continue;
     }
+    if (glyphs_.uses_alternate_set()) {
+      write_switching_glyphs(cells, start, col, out);
+      continue;
+    }
     char* end = gathered.data();
     for (int c = start; c < col; ++c) {
       const GlyphTable::Glyph& glyph = glyphs_.glyph(cells[static_cast<std::size_t>(c)].ch);
@@ -191,6 +196,23 @@ void FrameWriter::write_cells(const std::array<Cell, screen_cols>& cells, int fr
     }
     out.append(gathered.data(), end);
   }
+}
+
+// Each run of line-drawing glyphs between the switch to the alternate set
+// and the switch back: no attribute change or cursor move meets the
+// alternate set on, as some terminals' sgr0 turns it off by the way.
+void FrameWriter::write_switching_glyphs(const std::array<Cell, screen_cols>& cells, int from, int to,
+                                         std::string& out) {
+  bool alternate = false;
+  for (int c = from; c < to; ++c) {
+    const std::uint8_t ch = cells[static_cast<std::size_t>(c)].ch;
+    if (glyphs_.alternate(ch) != alternate) {
+      alternate = !alternate;
+      out += alternate ? controls_.alternate_on : controls_.alternate_off;
+    }
+    out += glyphs_.glyph(ch).text();
+  }
+  if (alternate) out += controls_.alternate_off;
 }
 
 void FrameWriter::set_attribute(std::uint8_t attr, std::string& out) {

@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
+#include "term/character_locale.h"
 #include "term/curses_width.h"
 #include "term/keypad_setup.h"
 
@@ -24,17 +25,6 @@ constexpr int key_poll_ms = 100;
 std::string terminal_type() {
   const char* name = std::getenv("TERM");
   return name != nullptr && *name != '\0' ? name : "(none)";
-}
-
-// Only the character type: number formats and system error texts stay
-// those of the C locale. No locale named, or one that is not installed,
-// leaves plain ASCII, in which not one box line or accented letter can be
-// drawn or typed; the terminals of today all take UTF-8.
-void choose_character_type() {
-  const char* chosen = std::setlocale(LC_CTYPE, "");
-  if (chosen == nullptr || std::string_view(chosen) == "C" || std::string_view(chosen) == "POSIX") {
-    std::setlocale(LC_CTYPE, "C.UTF-8");
-  }
 }
 
 // Sets an environment variable for the life of the object, then puts back
@@ -88,7 +78,7 @@ void write_all(std::string_view bytes) {
 }  // namespace
 
 NcursesTerminal::NcursesTerminal() {
-  choose_character_type();
+  const std::string codeset = follow_character_locale();
   termios modes{};
   if (tcgetattr(STDOUT_FILENO, &modes) == 0) {
     user_modes_ = modes;
@@ -107,7 +97,9 @@ NcursesTerminal::NcursesTerminal() {
     throw std::runtime_error("the terminal type " + terminal_type() +
                              " cannot place the cursor, so no screen can be drawn on it");
   }
-  writer_.emplace(read_terminal_controls(), GlyphTable::for_current_locale());
+  TerminalControls controls = read_terminal_controls();
+  GlyphTable glyphs = GlyphTable::for_codeset(codeset, controls.line_characters);
+  writer_.emplace(std::move(controls), std::move(glyphs));
   output_.reserve(16384);
 }
 
@@ -196,8 +188,14 @@ Key NcursesTerminal::read_key() {
       throw TerminationRequested(*signal_number);
     }
     wint_t ch = 0;
+    errno = 0;
     const int result = wget_wch(key_window_, &ch);
-    if (result == ERR) continue;
+    if (result == ERR) {
+      // Bytes that are no character of the locale's codeset: a key typed
+      // that no screen can take.
+      if (errno == EILSEQ && !notice_shown_) return keys::unknown;
+      continue;
+    }
     if (result == KEY_CODE_YES && ch == KEY_RESIZE) {
       // Curses has just made its windows the new size; they go back to one
       // column once it is known.

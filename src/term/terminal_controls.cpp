@@ -63,6 +63,12 @@ TerminalControls read_terminal_controls(ColourUse colour_use) {
   controls.last_cell_scrolls = entry.am && !entry.xenl;
   controls.margins_off = tputs_bytes(entry.rmam);
   controls.margins_on = tputs_bytes(entry.smam);
+  if (entry.acsc != nullptr && entry.smacs != nullptr && entry.rmacs != nullptr) {
+    controls.line_characters = entry.acsc;
+    controls.alternate_on = tputs_bytes(entry.smacs);
+    controls.alternate_off = tputs_bytes(entry.rmacs);
+    controls.alternate_enable = tputs_bytes(entry.enacs);
+  }
   controls.restores_screen = entry.smcup != nullptr && entry.rmcup != nullptr;
   return controls;
 }

@@ -18,7 +18,7 @@ namespace {
 struct ColourCase {
   const char* name;
   std::vector<std::string> arguments;
-  std::vector<std::pair<std::string, std::string>> environment;
+  Environment environment;
   bool colour_sent;
   friend void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -33,7 +33,7 @@ TEST_P(NoColour, SendsNoColourButTheMonochromeLooks) {
   dir.make_directory("SAVES");
   dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(test_support::saved_game("The Lone Pilgrim", 2)));
   dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes({}));
-  CopiedEditor editor(dir.path(), GetParam().arguments, GetParam().environment, "tmux-256color");
+  CopiedRun editor(GRIMHOLT_EDITOR_BINARY, dir.path(), GetParam().arguments, GetParam().environment, "tmux-256color");
   TmuxSession& session = editor.session();
   ASSERT_TRUE(session.wait_for_text("Load a saved game file.")) << session.dump();
 

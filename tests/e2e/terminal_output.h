@@ -10,14 +10,17 @@
 
 namespace e2e {
 
-// The editor in a pane, started only once every byte it writes is being
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// A program in a pane, started only once every byte it writes is being
 // copied to a file: a shell waits for Enter first, and reports the exit
-// status afterwards ("exit=N").
-class CopiedEditor {
+// status afterwards ("exit=N"). The environment is the pane's with NO_COLOR
+// removed and the test's own added.
+class CopiedRun {
  public:
-  CopiedEditor(const std::string& game_directory, const std::vector<std::string>& arguments,
-               const std::vector<std::pair<std::string, std::string>>& environment,
-               const std::string& term = default_term());
+  CopiedRun(const std::string& program, const std::string& working_directory,
+            const std::vector<std::string>& arguments, const Environment& environment,
+            const std::string& term = default_term());
 
   TmuxSession& session() { return session_; }
   // Everything written so far.
@@ -27,6 +30,20 @@ class CopiedEditor {
   fixtures::TempDir copies_;
   std::string path_ = copies_.path() + "output";
   TmuxSession session_;
+};
+
+// A locale made for the test with localedef, as locale-gen would make it,
+// in a directory of its own: LOCPATH and LC_ALL select it.
+class GeneratedLocale {
+ public:
+  // Throws std::runtime_error when localedef fails.
+  GeneratedLocale(const std::string& source, const std::string& charmap);
+
+  Environment environment() const;
+
+ private:
+  fixtures::TempDir directory_;
+  std::string name_;
 };
 
 // The parameters of every SGR sequence (ESC [ ... m) in the bytes, one
