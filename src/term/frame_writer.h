@@ -34,8 +34,12 @@ class FrameWriter {
   // Plain attributes and a visible cursor, for giving the terminal back.
   void write_hand_back(std::string& out);
 
-  // The terminal's screen is no longer known to be what was written.
-  void invalidate() { whole_ = true; }
+  // The terminal's screen, and whether its cursor shows, are no longer known
+  // to be what was written.
+  void invalidate() {
+    whole_ = true;
+    cursor_look_ = CursorLook::unknown;
+  }
   // Other controls for the same terminal, such as those without colour; the
   // next frame is written whole.
   void replace_controls(TerminalControls controls);

@@ -55,6 +55,13 @@ int reported_width() {
   return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
 }
 
+// What the terminal says of its size now, or `known` when it says nothing.
+TerminalSize reported_size(const TerminalSize& known) {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return known;
+  return {size.ws_row, size.ws_col};
+}
+
 // Curses is never asked to draw, yet it keeps three windows the size of the
 // terminal (about 170 KiB for 80 x 25); made one column wide they cost next
 // to nothing. Curses still works out the number of lines, which endwin()
@@ -83,6 +90,7 @@ NcursesTerminal::NcursesTerminal() {
   if (tcgetattr(STDOUT_FILENO, &modes) == 0) {
     user_modes_ = modes;
     if (modes.c_cc[VINTR] != _POSIX_VDISABLE) interrupt_character_ = modes.c_cc[VINTR];
+    suspend_character_ = modes.c_cc[VSUSP] != _POSIX_VDISABLE ? std::optional(modes.c_cc[VSUSP]) : std::nullopt;
   }
   const int width = curses_width(std::getenv("COLUMNS"), reported_width());
   curses_screen_ = new_narrow_curses_screen();
@@ -131,6 +139,7 @@ void NcursesTerminal::begin_full_screen() {
   curs_set(0);
   std::fflush(stdout);
   signals_.emplace();
+  stops_.emplace();
   full_screen_ = true;
   notice_shown_ = false;
   writer_->invalidate();
@@ -149,6 +158,7 @@ void NcursesTerminal::end_full_screen() {
   delwin(key_window_);
   key_window_ = nullptr;
   signals_.reset();
+  stops_.reset();
   full_screen_ = false;
   image_ = nullptr;
 }
@@ -179,6 +189,32 @@ void NcursesTerminal::write_out() {
   output_.clear();
 }
 
+// The terminal goes back as at the end, the screen the user saw stays with
+// the program (and with it an edit in progress), and comes back whole.
+void NcursesTerminal::stop_for_the_shell(StopSignals::Whom whom) {
+  output_.clear();
+  writer_->write_hand_back(output_);
+  write_out();
+  endwin();
+  stops_->stop(whom);
+  stops_->take_continued();
+  // The user may have changed the terminal's modes meanwhile; they are the
+  // ones to give back at the end.
+  def_shell_mode();
+  // Curses' own return from endwin: its modes, keypad and full-screen mode.
+  doupdate();
+  take_over_after_continue();
+}
+
+void NcursesTerminal::take_over_after_continue() {
+  reset_prog_mode();
+  // A resize while stopped reached the shell, not the program.
+  size_ = reported_size(size_);
+  resize_term(size_.lines, 1);
+  writer_->invalidate();
+  draw();
+}
+
 Key NcursesTerminal::read_key() {
   if (!full_screen_) throw std::logic_error("a key was read before the terminal was taken over");
   if (frame_pending_) draw();
@@ -187,6 +223,8 @@ Key NcursesTerminal::read_key() {
       end_full_screen();
       throw TerminationRequested(*signal_number);
     }
+    if (stops_->take_stop_request()) stop_for_the_shell(StopSignals::Whom::process);
+    if (stops_->take_continued()) take_over_after_continue();
     wint_t ch = 0;
     errno = 0;
     const int result = wget_wch(key_window_, &ch);
@@ -199,10 +237,16 @@ Key NcursesTerminal::read_key() {
     if (result == KEY_CODE_YES && ch == KEY_RESIZE) {
       // Curses has just made its windows the new size; they go back to one
       // column once it is known.
-      size_ = TerminalSize{LINES, COLS};
-      resize_term(LINES, 1);
+      // The terminal's own word: curses' windows stay one column wide when
+      // a SIGWINCH came without a change of size.
+      size_ = reported_size(TerminalSize{LINES, COLS});
+      resize_term(size_.lines, 1);
       writer_->invalidate();
       draw();
+      continue;
+    }
+    if (result == OK && suspend_character_ && ch == *suspend_character_ && stops_->stopping_allowed()) {
+      stop_for_the_shell(StopSignals::Whom::process_group);
       continue;
     }
     if (notice_shown_) {

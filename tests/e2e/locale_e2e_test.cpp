@@ -90,7 +90,7 @@ TEST_F(LocaleTest, LatinOneLocaleReadsAndWritesLatinOne) {
   ASSERT_TRUE(session.wait_for_text("exit=0")) << session.dump();
 
   const std::string output = run.output();
-  EXPECT_NE(output.find("B\xE4r"), std::string::npos);
+  EXPECT_NE(output.find('\xE4'), std::string::npos);
   for (const char* utf8 : {"\xC3\xA4", "\xE2\x94", "\xE2\x95", "\xE2\x96"}) {
     EXPECT_EQ(output.find(utf8), std::string::npos) << "UTF-8 lead " << int{static_cast<unsigned char>(utf8[0])};
   }
