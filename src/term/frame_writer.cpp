@@ -170,10 +170,8 @@ void FrameWriter::write_run(const ScreenImage& image, int row, int from, int to,
   out += controls_.margins_on;
 }
 
-// Cells of one attribute at a time, their glyphs gathered and appended at once.
+// Cells of one attribute at a time.
 void FrameWriter::write_cells(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out) {
-  // Room for the widest glyphs, and for the length byte the last one copies.
-  std::array<char, screen_cols * GlyphTable::Glyph::room + 1> gathered;
   int col = from;
   while (col < to) {
     const std::uint8_t attr = cells[static_cast<std::size_t>(col)].attr;
@@ -182,19 +180,11 @@ void FrameWriter::write_cells(const std::array<Cell, screen_cols>& cells, int fr
     while (col < to && cells[static_cast<std::size_t>(col)].attr == attr) ++col;
     if (look(attr).style.hidden) {
       out.append(static_cast<std::size_t>(col - start), ' ');
-      continue;
-    }
-    if (glyphs_.uses_alternate_set()) {
+    } else if (glyphs_.uses_alternate_set()) {
       write_switching_glyphs(cells, start, col, out);
-      continue;
+    } else {
+      append_glyphs(cells, start, col, out);
     }
-    char* end = gathered.data();
-    for (int c = start; c < col; ++c) {
-      const GlyphTable::Glyph& glyph = glyphs_.glyph(cells[static_cast<std::size_t>(c)].ch);
-      std::memcpy(end, &glyph, sizeof glyph);
-      end += glyph.length;
-    }
-    out.append(gathered.data(), end);
   }
 }
 
@@ -202,17 +192,29 @@ void FrameWriter::write_cells(const std::array<Cell, screen_cols>& cells, int fr
 // and the switch back: no attribute change or cursor move meets the
 // alternate set on, as some terminals' sgr0 turns it off by the way.
 void FrameWriter::write_switching_glyphs(const std::array<Cell, screen_cols>& cells, int from, int to,
-                                         std::string& out) {
-  bool alternate = false;
-  for (int c = from; c < to; ++c) {
-    const std::uint8_t ch = cells[static_cast<std::size_t>(c)].ch;
-    if (glyphs_.alternate(ch) != alternate) {
-      alternate = !alternate;
-      out += alternate ? controls_.alternate_on : controls_.alternate_off;
-    }
-    out += glyphs_.glyph(ch).text();
+                                         std::string& out) const {
+  int col = from;
+  while (col < to) {
+    const bool alternate = glyphs_.alternate(cells[static_cast<std::size_t>(col)].ch);
+    const int start = col;
+    while (col < to && glyphs_.alternate(cells[static_cast<std::size_t>(col)].ch) == alternate) ++col;
+    if (alternate) out += controls_.alternate_on;
+    append_glyphs(cells, start, col, out);
+    if (alternate) out += controls_.alternate_off;
   }
-  if (alternate) out += controls_.alternate_off;
+}
+
+// The glyphs gathered and appended at once.
+void FrameWriter::append_glyphs(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out) const {
+  // Room for the widest glyphs, and for the length byte the last one copies.
+  std::array<char, screen_cols * GlyphTable::Glyph::room + 1> gathered;
+  char* end = gathered.data();
+  for (int c = from; c < to; ++c) {
+    const GlyphTable::Glyph& glyph = glyphs_.glyph(cells[static_cast<std::size_t>(c)].ch);
+    std::memcpy(end, &glyph, sizeof glyph);
+    end += glyph.length;
+  }
+  out.append(gathered.data(), end);
 }
 
 void FrameWriter::set_attribute(std::uint8_t attr, std::string& out) {

@@ -62,6 +62,7 @@ GlyphTable GlyphTable::for_codeset(const std::string& codeset, std::string_view 
       set_glyph(glyph, "?");
     }
   }
+  table.table_->uses_alternate_set = table.table_->alternate.any();
   return table;
 }
 

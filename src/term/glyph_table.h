@@ -34,12 +34,13 @@ class GlyphTable {
   const Glyph& glyph(std::uint8_t code) const { return table_->glyphs[code]; }
   // Whether the glyph's bytes are shown in the alternate character set.
   bool alternate(std::uint8_t code) const { return table_->alternate[code]; }
-  bool uses_alternate_set() const { return table_->alternate.any(); }
+  bool uses_alternate_set() const { return table_->uses_alternate_set; }
 
  private:
   struct Table {
     std::array<Glyph, 256> glyphs{};
     std::bitset<256> alternate;
+    bool uses_alternate_set = false;
   };
   // Made once and handed on, never copied.
   std::unique_ptr<Table> table_ = std::make_unique<Table>();
