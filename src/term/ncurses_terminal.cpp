@@ -235,10 +235,9 @@ Key NcursesTerminal::read_key() {
       continue;
     }
     if (result == KEY_CODE_YES && ch == KEY_RESIZE) {
-      // Curses has just made its windows the new size; they go back to one
-      // column once it is known.
-      // The terminal's own word: curses' windows stay one column wide when
-      // a SIGWINCH came without a change of size.
+      // The size is the terminal's own word: curses makes its windows the
+      // new size, but leaves them one column wide after a SIGWINCH without
+      // a change. They go back to one column once it is known.
       size_ = reported_size(TerminalSize{LINES, COLS});
       resize_term(size_.lines, 1);
       writer_->invalidate();

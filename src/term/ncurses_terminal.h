@@ -56,7 +56,8 @@ class NcursesTerminal : public Terminal {
   void draw();
   void write_out();
   void stop_for_the_shell(StopSignals::Whom whom);
-  // After a stop that did not come through stop_for_the_shell (SIGSTOP).
+  // Once the process is continued, also after a stop from outside
+  // (SIGSTOP): the program's terminal modes again and the whole screen.
   void take_over_after_continue();
 
   ::screen* curses_screen_ = nullptr;
