@@ -32,6 +32,20 @@ int next_change(const std::array<Cell, screen_cols>& now, const std::array<Cell,
   return col;
 }
 
+// The glyphs gathered and appended at once.
+void append_glyphs(const GlyphTable& glyphs, const std::array<Cell, screen_cols>& cells, int from, int to,
+                   std::string& out) {
+  // Room for the widest glyphs, and for the length byte the last one copies.
+  std::array<char, screen_cols * GlyphTable::Glyph::room + 1> gathered;
+  char* end = gathered.data();
+  for (int c = from; c < to; ++c) {
+    const GlyphTable::Glyph& glyph = glyphs.glyph(cells[static_cast<std::size_t>(c)].ch);
+    std::memcpy(end, &glyph, sizeof glyph);
+    end += glyph.length;
+  }
+  out.append(gathered.data(), end);
+}
+
 }  // namespace
 
 FrameWriter::ChangedRows FrameWriter::changed_rows(const ScreenImage& now, const ScreenImage& before) {
@@ -183,7 +197,7 @@ void FrameWriter::write_cells(const std::array<Cell, screen_cols>& cells, int fr
     } else if (glyphs_.uses_alternate_set()) {
       write_switching_glyphs(cells, start, col, out);
     } else {
-      append_glyphs(cells, start, col, out);
+      append_glyphs(glyphs_, cells, start, col, out);
     }
   }
 }
@@ -199,22 +213,9 @@ void FrameWriter::write_switching_glyphs(const std::array<Cell, screen_cols>& ce
     const int start = col;
     while (col < to && glyphs_.alternate(cells[static_cast<std::size_t>(col)].ch) == alternate) ++col;
     if (alternate) out += controls_.alternate_on;
-    append_glyphs(cells, start, col, out);
+    append_glyphs(glyphs_, cells, start, col, out);
     if (alternate) out += controls_.alternate_off;
   }
-}
-
-// The glyphs gathered and appended at once.
-void FrameWriter::append_glyphs(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out) const {
-  // Room for the widest glyphs, and for the length byte the last one copies.
-  std::array<char, screen_cols * GlyphTable::Glyph::room + 1> gathered;
-  char* end = gathered.data();
-  for (int c = from; c < to; ++c) {
-    const GlyphTable::Glyph& glyph = glyphs_.glyph(cells[static_cast<std::size_t>(c)].ch);
-    std::memcpy(end, &glyph, sizeof glyph);
-    end += glyph.length;
-  }
-  out.append(gathered.data(), end);
 }
 
 void FrameWriter::set_attribute(std::uint8_t attr, std::string& out) {

@@ -59,7 +59,6 @@ class FrameWriter {
   void write_run(const ScreenImage& image, int row, int from, int to, std::string& out);
   void write_cells(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out);
   void write_switching_glyphs(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out) const;
-  void append_glyphs(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out) const;
   void set_attribute(std::uint8_t attr, std::string& out);
   const std::string& attribute_text(std::uint8_t attr);
   // The look of an attribute, mapped when first drawn.
