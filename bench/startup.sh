@@ -2,11 +2,12 @@
 # What the editor costs to start and to answer a key: the instructions the
 # whole process executes from exec to exit (callgrind), the bytes it writes
 # to the terminal, and its peak memory, in an 80 x 25 pseudo-terminal with
-# TERM=xterm-256color, beside the same figures of the least a curses program
-# does (bench/bare_ncurses.c: locale, initscr, one string, one key, endwin),
-# built and measured in the same run. The counts repeat to the instruction
-# on one machine, so two builds can be compared in one sitting; wall-clock
-# times on shared machines cannot.
+# TERM=xterm-256color and a UTF-8 locale (the C locale for the rows that say
+# so, where lines come from the alternate character set), beside the same
+# figures of the least a curses program does (bench/bare_ncurses.c: locale,
+# initscr, one string, one key, endwin), built and measured in the same run.
+# The counts repeat to the instruction on one machine, so two builds can be
+# compared in one sitting; wall-clock times on shared machines cannot.
 #
 #   bench/startup.sh [BUILD_DIR]     (default: build; a Release or
 #                                     RelWithDebInfo build, valgrind installed)
@@ -35,6 +36,7 @@ bare=$work/bare
 cc -O2 -o "$bare" bench/bare_ncurses.c $(pkg-config --cflags --libs ncursesw)
 
 repeat=10
+locale=C.UTF-8
 down=$'\e[B'
 tab=$'\t'
 
@@ -44,7 +46,7 @@ tab=$'\t'
 measure() {
   local program=$1 dir=$2 keys=$3 log=$work/run
   rm -f "$log".*
-  (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color timeout 120 script -q -e -B /dev/null -T "$log.timing" \
+  (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color LC_ALL=$locale timeout 120 script -q -e -B /dev/null -T "$log.timing" \
     -m advanced -c "stty rows 25 cols 80 raw -echo; valgrind --tool=callgrind --log-file=/dev/null \
     --callgrind-out-file=$log.cg $program" >/dev/null 2>&1) || { echo "the run in $dir with keys $(printf '%q' "$keys") failed" >&2; exit 1; }
   local instructions bytes
@@ -64,7 +66,7 @@ peak_memory() {
   local dir=$1 keys=$2 i
   for ((i = 0; i < 21; i++)); do
     for program in "$editor" "$bare"; do
-      (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color timeout 60 script -q -e -B /dev/null \
+      (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color LC_ALL=$locale timeout 60 script -q -e -B /dev/null \
         -c "stty rows 25 cols 80 raw -echo; /usr/bin/time -o $work/rss -f %M $program" >/dev/null 2>&1)
       echo "$(basename "$program") $(cat "$work/rss")"
     done
@@ -116,6 +118,8 @@ key_cost "one Tab in the character form" "$work/demo" "$open_form" "$tab" "$leav
 key_cost "one Down in the main menu" "$work/demo" "" "$down" q 15000
 # Nine Downs reach the last row the list shows; every Down after scrolls.
 key_cost "one Down in the load list, scrolling" "$work/full" "l$(repeat=9 repeated "$down")" "$down" $'\e\e''q' 30000
+locale=C key_cost "one Tab in the character form, C locale" "$work/demo" "$open_form" "$tab" "$leave_form" 15000
+locale=C key_cost "one Down in the load list, scrolling, C locale" "$work/full" "l$(repeat=9 repeated "$down")" "$down" $'\e\e''q' 30000
 { read -r editor_peak; read -r bare_peak; } < <(peak_memory "$work/demo" "$open_form$leave_form")
 line "peak resident memory (KiB)" "" "" "" ""
 row "  the bare ncursesw program" "$bare_peak" "" ""
