@@ -123,5 +123,14 @@ expect_match("${out}" "^\\.TH GRIMHOLT" "the manual page")
 
 run("${WORK}/root/usr/bin/grimholt-editor" --version)
 expect_match("${out}" "^Grimholt Save Game Editor ${VERSION}\n" "--version of the packaged program")
+# Where --version names a copyright holder, it is LICENSE's, and the licence.
+if(out MATCHES "[Cc]opyright")
+  string(REGEX MATCH "\nCopyright \\(c\\) ([^\n]+)\n" holder_line "${licence}")
+  set(holder "${CMAKE_MATCH_1}")
+  string(FIND "${out}" "${holder}" at)
+  if(holder STREQUAL "" OR at EQUAL -1 OR NOT out MATCHES "MIT")
+    message(FATAL_ERROR "--version should name \"${holder}\" as LICENSE does, and MIT:\n${out}")
+  endif()
+endif()
 
 file(REMOVE_RECURSE "${WORK}")
