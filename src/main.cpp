@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,7 +33,9 @@ int main(int argc, char** argv) {
   switch (command_line.request) {
     case shell::CommandLineRequest::show_help: print(stdout, shell::usage_text(program_name)); return 0;
     case shell::CommandLineRequest::show_version: print(stdout, shell::kVersionText); return 0;
-    case shell::CommandLineRequest::bad_usage: print(stderr, shell::usage_text(program_name)); return shell::kExitUsage;
+    case shell::CommandLineRequest::bad_usage:
+      print(stderr, shell::bad_usage_text(program_name, command_line.error));
+      return shell::kExitUsage;
     case shell::CommandLineRequest::run_editor:
     case shell::CommandLineRequest::print_sheet:
     case shell::CommandLineRequest::print_report: break;
@@ -64,8 +67,11 @@ int main(int argc, char** argv) {
   try {
     term::NcursesTerminal terminal;
     printer::CupsPrinter printer;
+    const auto fatal = [program_name](std::string_view reason) {
+      print(stderr, std::string(program_name) + ": " + std::string(reason) + "\n");
+    };
     return shell::run_program(terminal, printer, platform::current_directory(),
-                              [](std::string_view text) { print(stdout, text); }, {command_line.make_backups});
+                              [](std::string_view text) { print(stdout, text); }, {command_line.make_backups}, fatal);
   } catch (const term::TerminationRequested& stop) {
     return 128 + stop.signal_number();
   } catch (const std::exception& failure) {
