@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     return output.status;
   }
   try {
-    term::NcursesTerminal terminal;
+    term::NcursesTerminal terminal(command_line.mouse);
     printer::CupsPrinter printer;
     const auto fatal = [program_name](std::string_view reason) {
       print(stderr, std::string(program_name) + ": " + std::string(reason) + "\n");

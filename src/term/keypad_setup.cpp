@@ -3,6 +3,10 @@
 #include <curses.h>
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "term/mouse_reports.h"
 
 namespace term {
 namespace {
@@ -58,13 +62,28 @@ int modified_key_code(const char* extended_name, const char* const (&sequences)[
   return code;
 }
 
+// Curses' own mouse (kmous) is never set up, so a start it names would
+// come as KEY_MOUSE with the report's bytes left as typed characters: the
+// start gets a code of ours, and the report is read by us.
+int mouse_report_code(std::string_view start) {
+  const std::string sequence(start);
+  define_key(sequence.c_str(), 0);
+  const int code = unused_key_code();
+  define_key(sequence.c_str(), code);
+  return code;
+}
+
 }  // namespace
 
-KeyCodes set_up_keypad() {
+KeyCodes set_up_keypad(bool mouse) {
   for (const auto& raw : kCommonSequences) bind_if_free(raw.sequence, raw.code);
   KeyCodes codes;
   codes.ctrl_home = modified_key_code("kHOM5", kCtrlHomeSequences);
   codes.ctrl_end = modified_key_code("kEND5", kCtrlEndSequences);
+  if (mouse) {
+    codes.sgr_mouse = mouse_report_code(kSgrReportStart);
+    codes.x10_mouse = mouse_report_code(kX10ReportStart);
+  }
   return codes;
 }
 

@@ -14,6 +14,8 @@
 
 #include "term/curses_width.h"
 #include "term/keypad_setup.h"
+#include "term/mouse_input.h"
+#include "term/mouse_reports.h"
 
 namespace term {
 namespace {
@@ -87,7 +89,7 @@ void write_all(std::string_view bytes) {
 
 }  // namespace
 
-NcursesTerminal::NcursesTerminal() {
+NcursesTerminal::NcursesTerminal(bool mouse) {
   choose_character_type();
   termios modes{};
   if (tcgetattr(STDOUT_FILENO, &modes) == 0) {
@@ -107,6 +109,7 @@ NcursesTerminal::NcursesTerminal() {
     throw std::runtime_error("the terminal type " + terminal_type() +
                              " cannot place the cursor, so no screen can be drawn on it");
   }
+  mouse_ = mouse && terminal_reports_mouse();
   writer_.emplace(read_terminal_controls(), GlyphTable::for_current_locale());
   output_.reserve(16384);
 }
@@ -130,12 +133,13 @@ void NcursesTerminal::begin_full_screen() {
   keypad(key_window_, TRUE);
   set_escdelay(25);
   wtimeout(key_window_, key_poll_ms);
-  key_codes_ = set_up_keypad();
+  key_codes_ = set_up_keypad(mouse_);
   // Makes curses send its own start now (the terminal's full-screen mode
   // and keypad mode), before the first frame; some terminals would get it
   // only at endwin otherwise.
   curs_set(0);
   std::fflush(stdout);
+  if (mouse_) write_all(kMouseTrackingOn);
   signals_.emplace();
   full_screen_ = true;
   notice_shown_ = false;
@@ -149,6 +153,7 @@ void NcursesTerminal::end_full_screen() {
   if (frame_pending_ && !writer_->controls().restores_screen) draw();
   frame_pending_ = false;
   output_.clear();
+  if (mouse_) output_ += kMouseTrackingOff;
   writer_->write_hand_back(output_);
   write_out();
   endwin();
@@ -210,6 +215,14 @@ Key NcursesTerminal::read_key() {
       if (result == OK && ch == interrupt_character_) {
         end_full_screen();
         throw TerminationRequested(SIGINT);
+      }
+      continue;
+    }
+    const int code = static_cast<int>(ch);
+    if (result == KEY_CODE_YES && mouse_ && (code == key_codes_.sgr_mouse || code == key_codes_.x10_mouse)) {
+      const Placement placement = place_screen(size_.lines, size_.cols);
+      if (const auto key = read_mouse_key(key_window_, key_poll_ms, code, key_codes_, placement)) {
+        return *key;
       }
       continue;
     }

@@ -51,6 +51,11 @@ class TmuxSession {
   void send_keys(std::initializer_list<std::string_view> names);
   // Literal text, UTF-8.
   void send_text(std::string_view text);
+  // What xterm sends in its SGR mouse mode for a press and release of the
+  // left button, or a turn of the wheel, at a cell of the pane (from 0).
+  void click(int row, int col);
+  void wheel_up(int row, int col);
+  void wheel_down(int row, int col);
 
   // The visible screen, one line per row, trailing blanks kept.
   std::vector<std::string> screen() const;
