@@ -165,9 +165,16 @@ class Form {
   Step type_character(std::uint8_t ch);
   Step edit(const std::function<void(std::string&)>& change);
   Step page_grid(int direction);
+  // The mouse (form_mouse.cpp).
+  Step mouse(term::Key key);
+  std::optional<Spot> spot_at(int row, int col) const;
+  Step scroll_grid(int rows);
+  Step scroll_page(int rows);
   Step home_end(bool home);
-  // grid_top: where the grid's view starts once the cursor is there.
-  Step move_to(const Spot& target, int pos, std::optional<int> grid_top = std::nullopt);
+  // grid_top: where the grid's view starts once the cursor is there;
+  // page_top: the same for the page.
+  Step move_to(const Spot& target, int pos, std::optional<int> grid_top = std::nullopt,
+               std::optional<int> page_top = std::nullopt);
   Step forward(bool from_typing);
   bool leave_checks();
   bool check_spot(const Spot& spot);

@@ -88,6 +88,7 @@ Form::Step Form::handle_key(term::Key key) {
   const std::optional<FieldCommand> command = key_set().command(key);
   repeat_count_ = command && command == last_command_ ? repeat_count_ + 1 : 1;
   last_command_ = command;
+  if (key.is_mouse()) return mouse(key);
   if (command && (has_spot_ || *command == FieldCommand::accept || *command == FieldCommand::abandon)) {
     return handle_command(*command);
   }
@@ -230,7 +231,7 @@ Form::Step Form::home_end(bool home) {
   return move_to(*target, home ? 0 : field_at(*target).width() - 1);
 }
 
-Form::Step Form::move_to(const Spot& target, int pos, std::optional<int> grid_top) {
+Form::Step Form::move_to(const Spot& target, int pos, std::optional<int> grid_top, std::optional<int> page_top) {
   if (!leave_checks()) return Step::stay;
   if (call_exit_hook() == HookResult::reject) return Step::stop;
   bool scrolled = false;
@@ -238,6 +239,10 @@ Form::Step Form::move_to(const Spot& target, int pos, std::optional<int> grid_to
     Grid& grid = *items_.at(static_cast<std::size_t>(target.item)).grid;
     scrolled = grid.top_row_ != *grid_top;
     grid.top_row_ = *grid_top;
+  }
+  if (page_top) {
+    scrolled = scrolled || scroll_row_ != *page_top;
+    scroll_row_ = *page_top;
   }
   enter(target, pos, scrolled);
   return Step::moved;
@@ -345,7 +350,8 @@ bool Form::ask(std::string_view question) {
     const std::uint8_t ch = key.character();
     if (ch == 'y' || ch == 'Y') return true;
     if (ch == 'n' || ch == 'N') return false;
-    kit_.refuse();
+    // The question is answered with a letter; the mouse is let go by.
+    if (!key.is_mouse()) kit_.refuse();
   }
 }
 

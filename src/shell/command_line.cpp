@@ -22,14 +22,10 @@ enum OptionCode : int {
 };
 
 constexpr option kLongOptions[] = {
-    {"help", no_argument, nullptr, kHelp},
-    {"version", no_argument, nullptr, kVersion},
-    {"no-backup", no_argument, nullptr, kNoBackup},
-    {"mono", no_argument, nullptr, kMono},
-    {"no-mouse", no_argument, nullptr, kNoMouse},
-    {"sheet", required_argument, nullptr, kSheet},
-    {"report", required_argument, nullptr, kReport},
-    {nullptr, 0, nullptr, 0},
+    {"help", no_argument, nullptr, kHelp},           {"version", no_argument, nullptr, kVersion},
+    {"no-backup", no_argument, nullptr, kNoBackup},  {"mono", no_argument, nullptr, kMono},
+    {"no-mouse", no_argument, nullptr, kNoMouse},    {"sheet", required_argument, nullptr, kSheet},
+    {"report", required_argument, nullptr, kReport}, {nullptr, 0, nullptr, 0},
 };
 // The leading '-': arguments that are not options come back in their
 // place, as code 1; the colon: a missing value comes back as ':', and
@@ -161,7 +157,7 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
 
 std::string usage_text(std::string_view program_name) {
   const std::string name(program_name);
-  return "Usage: " + name + " [OPTION]... [GAME_DIR]\n" +  //
+  return "Usage: " + name + " [OPTION]... [GAME_DIR]\n" +        //
          "       " + name + " --sheet=SAVE SLOT [GAME_DIR]\n" +  //
          "       " + name + " --report=SAVE [GAME_DIR]\n" +      //
          "Edits the saved games of Grimholt in GAME_DIR, the game's directory, which\n"
