@@ -47,8 +47,8 @@ void expect_terminal_given_back(const TmuxSession& session, int exit_status) {
   }
   ASSERT_GE(report_row, 0) << session.dump();
   for (int col = 0; col < static_cast<int>(report.size()); ++col) {
-    EXPECT_EQ(styled.cell(report_row, col).look, CellLook{}) << "column " << col << ": "
-                                                             << describe(styled.cell(report_row, col).look);
+    EXPECT_EQ(styled.cell(report_row, col).look, CellLook{})
+        << "column " << col << ": " << describe(styled.cell(report_row, col).look);
   }
   if (!has_alternate_screen(default_term())) return;
   EXPECT_EQ(session.row(0).rfind("the normal screen", 0), 0u) << session.dump();
