@@ -6,6 +6,7 @@
 #include "data/catalogue.h"
 #include "data/game_list.h"
 #include "platform/directory.h"
+#include "platform/paths.h"
 
 namespace data {
 
