@@ -7,7 +7,7 @@
 #include "form_fixture.h"
 #include "kit/choice_list.h"
 #include "kit/menu.h"
-#include "kit/text_list.h"
+#include "platform/text_list.h"
 #include "support/keys.h"
 
 namespace kit_test {
@@ -230,14 +230,14 @@ TEST_F(MousePage, TheWheelScrollsThePageAndTheCursorMovesWithIt) {
   EXPECT_TRUE(terminal.beeps().empty());
 }
 
-kit::TextList numbered_rows(int count) {
-  kit::TextList list(count, 8);
+platform::TextList numbered_rows(int count) {
+  platform::TextList list(count, 8);
   for (int i = 0; i < count; ++i) list.append("row " + std::to_string(i));
   return list;
 }
 
 TEST_F(FormFixture, AClickOnAChoiceListRowTakesIt) {
-  const kit::TextList list = numbered_rows(4);
+  const platform::TextList list = numbered_rows(4);
   const kit::Rect place = kit::choice_list_place(list, 2, 10, 8);
   // Beside the rows (the border, the blank below the last): nothing.
   terminal.type({click(place.row, place.col + 2), click(place.row + 1, place.col), wheel_up()});
@@ -247,7 +247,7 @@ TEST_F(FormFixture, AClickOnAChoiceListRowTakesIt) {
 }
 
 TEST_F(FormFixture, TheWheelScrollsAChoiceList) {
-  const kit::TextList list = numbered_rows(30);
+  const platform::TextList list = numbered_rows(30);
   const kit::Rect place = kit::choice_list_place(list, 2, 10, 8);
   const int visible = place.rows - 2;
   ASSERT_LT(visible, 30);
