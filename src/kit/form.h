@@ -72,6 +72,9 @@ class Form {
   // Enter in the one field accepts at once, Escape abandons at once.
   void use_single_field_options() { options_ = single_field_form_options; }
 
+  // Notes of this form's own, after the kit's, at the foot of its F1 help.
+  void set_help_notes(std::vector<std::string> notes) { help_notes_ = std::move(notes); }
+
   void set_begin_hook(FormHook hook) { begin_hook_ = std::move(hook); }
   void set_end_hook(FormHook hook) { end_hook_ = std::move(hook); }
 
@@ -201,6 +204,7 @@ class Form {
   unsigned options_;
   FormHook begin_hook_;
   FormHook end_hook_;
+  std::vector<std::string> help_notes_;
   std::vector<Text> texts_;
   std::vector<Item> items_;
 

@@ -43,7 +43,9 @@ FormResult Form::run_loop() {
       }
       const term::Key key = kit_.read_key();
       if (key == help_key) {
-        show_key_help(kit_, field_key_help(key_set(), abilities()));
+        std::vector<std::string> notes = field_key_notes(key_set(), options_);
+        notes.insert(notes.end(), help_notes_.begin(), help_notes_.end());
+        show_key_help(kit_, field_key_help(key_set(), abilities()), notes);
         continue;
       }
       if (error_on_line_) {

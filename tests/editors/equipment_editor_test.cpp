@@ -74,15 +74,35 @@ class EquipmentEditor : public testing::Test {
   Rows loaded{};
 };
 
+// F1 says how items come and go, with the program's keys, and its box
+// still fits above the message line.
+TEST_F(EquipmentEditor, KeyHelpSaysHowAnItemIsAddedAndRemoved) {
+  terminal.type(keys::f(1));
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
+    const std::string screen = t.dump();
+    EXPECT_NE(screen.find("An item is added in the first empty row (F2 lists the items),"), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("and removed by blanking its name (F6)."), std::string::npos) << screen;
+    EXPECT_NE(screen.find("A field typed full moves on to the next by itself."), std::string::npos) << screen;
+    EXPECT_NE(t.row_text(0).find("╔"), std::string::npos) << screen;
+    EXPECT_NE(t.row_text(22).find("╚"), std::string::npos) << screen;
+  });
+  terminal.type(keys::escape);
+  quit();
+  run();
+  EXPECT_EQ(rows, loaded);
+}
+
 TEST_F(EquipmentEditor, ShowsTheItemsWindowInThePopUpColours) {
   terminal.probe([&](const test_support::ScriptedTerminal& t) {
     // While the window is open the fields not being edited are light cyan on
     // blue; 'F', the current field, looks like the screen around the window.
-    const test_support::Legend legend = test_support::colour_legend(kit.colours(), {{'p', screen::colour::pop_up},
-                                                                                    {'F', kit::colour::current_field},
-                                                                                    {'f', kit::colour::field},
-                                                                                    {'d', kit::colour::display_only_field},
-                                                                                    {'#', kit::colour::shadow}});
+    const test_support::Legend legend =
+        test_support::colour_legend(kit.colours(), {{'p', screen::colour::pop_up},
+                                                    {'F', kit::colour::current_field},
+                                                    {'f', kit::colour::field},
+                                                    {'d', kit::colour::display_only_field},
+                                                    {'#', kit::colour::shadow}});
     EXPECT_EQ(attr(kit::colour::field), 0x1B);
     // Rows 4-19, columns 17-56: the window at rows 5-17, columns 18-54, ten
     // grid rows and the shadow.
@@ -144,7 +164,8 @@ TEST_F(EquipmentEditor, GridScrollsToTheLastRow) {
 // Sword is the third row of the list; the quantity of an empty row becomes 1.
 TEST_F(EquipmentEditor, F2PickFillsTheRowFromTheCatalogue) {
   terminal.type({keys::down, keys::down, keys::f2, keys::down, keys::down, keys::enter, keys::enter});
-  terminal.probe([&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(9), "Sword                  1  40    8"); });
+  terminal.probe(
+      [&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(9), "Sword                  1  40    8"); });
   accept();
   run();
   EXPECT_EQ(rows[2], row_of("Sword", 2, 3, 40, 1, 8));
@@ -207,7 +228,8 @@ TEST_F(EquipmentEditor, NumbersOfARowWithoutANameAreNotChecked) {
 
 TEST_F(EquipmentEditor, BlankingANameZeroesItsRowAtOnce) {
   terminal.type({keys::f6, keys::tab});
-  terminal.probe([&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(7), "                       0   0    0"); });
+  terminal.probe(
+      [&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(7), "                       0   0    0"); });
   accept();
   run();
   EXPECT_EQ(rows[0], empty_row());
@@ -245,7 +267,8 @@ TEST_F(EquipmentEditor, TypedQuantityStaysWhenTheNameChangesAfterIt) {
   terminal.type({keys::enter, keys::f6, letter('7'), keys::shift_tab, keys::f6});
   terminal.type_text("Sword");
   terminal.type(keys::tab);
-  terminal.probe([&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(7), "Sword                7    40    8"); });
+  terminal.probe(
+      [&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(7), "Sword                7    40    8"); });
   accept();
   run();
   EXPECT_EQ(rows[0], row_of("Sword", 2, 3, 40, 7, 8));
