@@ -1,5 +1,5 @@
 # bash completion for grimholt-editor: its options, the saved games of
-# SAVES/ (and paths to others) after --sheet and --report, directories
+# SAVES/ (and paths to others) after --sheet, --report and --list, directories
 # elsewhere. Needs nothing of the bash-completion package.
 
 _grimholt_editor_saves() {
@@ -28,13 +28,13 @@ _grimholt_editor() {
   fi
   COMPREPLY=()
   case $prev in
-    --sheet | --report)
+    --sheet | --report | --list)
       _grimholt_editor_saves "$cur"
       return
       ;;
   esac
   if [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W "--help --version --no-backup --mono --no-mouse --sheet= --report=" -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W "--help --version --no-backup --mono --no-mouse --sheet= --report= --list=" -- "$cur")
     [[ ${#COMPREPLY[@]} -eq 1 && ${COMPREPLY[0]} == *= ]] && compopt -o nospace 2>/dev/null
     return
   fi

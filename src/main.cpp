@@ -24,6 +24,18 @@ bool print(std::FILE* stream, std::string_view text) {
   return std::fflush(stream) == 0 && whole;
 }
 
+// What a command of the command line that prints gives.
+shell::CommandOutput printed(const shell::CommandLine& command_line, const std::string& directory) {
+  switch (command_line.request) {
+    case shell::CommandLineRequest::print_sheet:
+      return command_line.character_name.empty()
+                 ? shell::sheet_command(directory, command_line.save, command_line.slot)
+                 : shell::named_sheet_command(directory, command_line.save, command_line.character_name);
+    case shell::CommandLineRequest::list_characters: return shell::list_command(directory, command_line.save);
+    default: return shell::report_command(directory, command_line.save);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,7 +50,8 @@ int main(int argc, char** argv) {
       return shell::kExitUsage;
     case shell::CommandLineRequest::run_editor:
     case shell::CommandLineRequest::print_sheet:
-    case shell::CommandLineRequest::print_report: break;
+    case shell::CommandLineRequest::print_report:
+    case shell::CommandLineRequest::list_characters: break;
   }
   if (command_line.game_directory) {
     if (const platform::Done entered = platform::change_directory(*command_line.game_directory); !entered) {
@@ -53,9 +66,7 @@ int main(int argc, char** argv) {
       print(stderr, shell::kNoDirectoryText);
       return shell::kExitRefused;
     }
-    const shell::CommandOutput output = command_line.request == shell::CommandLineRequest::print_sheet
-                                            ? shell::sheet_command(*directory, command_line.save, command_line.slot)
-                                            : shell::report_command(*directory, command_line.save);
+    const shell::CommandOutput output = printed(command_line, *directory);
     if (!print(stdout, output.out)) {
       const int error = errno;
       std::fprintf(stderr, "%.*s: could not write to standard output: %s\n", static_cast<int>(program_name.size()),
@@ -71,8 +82,9 @@ int main(int argc, char** argv) {
     const auto fatal = [program_name](std::string_view reason) {
       print(stderr, std::string(program_name) + ": " + std::string(reason) + "\n");
     };
-    return shell::run_program(terminal, printer, platform::current_directory(),
-                              [](std::string_view text) { print(stdout, text); }, {command_line.make_backups}, fatal);
+    return shell::run_program(
+        terminal, printer, platform::current_directory(), [](std::string_view text) { print(stdout, text); },
+        {command_line.make_backups}, fatal);
   } catch (const term::TerminationRequested& stop) {
     return 128 + stop.signal_number();
   } catch (const std::exception& failure) {

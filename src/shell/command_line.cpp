@@ -19,13 +19,19 @@ enum OptionCode : int {
   kNoMouse,
   kSheet,
   kReport,
+  kList,
 };
 
 constexpr option kLongOptions[] = {
-    {"help", no_argument, nullptr, kHelp},           {"version", no_argument, nullptr, kVersion},
-    {"no-backup", no_argument, nullptr, kNoBackup},  {"mono", no_argument, nullptr, kMono},
-    {"no-mouse", no_argument, nullptr, kNoMouse},    {"sheet", required_argument, nullptr, kSheet},
-    {"report", required_argument, nullptr, kReport}, {nullptr, 0, nullptr, 0},
+    {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
+    {"no-backup", no_argument, nullptr, kNoBackup},
+    {"mono", no_argument, nullptr, kMono},
+    {"no-mouse", no_argument, nullptr, kNoMouse},
+    {"sheet", required_argument, nullptr, kSheet},
+    {"report", required_argument, nullptr, kReport},
+    {"list", required_argument, nullptr, kList},
+    {nullptr, 0, nullptr, 0},
 };
 // The leading '-': arguments that are not options come back in their
 // place, as code 1; the colon: a missing value comes back as ':', and
@@ -58,7 +64,14 @@ CommandLine bad(std::string error) {
 }
 
 bool is_printing(CommandLineRequest request) {
-  return request == CommandLineRequest::print_sheet || request == CommandLineRequest::print_report;
+  return request == CommandLineRequest::print_sheet || request == CommandLineRequest::print_report ||
+         request == CommandLineRequest::list_characters;
+}
+
+CommandLineRequest printing_request(int code) {
+  if (code == kSheet) return CommandLineRequest::print_sheet;
+  if (code == kReport) return CommandLineRequest::print_report;
+  return CommandLineRequest::list_characters;
 }
 
 // The options as given, for the checks that need them all: each at most
@@ -74,17 +87,22 @@ struct Positional {
   bool after_sheet;
 };
 
-// SLOT is the first argument after --sheet SAVE; the one other, before or
-// after, is the game directory.
+// SLOT or NAME is the first argument after --sheet SAVE; the one other,
+// before or after, is the game directory.
 CommandLine with_positionals(std::vector<Positional> positionals, CommandLine command_line) {
   if (command_line.request == CommandLineRequest::print_sheet) {
     const auto slot_at = std::ranges::find_if(positionals, &Positional::after_sheet);
-    if (slot_at == positionals.end()) return bad("option '--sheet' needs a SLOT after SAVE");
-    const std::string slot = slot_at->text;
+    if (slot_at == positionals.end()) return bad("option '--sheet' needs a SLOT or NAME after SAVE");
+    const std::string character = slot_at->text;
     positionals.erase(slot_at);
-    const auto [end, error] = std::from_chars(slot.data(), slot.data() + slot.size(), command_line.slot);
-    if (error != std::errc{} || end != slot.data() + slot.size() || command_line.slot < 0) {
-      return bad("invalid SLOT '" + slot + "'");
+    const bool digits =
+        !character.empty() && std::ranges::all_of(character, [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) {
+      command_line.character_name = character;
+    } else if (const auto [end, error] =
+                   std::from_chars(character.data(), character.data() + character.size(), command_line.slot);
+               error != std::errc{}) {
+      return bad("invalid SLOT '" + character + "'");
     }
   }
   if (positionals.size() > 1) return bad("too many arguments: '" + positionals[1].text + "'");
@@ -134,8 +152,11 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
       case kNoMouse: command_line.mouse = false; break;
       case kSheet:
       case kReport:
-        if (is_printing(command_line.request)) return bad("options '--sheet' and '--report' do not go together");
-        command_line.request = code == kSheet ? CommandLineRequest::print_sheet : CommandLineRequest::print_report;
+      case kList:
+        if (is_printing(command_line.request)) {
+          return bad("options '--sheet', '--report' and '--list' go one at a time");
+        }
+        command_line.request = printing_request(code);
         command_line.save = optarg;
         break;
       default: break;
@@ -157,9 +178,10 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
 
 std::string usage_text(std::string_view program_name) {
   const std::string name(program_name);
-  return "Usage: " + name + " [OPTION]... [GAME_DIR]\n" +        //
-         "       " + name + " --sheet=SAVE SLOT [GAME_DIR]\n" +  //
-         "       " + name + " --report=SAVE [GAME_DIR]\n" +      //
+  return "Usage: " + name + " [OPTION]... [GAME_DIR]\n" +             //
+         "       " + name + " --sheet=SAVE SLOT|NAME [GAME_DIR]\n" +  //
+         "       " + name + " --report=SAVE [GAME_DIR]\n" +           //
+         "       " + name + " --list=SAVE [GAME_DIR]\n" +             //
          "Edits the saved games of Grimholt in GAME_DIR, the game's directory, which\n"
          "holds GRIMHOLT.LST and the SAVES directory with the GHSAVE*.SAV files;\n"
          "without GAME_DIR, in the current directory.\n"
@@ -170,8 +192,10 @@ std::string usage_text(std::string_view program_name) {
          "  --mono           draw without colours, as on a monochrome display\n"
          "  --no-mouse       leave the mouse to the terminal\n"
          "  --sheet=SAVE     write the character sheet of SLOT (counted from 0) of the\n"
-         "                   saved game SAVE to standard output, as Print writes it\n"
+         "                   saved game SAVE to standard output, as Print writes it;\n"
+         "                   NAME instead of SLOT: the one character of that name\n"
          "  --report=SAVE    write the party report of SAVE to standard output\n"
+         "  --list=SAVE      list the characters of SAVE: slot, name, nickname, party\n"
          "                   SAVE is a file name in SAVES/ or a path\n"
          "  -h, --help       show this text and exit\n"
          "  -V, --version    show the version and exit\n"

@@ -43,8 +43,8 @@ platform::Outcome<data::Catalogue> read_catalogue_with_messages(kit::Kit& kit, c
 }  // namespace
 
 int run_program(term::Terminal& terminal, platform::Printer& printer,
-                const std::optional<std::string>& current_directory, const EarlyOutput& out,
-                const RunOptions& options, const FatalOutput& fatal) {
+                const std::optional<std::string>& current_directory, const EarlyOutput& out, const RunOptions& options,
+                const FatalOutput& fatal) {
   if (!current_directory) {
     out(kNoDirectoryText);
     return kExitEarly;

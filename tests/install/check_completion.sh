@@ -31,7 +31,8 @@ expect '--no-backup --no-mouse ' grimholt-editor --no
 expect '--help ' grimholt-editor --h
 expect '--mono ' grimholt-editor --mo
 expect '--report= ' grimholt-editor --re
-expect '--help --mono --no-backup --no-mouse --report= --sheet= --version ' grimholt-editor -
+expect 'GHSAVE01.SAV ghsave02.sav ' grimholt-editor --list = G
+expect '--help --list= --mono --no-backup --no-mouse --report= --sheet= --version ' grimholt-editor -
 expect 'GHSAVE01.SAV SAVES games ghsave02.sav ' grimholt-editor --sheet ''
 expect 'GHSAVE01.SAV ghsave02.sav ' grimholt-editor --sheet = gh
 expect 'GHSAVE01.SAV SAVES games ghsave02.sav ' grimholt-editor --report = ''

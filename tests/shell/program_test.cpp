@@ -163,7 +163,8 @@ TEST_F(Program, EditMenuBelowItsItem) {
     EXPECT_NE(t.dump().find("No saved game loaded - please load a game first."), std::string::npos) << t.dump();
   });
   terminal.type({keys::escape, letter('p')});
-  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 24), "Edit Party information. "); });
+  terminal.probe(
+      [](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 24), "Edit Party information. "); });
   terminal.type({keys::escape, letter('e'), letter('m')});
   terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.cell(16, 50).ch, 176);
