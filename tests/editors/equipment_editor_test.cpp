@@ -7,12 +7,10 @@
 #include "data/catalogue.h"
 #include "fixtures/fixtures.h"
 #include "kit/colour_roles.h"
-#include "kit/kit.h"
 #include "screen/colour_roles.h"
-#include "screen/screen_settings.h"
 #include "support/colour_legend.h"
 #include "support/keys.h"
-#include "support/scripted_terminal.h"
+#include "support/program_fixture.h"
 
 namespace editors_test {
 namespace {
@@ -44,11 +42,9 @@ data::EquipmentRow empty_row() { return row_of("", 0, 0, 0, 0, 0); }
 
 // Row 0 holds a Dagger whose stored quality of 0 no item type gives; row 1
 // an entry whose code 300 the catalogue does not name.
-class EquipmentEditor : public testing::Test {
+class EquipmentEditor : public test_support::ProgramTest {
  protected:
   EquipmentEditor() {
-    screen::apply_screen_settings(kit);
-    kit.message_line().place({24, 0, 1, 80});
     fixtures::CatalogueFixture items;
     items.items = {{"Dagger", 1, 2, 10}, {"Rope", 0, 5, 1}, {"Sword", 3, 8, 40}};
     catalogue = data::parse_catalogue(fixtures::catalogue_bytes(items), "GRIMHOLT.LST").value().catalogue;
@@ -67,8 +63,6 @@ class EquipmentEditor : public testing::Test {
   std::string grid_row(int screen_row) const { return terminal.text(screen_row, kNameCol, kRowWidth); }
   std::uint8_t attr(int colour) { return kit.colours().attr(colour); }
 
-  test_support::ScriptedTerminal terminal;
-  kit::Kit kit{terminal};
   data::Catalogue catalogue;
   Rows rows{};
   Rows loaded{};
