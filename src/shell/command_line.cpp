@@ -189,7 +189,7 @@ std::string usage_text(std::string_view program_name) {
          "backup beside it, SAVES/GHSAVE1.SAV to SAVES/GHSAVE1.BAK.\n"
          "\n"
          "  --no-backup      change saved games without making backups\n"
-         "  --mono           draw without colours, as on a monochrome display\n"
+         "  --mono           draw without colours, as NO_COLOR does\n"
          "  --no-mouse       leave the mouse to the terminal\n"
          "  --sheet=SAVE     write the character sheet of SLOT (counted from 0) of the\n"
          "                   saved game SAVE to standard output, as Print writes it;\n"

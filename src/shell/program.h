@@ -27,6 +27,8 @@ using FatalOutput = std::function<void(std::string_view)>;
 
 struct RunOptions {
   bool make_backups = true;
+  // The monochrome looks on any display (--mono, or NO_COLOR set).
+  bool monochrome = false;
 };
 
 // One whole run: start-up, the main menu until "Quit  ", shutdown. Sheets

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -136,6 +137,20 @@ void TmuxSession::click(int row, int col) {
 void TmuxSession::wheel_up(int row, int col) { send_text(sgr_mouse_report(64, row, col, 'M')); }
 
 void TmuxSession::wheel_down(int row, int col) { send_text(sgr_mouse_report(65, row, col, 'M')); }
+
+void TmuxSession::send_bytes(std::string_view bytes) {
+  std::vector<std::string> arguments = {"send-keys", "-t", target_, "-H"};
+  for (const char byte : bytes) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(byte));
+    arguments.emplace_back(hex);
+  }
+  tmux(arguments);
+}
+
+void TmuxSession::copy_output_to(const std::string& path) {
+  tmux({"pipe-pane", "-O", "-t", target_, "cat >> '" + path + "'"});
+}
 
 std::vector<std::string> TmuxSession::screen() const {
   return split_lines(tmux({"capture-pane", "-p", "-N", "-t", target_}));

@@ -56,6 +56,10 @@ class TmuxSession {
   void click(int row, int col);
   void wheel_up(int row, int col);
   void wheel_down(int row, int col);
+  // Bytes as they are, in whatever character set the program reads.
+  void send_bytes(std::string_view bytes);
+  // From now on every byte the program writes is added to the file at path.
+  void copy_output_to(const std::string& path);
 
   // The visible screen, one line per row, trailing blanks kept.
   std::vector<std::string> screen() const;
