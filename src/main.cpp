@@ -1,6 +1,6 @@
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -89,8 +89,8 @@ int main(int argc, char** argv) {
         .monochrome = command_line.monochrome || shell::no_colour_asked(std::getenv("NO_COLOR")),
     };
     return shell::run_program(
-        terminal, printer, platform::current_directory(), [](std::string_view text) { print(stdout, text); },
-        options, fatal);
+        terminal, printer, platform::current_directory(), [](std::string_view text) { print(stdout, text); }, options,
+        fatal);
   } catch (const term::TerminationRequested& stop) {
     return 128 + stop.signal_number();
   } catch (const std::exception& failure) {
