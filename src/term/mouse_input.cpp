@@ -1,6 +1,12 @@
 #include "term/mouse_input.h"
 
 #include <curses.h>
+// As in terminfo_output.cpp: term.h's structure is renamed out of the way
+// of our namespace, and its capability macros read the current entry
+// directly, without tigetstr's search through every name.
+#define term terminfo_entry
+#include <term.h>
+#undef term
 
 #include <string>
 
@@ -24,8 +30,8 @@ std::optional<char> next_report_byte(WINDOW* keys) {
 }  // namespace
 
 bool terminal_reports_mouse() {
-  const char* start = tigetstr("kmous");
-  return start != nullptr && start != reinterpret_cast<char*>(-1) && *start != '\0';
+  const char* start = key_mouse;
+  return start != nullptr && start != reinterpret_cast<const char*>(-1) && *start != '\0';
 }
 
 std::optional<Key> read_mouse_key(WINDOW* keys, int poll_ms, int start_code, const KeyCodes& codes,
