@@ -32,7 +32,10 @@ namespace term {
 // over again and draws the whole screen, and read_key() goes on waiting.
 class NcursesTerminal : public Terminal {
  public:
-  NcursesTerminal();
+  // With `mouse`, clicks and the wheel come as mouse keys while the screen
+  // is taken over, on terminals that report them; without, the mouse stays
+  // the terminal's.
+  explicit NcursesTerminal(bool mouse = true);
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
@@ -77,6 +80,7 @@ class NcursesTerminal : public Terminal {
   // narrower (see the constructor).
   TerminalSize size_{};
   KeyCodes key_codes_;
+  bool mouse_ = false;
   // The caller's, from the last present(); none before the first or after
   // the terminal is given back.
   const ScreenImage* image_ = nullptr;
