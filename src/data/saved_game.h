@@ -46,7 +46,8 @@ struct PartyList {
 // Reads party_size, the ignored byte, character_count and the party list,
 // and refuses a file that is not a whole saved game: too short for the
 // header, no character, a party larger than the list holds, a member in a
-// slot that holds no record, or records missing from the end, with a
+// slot that holds no record, two members in one slot, or records missing
+// from the end, with a
 // message naming the file and what is wrong.
 platform::Outcome<PartyList> read_party_list(platform::BinaryFile& file, std::string_view file_name);
 
