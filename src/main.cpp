@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/directory.h"
+#include "platform/write_signals.h"
 #include "printer/cups_printer.h"
 #include "shell/command_line.h"
 #include "shell/print_commands.h"
 #include "shell/program.h"
+#include "shell/terminal_check.h"
 #include "term/ncurses_terminal.h"
 #include "term/termination_signals.h"
 
@@ -26,6 +28,7 @@ bool print(std::FILE* stream, std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::ignore_write_signals();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const std::string_view program_name = argc > 0 ? argv[0] : "grimholt-editor";
   const shell::CommandLine command_line = shell::parse_command_line(arguments);
@@ -60,6 +63,10 @@ int main(int argc, char** argv) {
     }
     print(stderr, output.err);
     return output.status;
+  }
+  if (const std::string refusal = shell::non_terminal_refusal(program_name); !refusal.empty()) {
+    print(stderr, refusal);
+    return shell::kExitRefused;
   }
   try {
     term::NcursesTerminal terminal;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "term/curses_width.h"
+#include "term/input_end.h"
 #include "term/keypad_setup.h"
 
 namespace term {
@@ -195,7 +196,14 @@ Key NcursesTerminal::read_key() {
     }
     wint_t ch = 0;
     const int result = wget_wch(key_window_, &ch);
-    if (result == ERR) continue;
+    if (result == ERR) {
+      // A terminal that ends or fails counts as one that hung up.
+      if (input_has_ended(STDIN_FILENO)) {
+        end_full_screen();
+        throw TerminationRequested(SIGHUP);
+      }
+      continue;
+    }
     if (result == KEY_CODE_YES && ch == KEY_RESIZE) {
       // Curses has just made its windows the new size; they go back to one
       // column once it is known.

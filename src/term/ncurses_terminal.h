@@ -26,7 +26,7 @@ namespace term {
 // end_full_screen() or destruction gives it back as it was. While full
 // screen, SIGTERM and SIGHUP, and the interrupt key while the screen does
 // not fit, make read_key() give the terminal back and throw
-// TerminationRequested.
+// TerminationRequested; keys that end or fail to be read count as SIGHUP.
 class NcursesTerminal : public Terminal {
  public:
   NcursesTerminal();
