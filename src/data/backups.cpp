@@ -2,15 +2,11 @@
 
 #include "platform/directory.h"
 #include "platform/durable_copy.h"
+#include "platform/paths.h"
 
 namespace data {
 
-std::string backup_path(std::string_view game_path) {
-  const auto slash = game_path.rfind('/');
-  const auto dot = game_path.rfind('.');
-  const bool has_extension = dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
-  return std::string(game_path.substr(0, has_extension ? dot : game_path.size())) + ".BAK";
-}
+std::string backup_path(std::string_view game_path) { return platform::with_extension(game_path, ".BAK"); }
 
 std::optional<std::string> Backups::refusal_by_name(const std::string& game_path) const {
   if (!enabled_ || backed_up_.contains(game_path)) return std::nullopt;

@@ -9,10 +9,11 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/paths.h"
 
 namespace platform {
 namespace {
@@ -51,13 +52,6 @@ class TemporaryName {
  private:
   std::string path_;
 };
-
-// The directory of `path` and the name in it.
-std::pair<std::string, std::string> directory_and_name(const std::string& path) {
-  const std::filesystem::path whole(path);
-  const std::string directory = whole.parent_path().string();
-  return {directory.empty() ? "." : directory, whole.filename().string()};
-}
 
 class DirectoryStream {
  public:
@@ -171,8 +165,8 @@ std::error_code copy_file_durably(const std::string& source, const std::string& 
   if (!S_ISREG(status.st_mode)) return std::make_error_code(std::errc::invalid_argument);
   ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
 
-  const auto [directory_path, destination_name] = directory_and_name(destination);
-  remove_leftover_temporaries(directory_path, destination_name);
+  const std::string directory_path = directory_of(destination);
+  remove_leftover_temporaries(directory_path, file_name_of(destination));
   std::string pattern = destination + ".XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');

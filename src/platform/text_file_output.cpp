@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "platform/directory.h"
 #include "platform/open_error.h"
+#include "platform/paths.h"
 
 namespace platform {
 
@@ -90,10 +90,9 @@ class Descriptor {
 Outcome<std::unique_ptr<TextFileOutput>> create_text_file(const std::string& path, std::string_view name,
                                                           const KeptFiles& kept, ExistingFile existing) {
   if (path.empty()) return Refusal{"No file name given."};
-  const std::filesystem::path whole(path);
-  const std::string folder_path = whole.has_parent_path() ? whole.parent_path().string() : ".";
+  const std::string folder_path = directory_of(path);
   // "DIR/" names the directory itself.
-  const std::string file_name = whole.has_filename() ? whole.filename().string() : ".";
+  const std::string file_name = path.back() == '/' ? "." : file_name_of(path);
   // The file is opened in this very folder, so that the folder checked is
   // the one it is in, whatever links lead there.
   const Descriptor folder(::open(folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -8,8 +8,8 @@
 #include "kit/window.h"
 #include "screen/boxes.h"
 #include "screen/screen_settings.h"
+#include "screen/status_window.h"
 #include "shell/menus.h"
-#include "shell/status_window.h"
 #include "shell/title_screen.h"
 
 namespace shell {
@@ -52,7 +52,7 @@ int run_program(term::Terminal& terminal, platform::Printer& printer,
   kit::Kit kit(terminal);
   data::ProgramState state(data::game_paths_in(*current_directory));
   state.backups = data::Backups(options.make_backups);
-  StatusWindow status(kit);
+  screen::StatusWindow status(kit);
 
   state.games = data::scan_saved_games(state.paths.saves_dir);
   if (state.games.more_files_found) out(data::too_many_games_text);
