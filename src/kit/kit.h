@@ -46,6 +46,9 @@ class Kit {
   void restore_cursor() { cursor_ = remembered_cursor_; }
   const term::CursorState& cursor() const { return cursor_; }
 
+  // Shows the screen as it stands at once, for a box that stays up while
+  // the program works.
+  void show_now();
   // Shows the screen as it stands, then waits for a key.
   term::Key read_key();
   // Holds the frequency to 40..20000 Hz.

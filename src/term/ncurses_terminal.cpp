@@ -166,6 +166,10 @@ void NcursesTerminal::present(const ScreenImage& image, const CursorState& curso
   frame_pending_ = full_screen_;
 }
 
+void NcursesTerminal::show_now() {
+  if (frame_pending_) draw();
+}
+
 void NcursesTerminal::draw() {
   const auto [lines, cols] = size_;
   const Placement placement = place_screen(lines, cols);

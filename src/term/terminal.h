@@ -24,6 +24,10 @@ class Terminal {
   // screen, so a terminal may keep a reference to it rather than a copy.
   virtual void present(const ScreenImage& image, const CursorState& cursor) = 0;
 
+  // Shows what was presented last at once rather than when a key is next
+  // awaited: for a screen that stays up while the program works.
+  virtual void show_now() = 0;
+
   // Blocks until a key arrives.
   virtual Key read_key() = 0;
 

@@ -205,12 +205,17 @@ class ScreenAtWrite : public platform::PrintOutput {
   kit::Kit& kit_;
 };
 
+// On the terminal before the sheet is written, and still up while it is.
 TEST_F(PrintCharacter, TheBannerNamesTheTrimmedNicknameWhileTheSheetIsWritten) {
   ScreenAtWrite output(kit);
+  terminal.when_shown_now([&output](const test_support::ScriptedTerminal& t) {
+    EXPECT_NE(t.row_text(12).find(" Printing Bero "), std::string::npos) << t.dump();
+    EXPECT_TRUE(output.rows.empty());
+  });
   reports::print_character_sheet(kit, state, output);
   ASSERT_EQ(output.rows.size(), 25u);
   EXPECT_NE(output.rows[12].find(" Printing Bero "), std::string::npos) << output.rows[12];
-  EXPECT_EQ(terminal.row_text(12), std::string(80, ' '));
+  EXPECT_EQ(terminal.shown_now(), 1);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ void PrintTo(const ColourLetter& entry, std::ostream* out) {
 }
 
 ScriptedTerminal::~ScriptedTerminal() {
+  if (!shown_now_checks_.empty()) {
+    ADD_FAILURE() << shown_now_checks_.size() << " checks for a screen shown while the program works never ran";
+  }
   if (script_.empty() || rest_may_stay_unread_) return;
   const auto probes = std::count_if(script_.begin(), script_.end(), [](const auto& step) {
     return std::holds_alternative<Probe>(step);
@@ -38,6 +41,14 @@ void ScriptedTerminal::probe(Probe check) { script_.emplace_back(std::move(check
 void ScriptedTerminal::present(const term::ScreenImage& image, const term::CursorState& cursor) {
   image_ = image;
   cursor_ = cursor;
+}
+
+void ScriptedTerminal::show_now() {
+  ++shown_now_;
+  if (shown_now_checks_.empty()) return;
+  const Probe check = std::move(shown_now_checks_.front());
+  shown_now_checks_.pop_front();
+  check(*this);
 }
 
 term::Key ScriptedTerminal::read_key() {

@@ -55,6 +55,9 @@ class ScriptedTerminal : public term::Terminal {
   void type_text(std::string_view cp437_text);
   // Runs at the next wait for a key, before the next scripted key is taken.
   void probe(Probe check);
+  // Runs when the program next shows its screen while it works (show_now),
+  // before it goes on with that work.
+  void when_shown_now(Probe check) { shown_now_checks_.push_back(std::move(check)); }
   // For a test in which the program is meant to end before its script does.
   void leave_rest_unread() { rest_may_stay_unread_ = true; }
 
@@ -62,6 +65,8 @@ class ScriptedTerminal : public term::Terminal {
   void begin_full_screen() override { full_screen_ = true; }
   void end_full_screen() override { full_screen_ = false; }
   void present(const term::ScreenImage& image, const term::CursorState& cursor) override;
+  // Runs the checks given to when_shown_now, each once, in order.
+  void show_now() override;
   term::Key read_key() override;
   void sound(int hundredths, int hz) override { beeps_.push_back({hundredths, hz}); }
 
@@ -86,6 +91,7 @@ class ScriptedTerminal : public term::Terminal {
   const std::vector<Beep>& beeps() const { return beeps_; }
   void clear_beeps() { beeps_.clear(); }
   int waits() const { return waits_; }
+  int shown_now() const { return shown_now_; }
   bool script_done() const { return script_.empty(); }
 
  private:
@@ -96,6 +102,8 @@ class ScriptedTerminal : public term::Terminal {
   std::deque<std::variant<term::Key, Probe>> script_;
   std::vector<Beep> beeps_;
   int waits_ = 0;
+  std::deque<Probe> shown_now_checks_;
+  int shown_now_ = 0;
   bool rest_may_stay_unread_ = false;
 };
 
