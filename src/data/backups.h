@@ -1,10 +1,11 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "platform/outcome.h"
 
 namespace data {
 
@@ -22,15 +23,15 @@ class Backups {
   // Off (--no-backup): before_write never copies and never refuses.
   explicit Backups(bool enabled = true) : enabled_(enabled) {}
 
-  // Nothing when the command may write into `game_path`. Otherwise the text
-  // for a message_box, naming the file and why its backup could not be
-  // made; the command then writes nothing. `game_path` is spelled as the
+  // Done when the command may write into `game_path`. Otherwise refused
+  // with the text for a message_box, naming the file and why its backup
+  // could not be made; the command then writes nothing. `game_path` is spelled as the
   // commands spell it (saves_dir and the name the file has on disk).
-  std::optional<std::string> before_write(const std::string& game_path);
+  platform::Done before_write(const std::string& game_path);
 
   // The refusals of before_write that need no look at the disk, so that a
   // command can give them before it asks the user anything more.
-  std::optional<std::string> refusal_by_name(const std::string& game_path) const;
+  platform::Done refusal_by_name(const std::string& game_path) const;
 
  private:
   bool enabled_;

@@ -14,15 +14,6 @@ enum class FileMode {
   read_write,  // "r+b": the file must exist and is neither created nor truncated
 };
 
-// How a write went: all of it written, or none of it and why not.
-struct WriteResult {
-  bool written = false;
-  // When not written: the system's text for the error, or what else kept
-  // the bytes out, to follow a message's "file: ".
-  std::string failure;
-  explicit operator bool() const { return written; }
-};
-
 // A regular file read and written at absolute offsets. A write never reaches
 // the end of the file, so a saved game is never extended; nothing here
 // truncates it. Closed by the destructor.
@@ -49,8 +40,10 @@ class BinaryFile {
   // Writes all of `bytes` in one call at `offset`, or leaves the file as it
   // was: refused when the bytes would reach beyond the last byte of the
   // file, failed when the system refuses the write, and when it takes only
-  // part of them (a full disk) that part is put back as it was.
-  WriteResult write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+  // part of them (a full disk) that part is put back as it was. A refusal's
+  // message is the system's text for the error, or what else kept the bytes
+  // out, to follow a message's "file: ".
+  Done write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes);
 
   std::uint64_t size() const;
 

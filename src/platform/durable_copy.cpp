@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,7 +19,11 @@
 namespace platform {
 namespace {
 
-std::error_code last_error() { return {errno, std::generic_category()}; }
+// The refusal of the call that just failed, in the system's words.
+Refusal last_error() {
+  const int error_number = errno;
+  return {std::strerror(error_number), error_number};
+}
 
 class Descriptor {
  public:
@@ -116,7 +121,7 @@ bool write_all(int descriptor, const std::uint8_t* bytes, std::size_t count) {
 // A page at a time: a saved game is a few of them, and a larger buffer
 // would stay in the process's memory for the rest of the run. `end` comes
 // back earlier when the source was cut meanwhile.
-std::error_code copy_range(int from, int to, off_t begin, off_t& end) {
+Done copy_range(int from, int to, off_t begin, off_t& end) {
   std::array<std::uint8_t, 4096> chunk;
   for (off_t at = begin; at < end;) {
     const auto wanted = static_cast<std::size_t>(std::min<off_t>(end - at, static_cast<off_t>(chunk.size())));
@@ -137,7 +142,7 @@ std::error_code copy_range(int from, int to, off_t begin, off_t& end) {
 // The parts that hold data, found with SEEK_DATA and SEEK_HOLE; the holes
 // between them are left unwritten, and the length set at the end makes the
 // last one. A file system that cannot tell holes has all its file as data.
-std::error_code copy_keeping_holes(int from, int to, off_t length) {
+Done copy_keeping_holes(int from, int to, off_t length) {
   for (off_t at = 0; at < length;) {
     const off_t data = ::lseek(from, at, SEEK_DATA);
     if (data < 0 && errno == ENXIO) break;  // nothing but hole up to the end
@@ -146,7 +151,7 @@ std::error_code copy_keeping_holes(int from, int to, off_t length) {
     if (hole < 0) return last_error();
     hole = std::min(hole, length);
     const off_t wanted = hole;
-    if (const std::error_code copied = copy_range(from, to, data < 0 ? at : data, hole)) return copied;
+    if (Done copied = copy_range(from, to, data < 0 ? at : data, hole); !copied) return copied;
     if (hole < wanted) length = hole;
     at = hole;
   }
@@ -156,13 +161,13 @@ std::error_code copy_keeping_holes(int from, int to, off_t length) {
 
 }  // namespace
 
-std::error_code copy_file_durably(const std::string& source, const std::string& destination) {
+Done copy_file_durably(const std::string& source, const std::string& destination) {
   // O_NONBLOCK keeps a FIFO from blocking the open; it is refused below.
   Descriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!in.valid()) return last_error();
   struct stat status {};
   if (::fstat(in.get(), &status) != 0) return last_error();
-  if (!S_ISREG(status.st_mode)) return std::make_error_code(std::errc::invalid_argument);
+  if (!S_ISREG(status.st_mode)) return Refusal{std::strerror(EINVAL), EINVAL};
   ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
 
   const std::string directory_path = directory_of(destination);
@@ -174,7 +179,7 @@ std::error_code copy_file_durably(const std::string& source, const std::string& 
   if (!out.valid()) return last_error();
   TemporaryName temporary(name.data());
 
-  if (const std::error_code copied = copy_keeping_holes(in.get(), out.get(), status.st_size)) return copied;
+  if (Done copied = copy_keeping_holes(in.get(), out.get(), status.st_size); !copied) return copied;
   // The backup is read like the saved game it stands for.
   if (::fchmod(out.get(), status.st_mode & 07777) != 0) return last_error();
   if (::fsync(out.get()) != 0) return last_error();

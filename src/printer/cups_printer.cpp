@@ -94,15 +94,15 @@ class CupsJob final : public platform::PrintOutput {
 
   void write(std::string_view text) override { text_ += text; }
 
-  std::optional<std::string> finish() override {
-    if (cups_library() == nullptr) return std::string("Printer: ") + cups_missing_text;
+  platform::Done finish() override {
+    if (cups_library() == nullptr) return platform::Refusal{std::string("Printer: ") + cups_missing_text};
     const Connection connection(timeout_);
     JobFailure failure;
     failure.before = last_error();
     const auto refusal = [&] {
       failure.after = last_error();
       failure.gave_up_waiting = connection.gave_up_waiting();
-      return job_failure_text(failure);
+      return platform::Refusal{job_failure_text(failure)};
     };
     if (connection.get() == nullptr) return refusal();
     const DefaultDestination dest(connection);
@@ -122,13 +122,13 @@ class CupsJob final : public platform::PrintOutput {
                                      CUPS_FORMAT_TEXT, 0, nullptr, 1) != HTTP_STATUS_CONTINUE ||
         cups().cupsWriteRequestData(connection.get(), text_.data(), text_.size()) != HTTP_STATUS_CONTINUE) {
       if (!connection.gave_up_waiting()) {
-        std::string reason = refusal();
+        platform::Refusal reason = refusal();
         cups().cupsFinishDestDocument(connection.get(), dest.get(), info.get());
         cups().cupsCancelDestJob(connection.get(), dest.get(), job_id);
         return reason;
       }
     } else if (cups().cupsFinishDestDocument(connection.get(), dest.get(), info.get()) == IPP_STATUS_OK) {
-      return std::nullopt;
+      return {};
     } else if (!connection.gave_up_waiting()) {
       return refusal();
     }

@@ -14,9 +14,12 @@
 #include "fixtures/fixtures.h"
 #include "support/case_names.h"
 #include "support/file_size_limit.h"
+#include "support/outcome_text.h"
 #include "support/saved_games.h"
 
 namespace {
+
+using test_support::outcome_text;
 
 struct BackupPathCase {
   std::string game_path;
@@ -59,17 +62,17 @@ struct SavesDirectory {
 TEST(Backups, FirstWriteOfTheRunCopiesTheFileLaterOnesLeaveTheCopy) {
   SavesDirectory d;
   data::Backups backups;
-  ASSERT_EQ(backups.before_write(d.game), std::nullopt);
+  ASSERT_EQ(outcome_text(backups.before_write(d.game)), "done");
   EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original);
   EXPECT_EQ(d.other_entries(), std::vector<std::string>{"GHSAVE1.BAK"}) << "no temporary file left";
 
   const fixtures::Bytes changed(d.original.size(), 0x77);
   fixtures::write_file(d.game, changed);
-  EXPECT_EQ(backups.before_write(d.game), std::nullopt);
+  EXPECT_EQ(outcome_text(backups.before_write(d.game)), "done");
   EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original) << "still the game before this run";
 
   data::Backups next_run;
-  EXPECT_EQ(next_run.before_write(d.game), std::nullopt);
+  EXPECT_EQ(outcome_text(next_run.before_write(d.game)), "done");
   EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), changed);
 }
 
@@ -82,7 +85,7 @@ TEST(Backups, AGameOfManyCharactersIsCopiedWhole) {
   ASSERT_GT(original.size(), 20000u);
   const std::string game = dir.write("SAVES/GHSAVE1.SAV", original);
   data::Backups backups;
-  ASSERT_EQ(backups.before_write(game), std::nullopt);
+  ASSERT_EQ(outcome_text(backups.before_write(game)), "done");
   EXPECT_EQ(fixtures::read_file(saves + "GHSAVE1.BAK"), original);
 }
 
@@ -93,17 +96,17 @@ TEST(Backups, TwoGamesOfOneBackupNameKeepTheFirstBackup) {
   const fixtures::Bytes other(d.original.size(), 0x55);
   const std::string twin = d.dir.write("SAVES/GHSAVE1.sav", other);
   data::Backups backups;
-  ASSERT_EQ(backups.before_write(d.game), std::nullopt);
-  EXPECT_EQ(backups.before_write(twin),
+  ASSERT_EQ(outcome_text(backups.before_write(d.game)), "done");
+  EXPECT_EQ(outcome_text(backups.before_write(twin)),
             "GHSAVE1.sav not changed: its backup GHSAVE1.BAK holds GHSAVE1.SAV.");
   EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original);
-  EXPECT_EQ(backups.before_write(d.game), std::nullopt) << "the first game goes on as before";
+  EXPECT_EQ(outcome_text(backups.before_write(d.game)), "done") << "the first game goes on as before";
 }
 
 TEST(Backups, TurnedOffMakesNone) {
   SavesDirectory d;
   data::Backups backups(false);
-  EXPECT_EQ(backups.before_write(d.game), std::nullopt);
+  EXPECT_EQ(outcome_text(backups.before_write(d.game)), "done");
   EXPECT_TRUE(d.other_entries().empty());
 }
 
@@ -111,7 +114,7 @@ TEST(Backups, TurnedOffMakesNone) {
 TEST(Backups, NeverInTheGameList) {
   SavesDirectory d;
   data::Backups backups;
-  ASSERT_EQ(backups.before_write(d.game), std::nullopt);
+  ASSERT_EQ(outcome_text(backups.before_write(d.game)), "done");
   const data::GameList games = data::scan_saved_games(d.saves);
   ASSERT_EQ(games.game_count, 1);
   EXPECT_EQ(games.game_list.row(0).rfind("GHSAVE1.SAV ", 0), 0u) << games.game_list.row(0);
@@ -152,14 +155,14 @@ TEST(Backups, RefusesWhenTheBackupCannotBeMade) {
     {
       std::optional<test_support::FileSizeLimit> limit;
       if (c.file_size_limit) limit.emplace(*c.file_size_limit);
-      EXPECT_EQ(backups.before_write(d.game), c.message);
+      EXPECT_EQ(outcome_text(backups.before_write(d.game)), c.message);
     }
     EXPECT_EQ(d.other_entries(), c.left);
     if (std::filesystem::exists(d.game)) {
       EXPECT_EQ(fixtures::read_file(d.game), d.original);
     }
     if (c.left.empty()) {
-      EXPECT_EQ(backups.before_write(d.game).has_value(), !std::filesystem::exists(d.game)) << "tried again";
+      EXPECT_EQ(backups.before_write(d.game).done(), std::filesystem::exists(d.game)) << "tried again";
     }
   }
 }

@@ -48,7 +48,7 @@ TEST(CopyFileDurably, RemovesTheLeftoverTemporariesOfItsDestinationOnly) {
   dir.make_directory("GHSAVE1.BAK.dir123");
   fs::create_symlink(game, dir.path() + "GHSAVE1.BAK.lnk123");
 
-  EXPECT_FALSE(platform::copy_file_durably(game, dir.path() + "GHSAVE1.BAK"));
+  EXPECT_TRUE(platform::copy_file_durably(game, dir.path() + "GHSAVE1.BAK").done());
   EXPECT_EQ(names_in(dir.path()), expected);
   EXPECT_EQ(fixtures::read_file(dir.path() + "GHSAVE1.BAK"), (fixtures::Bytes{1, 2, 3}));
   EXPECT_EQ(fixtures::read_file(game), (fixtures::Bytes{1, 2, 3}));
@@ -75,7 +75,7 @@ TEST(CopyFileDurably, KeepsHolesAsHoles) {
   if (source.st_blocks * 512 > 1 << 20) GTEST_SKIP() << "the temporary directory's file system keeps no holes";
 
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(platform::copy_file_durably(game, dir.path() + "GHSAVE1.BAK"));
+  EXPECT_TRUE(platform::copy_file_durably(game, dir.path() + "GHSAVE1.BAK").done());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 
   const std::string backup = dir.path() + "GHSAVE1.BAK";

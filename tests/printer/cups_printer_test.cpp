@@ -11,6 +11,7 @@
 
 #include "fixtures/fixtures.h"
 #include "printer/cups_daemon.h"
+#include "support/outcome_text.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(CupsPrinterWithDaemon, ASheetArrivesAsOneJobOfItsText) {
   ASSERT_TRUE(platform::printer_ready(printer_));
   auto job = printer_.open_job("Jörg");
   job->write(sheet_text);
-  EXPECT_EQ(job->finish(), std::nullopt);
+  EXPECT_EQ(test_support::outcome_text(job->finish()), "done");
   EXPECT_EQ(daemon_->received_jobs(1), std::vector{sheet_text});
 }
 
@@ -56,7 +57,7 @@ TEST_F(CupsPrinterWithDaemon, AReportArrivesAsOneJobHoldingHeaderAndSheets) {
   job->write(report_header);
   job->write(sheet_text);
   job->write(sheet_text);
-  EXPECT_EQ(job->finish(), std::nullopt);
+  EXPECT_EQ(test_support::outcome_text(job->finish()), "done");
   EXPECT_EQ(daemon_->received_jobs(1), std::vector{report_header + sheet_text + sheet_text});
 }
 
@@ -64,7 +65,7 @@ TEST_F(CupsPrinterWithDaemon, AJobDroppedUnfinishedPrintsNothing) {
   printer_.open_job("Party report")->write(report_header);
   auto next = printer_.open_job("Sheet");
   next->write(sheet_text);
-  EXPECT_EQ(next->finish(), std::nullopt);
+  EXPECT_EQ(test_support::outcome_text(next->finish()), "done");
   EXPECT_EQ(daemon_->received_jobs(2, 1s), std::vector{sheet_text});
 }
 
@@ -81,17 +82,17 @@ TEST_F(CupsPrinterWithDaemon, AJobTheServerRefusesIsReportedWithThePrinterAndThe
   auto job = printer_.open_job("Sheet");
   job->write(sheet_text);
   ASSERT_TRUE(daemon_->run("cupsreject " + queue));
-  const auto refusal = job->finish();
-  ASSERT_TRUE(refusal);
-  EXPECT_TRUE(refusal->starts_with("Printer grimholt: ")) << *refusal;
-  EXPECT_GT(refusal->size(), std::string("Printer grimholt: ").size()) << *refusal;
+  const platform::Done finished = job->finish();
+  ASSERT_FALSE(finished);
+  const std::string& refusal = finished.refusal().message;
+  EXPECT_TRUE(refusal.starts_with("Printer grimholt: ")) << refusal;
+  EXPECT_GT(refusal.size(), std::string("Printer grimholt: ").size()) << refusal;
   EXPECT_TRUE(daemon_->received_jobs(1, 300ms).empty());
 }
 
 // The server ends or freezes while the job's data is on its way, with a job
 // long enough to be caught half way; what it gives is the job's refusal.
-std::optional<std::string> finish_losing_the_server(CupsDaemon& daemon, printer::CupsPrinter& printer,
-                                                    int signal_number) {
+std::string finish_losing_the_server(CupsDaemon& daemon, printer::CupsPrinter& printer, int signal_number) {
   auto job = printer.open_job("Sheet");
   job->write(std::string(std::size_t{64} << 20, 'x'));
   std::thread stopper([&] {
@@ -99,9 +100,9 @@ std::optional<std::string> finish_losing_the_server(CupsDaemon& daemon, printer:
     while (!daemon.job_data_arriving() && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
     daemon.send_signal(signal_number);
   });
-  const auto refusal = job->finish();
+  const platform::Done finished = job->finish();
   stopper.join();
-  return refusal;
+  return test_support::outcome_text(finished);
 }
 
 TEST_F(CupsPrinterWithDaemon, AServerKilledDuringTheJobStoppedAnswering) {
@@ -147,9 +148,9 @@ TEST(CupsPrinterWithoutServer, NoServerListeningIsNotReadyAtOnce) {
   const auto start = Clock::now();
   EXPECT_FALSE(platform::printer_ready(printer));
   EXPECT_LT(Clock::now() - start, 1s);
-  const auto refusal = printer.open_job("Sheet")->finish();
-  ASSERT_TRUE(refusal);
-  EXPECT_TRUE(refusal->starts_with("Printer: ")) << *refusal;
+  const platform::Done finished = printer.open_job("Sheet")->finish();
+  ASSERT_FALSE(finished);
+  EXPECT_TRUE(finished.refusal().message.starts_with("Printer: ")) << finished.refusal().message;
 }
 
 TEST(CupsPrinterWithoutServer, AServerThatNeverAnswersIsNotReadyWithinTheTimeout) {
@@ -169,7 +170,7 @@ TEST(CupsPrinterWithoutServer, AServerThatNeverAnswersIsNotReadyWithinTheTimeout
   start = Clock::now();
   auto job = printer.open_job("Sheet");
   job->write(sheet_text);
-  EXPECT_EQ(job->finish(), "Printer: The print server did not answer in time.");
+  EXPECT_EQ(test_support::outcome_text(job->finish()), "Printer: The print server did not answer in time.");
   EXPECT_LT(Clock::now() - start, bound);
 }
 
