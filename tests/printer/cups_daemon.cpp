@@ -124,9 +124,16 @@ void CupsDaemon::add_default_queue(const std::string& name) {
 void CupsDaemon::send_signal(int signal_number) const { ::kill(pid_, signal_number); }
 
 bool CupsDaemon::job_data_arriving() const {
+  // cupsd receives a request's data into a file named by a number in hex,
+  // and files it as d<job>-001 only once it is whole. The requests before
+  // the document are far smaller than a mebibyte.
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(directory_ + "/spool", error)) {
-    if (entry.path().filename().string().starts_with('d')) return true;
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789abcdef") == std::string::npos &&
+        entry.file_size(error) > (1u << 20)) {
+      return true;
+    }
   }
   return false;
 }

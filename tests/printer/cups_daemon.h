@@ -31,7 +31,7 @@ class CupsDaemon {
 
   // SIGKILL ends the daemon at once, SIGSTOP freezes it, SIGCONT thaws it.
   void send_signal(int signal_number) const;
-  // Whether the data of a job has begun to reach the spool.
+  // Whether the data of a job is on its way: some has arrived, not all.
   bool job_data_arriving() const;
 
   // The data of every job received so far, in job order, once `count` jobs
