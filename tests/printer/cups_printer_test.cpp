@@ -142,7 +142,7 @@ class SilentServer {
 };
 
 TEST(CupsPrinterWithoutServer, NoServerListeningIsNotReadyAtOnce) {
-  fixtures::TempDir directory;
+  const fixtures::TempDir directory(fixtures::TempDir::ForSockets{});
   const CupsClientSettings settings(directory.path() + "sock", directory.path());
   printer::CupsPrinter printer(test_timeout);
   const auto start = Clock::now();
@@ -154,7 +154,7 @@ TEST(CupsPrinterWithoutServer, NoServerListeningIsNotReadyAtOnce) {
 }
 
 TEST(CupsPrinterWithoutServer, AServerThatNeverAnswersIsNotReadyWithinTheTimeout) {
-  fixtures::TempDir directory;
+  const fixtures::TempDir directory(fixtures::TempDir::ForSockets{});
   const SilentServer server(directory.path() + "sock");
   const CupsClientSettings settings(directory.path() + "sock", directory.path());
   printer::CupsPrinter printer(test_timeout);
