@@ -74,8 +74,8 @@ TEST_F(CharacterSaving, ALongBackupIsShownWithABannerBeforeItIsMade) {
     SCOPED_TRACE(c.what);
     load(game_of({character("Anna")}));
     state.backups = data::Backups();
-    if (c.size > 0) std::filesystem::resize_file(path, c.size);
-    const fixtures::Bytes stretched = fixtures::read_file(path);
+    if (c.size > 0) std::filesystem::resize_file(game_path, c.size);
+    const fixtures::Bytes stretched = fixtures::read_file(game_path);
     if (c.banners > 0) {
       terminal.when_shown_now([this](const test_support::ScriptedTerminal& t) {
         EXPECT_NE(t.row_text(12).find(" Backing up GHSAVE01.SAV - please wait "), std::string::npos) << t.dump();
