@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
     print(stderr, output.err);
     return output.status;
   }
-  if (const std::string refusal = shell::non_terminal_refusal(program_name); !refusal.empty()) {
-    print(stderr, refusal);
+  if (const platform::Done terminals = shell::check_terminals(program_name); !terminals) {
+    print(stderr, terminals.refusal().message);
     return shell::kExitRefused;
   }
   try {

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <string>
+
 namespace shell {
 
-std::string non_terminal_refusal(std::string_view program_name) {
+platform::Done check_terminals(std::string_view program_name) {
   const char* stream = nullptr;
   if (::isatty(STDIN_FILENO) == 0) {
     stream = "standard input";
@@ -13,7 +15,7 @@ std::string non_terminal_refusal(std::string_view program_name) {
   } else {
     return {};
   }
-  return std::string(program_name) + ": " + stream + " is not a terminal\n";
+  return platform::Refusal{std::string(program_name) + ": " + stream + " is not a terminal\n"};
 }
 
 }  // namespace shell
