@@ -1,6 +1,7 @@
 #include "commands/backup_banner.h"
 
 #include "data/backups.h"
+#include "kit/kit.h"
 #include "platform/paths.h"
 
 namespace commands {
@@ -9,7 +10,9 @@ std::optional<screen::BannerBox> banner_for_long_backup(kit::Kit& kit, const dat
                                                         const std::string& game_path) {
   if (!backups.copy_takes_a_while(game_path)) return std::nullopt;
   const std::string line = " Backing up " + platform::file_name_of(game_path) + " - please wait ";
-  return screen::open_banner_box(kit, {line}, screen::centred);
+  std::optional<screen::BannerBox> banner = screen::open_banner_box(kit, {line}, screen::centred);
+  kit.present();
+  return banner;
 }
 
 }  // namespace commands

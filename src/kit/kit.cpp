@@ -28,14 +28,14 @@ void Kit::set_cursor_position(int row, int col) {
   cursor_.col = col;
 }
 
-void Kit::show_now() {
-  terminal_.present(screen_.image(), cursor_);
-  terminal_.show_now();
-}
-
 term::Key Kit::read_key() {
   terminal_.present(screen_.image(), cursor_);
   return terminal_.read_key();
+}
+
+void Kit::present() {
+  terminal_.present(screen_.image(), cursor_);
+  terminal_.flush();
 }
 
 void Kit::beep(int hundredths, int hz) { terminal_.sound(hundredths, std::clamp(hz, 40, 20000)); }

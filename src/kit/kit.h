@@ -46,11 +46,12 @@ class Kit {
   void restore_cursor() { cursor_ = remembered_cursor_; }
   const term::CursorState& cursor() const { return cursor_; }
 
-  // Shows the screen as it stands at once, for a box that stays up while
-  // the program works.
-  void show_now();
   // Shows the screen as it stands, then waits for a key.
   term::Key read_key();
+  // Shows the screen as it stands, without waiting: for work that keeps the
+  // program from reading a key for a while, so the user sees what it does.
+  // Other drawing reaches the terminal only at the next key.
+  void present();
   // Holds the frequency to 40..20000 Hz.
   void beep(int hundredths, int hz);
   void beep(Sound sound) { beep(sound.hundredths, sound.hz); }

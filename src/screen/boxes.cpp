@@ -89,9 +89,6 @@ BannerBox::BannerBox(kit::Kit& kit, const BoxLines& lines, BoxPlace place)
   for (std::size_t i = 0; i < lines.size(); ++i) {
     window_->write_centred(static_cast<int>(i), box_line(lines, i), colour::box);
   }
-  // The caller works while it is up; otherwise it would be drawn, if at
-  // all, only once the work is done.
-  kit.show_now();
 }
 
 BannerBox::~BannerBox() { close(); }

@@ -170,7 +170,7 @@ void NcursesTerminal::present(const ScreenImage& image, const CursorState& curso
   frame_pending_ = full_screen_;
 }
 
-void NcursesTerminal::show_now() {
+void NcursesTerminal::flush() {
   if (frame_pending_) draw();
 }
 

@@ -14,9 +14,6 @@ void PrintTo(const ColourLetter& entry, std::ostream* out) {
 }
 
 ScriptedTerminal::~ScriptedTerminal() {
-  if (!shown_now_checks_.empty()) {
-    ADD_FAILURE() << shown_now_checks_.size() << " checks for a screen shown while the program works never ran";
-  }
   if (script_.empty() || rest_may_stay_unread_) return;
   const auto probes = std::count_if(script_.begin(), script_.end(), [](const auto& step) {
     return std::holds_alternative<Probe>(step);
@@ -38,20 +35,32 @@ void ScriptedTerminal::type_text(std::string_view cp437_text) {
 
 void ScriptedTerminal::probe(Probe check) { script_.emplace_back(std::move(check)); }
 
-void ScriptedTerminal::present(const term::ScreenImage& image, const term::CursorState& cursor) {
-  image_ = image;
-  cursor_ = cursor;
+void ScriptedTerminal::end_full_screen() {
+  show_presented();
+  full_screen_ = false;
 }
 
-void ScriptedTerminal::show_now() {
-  ++shown_now_;
-  if (shown_now_checks_.empty()) return;
-  const Probe check = std::move(shown_now_checks_.front());
-  shown_now_checks_.pop_front();
-  check(*this);
+void ScriptedTerminal::present(const term::ScreenImage& image, const term::CursorState& cursor) {
+  presented_image_ = image;
+  presented_cursor_ = cursor;
+  presented_since_shown_ = true;
+}
+
+void ScriptedTerminal::flush() {
+  show_presented();
+  if (flush_watch_) flush_watch_(*this);
+}
+
+void ScriptedTerminal::show_presented() {
+  if (!presented_since_shown_) return;
+  image_ = presented_image_;
+  cursor_ = presented_cursor_;
+  presented_since_shown_ = false;
+  ++frames_;
 }
 
 term::Key ScriptedTerminal::read_key() {
+  show_presented();
   ++waits_;
   while (!script_.empty()) {
     auto step = std::move(script_.front());
