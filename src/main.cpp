@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "platform/directory.h"
+#include "platform/write_signals.h"
 #include "printer/cups_printer.h"
 #include "shell/colour_choice.h"
 #include "shell/command_line.h"
 #include "shell/print_commands.h"
 #include "shell/program.h"
+#include "shell/terminal_check.h"
 #include "term/ncurses_terminal.h"
 #include "term/termination_signals.h"
 
@@ -41,6 +43,7 @@ shell::CommandOutput printed(const shell::CommandLine& command_line, const std::
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::ignore_write_signals();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const std::string_view program_name = argc > 0 ? argv[0] : "grimholt-editor";
   const shell::CommandLine command_line = shell::parse_command_line(arguments);
@@ -77,6 +80,10 @@ int main(int argc, char** argv) {
     }
     print(stderr, output.err);
     return output.status;
+  }
+  if (const platform::Done terminals = shell::check_terminals(program_name); !terminals) {
+    print(stderr, terminals.refusal().message);
+    return shell::kExitRefused;
   }
   try {
     term::NcursesTerminal terminal(command_line.mouse);

@@ -14,6 +14,7 @@
 
 #include "term/character_locale.h"
 #include "term/curses_width.h"
+#include "term/input_end.h"
 #include "term/keypad_setup.h"
 #include "term/mouse_input.h"
 #include "term/mouse_reports.h"
@@ -245,6 +246,11 @@ Key NcursesTerminal::read_key() {
       // Bytes that are no character of the locale's codeset: a key typed
       // that no screen can take.
       if (errno == EILSEQ && !notice_shown_) return keys::unknown;
+      // A terminal that ends or fails counts as one that hung up.
+      if (input_has_ended(STDIN_FILENO)) {
+        end_full_screen();
+        throw TerminationRequested(SIGHUP);
+      }
       continue;
     }
     if (result == KEY_CODE_YES && ch == KEY_RESIZE) {

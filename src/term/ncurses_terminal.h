@@ -27,9 +27,10 @@ namespace term {
 // end_full_screen() or destruction gives it back as it was. While full
 // screen, SIGTERM and SIGHUP, and the interrupt key while the screen does
 // not fit, make read_key() give the terminal back and throw
-// TerminationRequested. The suspend key (Ctrl-Z) and SIGTSTP give the
-// terminal back and stop the program; once continued it takes the terminal
-// over again and draws the whole screen, and read_key() goes on waiting.
+// TerminationRequested; keys that end or fail to be read count as SIGHUP.
+// The suspend key (Ctrl-Z) and SIGTSTP give the terminal back and stop the
+// program; once continued it takes the terminal over again and draws the
+// whole screen, and read_key() goes on waiting.
 class NcursesTerminal : public Terminal {
  public:
   // With `mouse`, clicks and the wheel come as mouse keys while the screen
