@@ -35,6 +35,9 @@ std::string joined(std::string_view head, std::string_view tail) {
 }  // namespace
 
 std::string key_name(Key key) {
+  if (key.is(keys::click)) return "Click";
+  if (key.is(keys::wheel_up)) return "Wheel up";
+  if (key.is(keys::wheel_down)) return "Wheel down";
   for (const KeyName& named : named_keys) {
     if (named.key == key) return std::string(named.name);
   }
