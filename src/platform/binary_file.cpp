@@ -64,7 +64,8 @@ bool BinaryFile::read_whole_at(std::uint64_t offset, std::span<std::uint8_t> byt
   return read_at(offset, bytes) == bytes.size();
 }
 
-WriteResult BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+WriteResult BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes,
+                                 const FileSystemCalls& calls) {
   const std::uint64_t file_size = size();
   if (offset > file_size || bytes.size() > file_size - offset) return {false, "beyond the end of the file"};
   std::vector<std::uint8_t> previous(bytes.size());
@@ -73,7 +74,7 @@ WriteResult BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint
 
   ssize_t put = 0;
   do {
-    put = ::pwrite(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    put = calls.write_at(descriptor_, bytes, offset);
   } while (put < 0 && errno == EINTR);
   if (put < 0) return {false, std::strerror(errno)};
   const auto taken = static_cast<std::size_t>(put);
@@ -84,13 +85,23 @@ WriteResult BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint
   std::size_t restored = 0;
   while (restored < taken) {
     const ssize_t back =
-        ::pwrite(descriptor_, previous.data() + restored, taken - restored, static_cast<off_t>(offset + restored));
+        calls.write_at(descriptor_, std::span(previous).subspan(restored, taken - restored), offset + restored);
     if (back < 0 && errno == EINTR) continue;
     if (back <= 0) break;
     restored += static_cast<std::size_t>(back);
   }
   return {false, "short write, " + std::to_string(taken) + " of " + std::to_string(bytes.size()) + " bytes"};
 }
+
+int BinaryFile::sync_data(const FileSystemCalls& calls) {
+  int result = 0;
+  do {
+    result = calls.sync_data(descriptor_);
+  } while (result != 0 && errno == EINTR);
+  return result == 0 ? 0 : errno;
+}
+
+Outcome<FileIdentity> BinaryFile::identity() const { return identity_of_descriptor(descriptor_); }
 
 bool BinaryFile::same_file_as(const BinaryFile& other) const {
   struct stat mine {};

@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "platform/file_identity.h"
+#include "platform/file_system_calls.h"
 #include "platform/outcome.h"
 
 namespace platform {
@@ -50,7 +52,13 @@ class BinaryFile {
   // was: refused when the bytes would reach beyond the last byte of the
   // file, failed when the system refuses the write, and when it takes only
   // part of them (a full disk) that part is put back as it was.
-  WriteResult write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+  WriteResult write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes,
+                       const FileSystemCalls& calls = system_file_calls());
+
+  // fdatasync through `calls`: 0, or the error number.
+  int sync_data(const FileSystemCalls& calls = system_file_calls());
+
+  Outcome<FileIdentity> identity() const;
 
   std::uint64_t size() const;
 
