@@ -1,43 +1,102 @@
 #include "data/backups.h"
 
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
 #include "platform/directory.h"
 #include "platform/durable_copy.h"
 
 namespace data {
+namespace {
+
+constexpr std::string_view kBackupExtension = "BAK";
+constexpr std::string_view kGameExtension = "SAV";
+
+bool extension_is(const std::filesystem::path& path, std::string_view extension) {
+  return platform::dos_upper_case(path.extension().string()) == "." + std::string(extension);
+}
+
+// The game that would share a backup name with `game` (GHSAVE1 and
+// GHSAVE1.SAV both back up to GHSAVE1.BAK); nothing when none can.
+std::optional<std::filesystem::path> backup_partner(const std::filesystem::path& game) {
+  if (game.extension() == "." + std::string(kGameExtension)) return game.parent_path() / game.stem();
+  if (!game.has_extension()) return game.parent_path() / (game.filename().string() + "." + std::string(kGameExtension));
+  return std::nullopt;
+}
+
+std::string is_a_backup_text(const std::string& game_path) {
+  return platform::file_name_of(game_path) + " is a backup; copy it to a .SAV name to change it.";
+}
+
+// True when `game_path` leads to a backup: a name with the extension BAK at
+// the end of its links, or a second name of a .BAK file beside it.
+bool leads_to_a_backup(const std::string& game_path) {
+  std::error_code error;
+  const std::filesystem::path real = std::filesystem::canonical(game_path, error);
+  if (!error && extension_is(real, kBackupExtension)) return true;
+  const std::optional<platform::FileIdentity> game = platform::file_identity(game_path);
+  if (!game) return false;
+  const std::filesystem::path directory = std::filesystem::path(game_path).parent_path();
+  for (const auto& entry : std::filesystem::directory_iterator(directory.empty() ? "." : directory, error)) {
+    if (extension_is(entry.path(), kBackupExtension) && platform::file_identity(entry.path().string()) == game) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 std::string backup_path(std::string_view game_path) {
-  const auto slash = game_path.rfind('/');
-  const auto dot = game_path.rfind('.');
-  const bool has_extension = dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
-  return std::string(game_path.substr(0, has_extension ? dot : game_path.size())) + ".BAK";
+  const std::filesystem::path game(game_path);
+  const std::string extension = game.extension().string();
+  if (!extension_is(game, kGameExtension)) return std::string(game_path) + "." + std::string(kBackupExtension);
+  std::string backup_extension(kBackupExtension);
+  for (std::size_t i = 0; i < backup_extension.size(); ++i) {
+    if (std::islower(static_cast<unsigned char>(extension[i + 1]))) {
+      backup_extension[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(backup_extension[i])));
+    }
+  }
+  return (game.parent_path() / game.stem()).string() + "." + backup_extension;
 }
 
 std::optional<std::string> Backups::refusal_by_name(const std::string& game_path) const {
-  if (!enabled_ || backed_up_.contains(game_path)) return std::nullopt;
-  const std::string backup = backup_path(game_path);
-  // Its backup would be the file itself, replaced under the open game file.
-  if (platform::dos_upper_case(backup) == platform::dos_upper_case(game_path)) {
-    return platform::file_name_of(game_path) + " is a backup; copy it to a .SAV name to change it.";
+  if (!enabled_) return std::nullopt;
+  if (const auto identity = platform::file_identity(game_path); identity && backed_up_.contains(*identity)) {
+    return std::nullopt;
   }
-  // Two games that differ only in the case of their extension share a
-  // backup name; the second would replace the first one's backup.
-  if (const auto made = backup_of_.find(platform::dos_upper_case(backup)); made != backup_of_.end()) {
+  // Its backup would be the file itself, replaced under the open game file.
+  if (extension_is(game_path, kBackupExtension) || leads_to_a_backup(game_path)) return is_a_backup_text(game_path);
+  const std::string backup = backup_path(game_path);
+  const auto holds = [&](const std::string& other) {
     return platform::file_name_of(game_path) + " not changed: its backup " + platform::file_name_of(backup) +
-           " holds " + platform::file_name_of(made->second) + ".";
+           " holds " + platform::file_name_of(other) + ".";
+  };
+  if (const auto made = backup_of_.find(backup); made != backup_of_.end() && made->second != game_path) {
+    return holds(made->second);
+  }
+  // A backup already there may be the other game's, from an earlier run.
+  if (const auto partner = backup_partner(game_path); partner && std::filesystem::exists(*partner) &&
+                                                      std::filesystem::exists(backup)) {
+    return platform::file_name_of(game_path) + " not changed: its backup " + platform::file_name_of(backup) +
+           " may hold " + partner->filename().string() + ".";
   }
   return std::nullopt;
 }
 
 std::optional<std::string> Backups::before_write(const std::string& game_path) {
-  if (!enabled_ || backed_up_.contains(game_path)) return std::nullopt;
+  if (!enabled_) return std::nullopt;
+  const std::optional<platform::FileIdentity> identity = platform::file_identity(game_path);
+  if (identity && backed_up_.contains(*identity)) return std::nullopt;
   if (std::optional<std::string> refusal = refusal_by_name(game_path)) return refusal;
   const std::string backup = backup_path(game_path);
   if (const std::error_code failure = platform::copy_file_durably(game_path, backup)) {
     return "Could not back up " + platform::file_name_of(game_path) + " to " + platform::file_name_of(backup) + ": " +
            failure.message();
   }
-  backed_up_.insert(game_path);
-  backup_of_.emplace(platform::dos_upper_case(backup), game_path);
+  if (identity) backed_up_.insert(*identity);
+  backup_of_.emplace(backup, game_path);
   return std::nullopt;
 }
 

@@ -327,7 +327,8 @@ TEST_F(PartyTransfer, BacksTheDestinationUpBeforeItsFirstWrite) {
 
 // GHSAVE2.sav would back up over the backup this run made of GHSAVE2.SAV:
 // refused before the question, like the other refusals.
-TEST_F(PartyTransfer, AGameWhoseBackupNameIsTakenIsRefusedBeforeTheQuestion) {
+// GHSAVE2.SAV and GHSAVE2.sav each get a backup of their own.
+TEST_F(PartyTransfer, ADestinationWhoseNameDiffersOnlyInCaseGetsABackupOfItsOwn) {
   make_games(game("Src", 2, {0, 1}, kSourceValues, 0x11), game("Dst", 2, {1, 0}, kDestinationValues, 0x22));
   const std::string other_path =
       dir.write("GHSAVE2.sav", fixtures::saved_game_bytes(game("Oth", 2, {0, 1}, kDestinationValues, 0x55)));
@@ -336,20 +337,14 @@ TEST_F(PartyTransfer, AGameWhoseBackupNameIsTakenIsRefusedBeforeTheQuestion) {
   choose("GHSAVE2.SAV");
   terminal.type({letter('n'), keys::enter});
   reports::transfer_party(kit, state);
-  const fixtures::Bytes backup = fixtures::read_file(data::backup_path(destination_path));
   // The field takes upper case only: the other spelling is chosen from the
   // list, where it is the last row.
-  terminal.type({keys::end, keys::enter, keys::enter});
-  std::string screen;
-  note_screen(screen);
-  terminal.type(keys::escape);
+  terminal.type({keys::end, keys::enter, keys::enter, letter('n'), keys::enter});
   reports::transfer_party(kit, state);
   EXPECT_TRUE(terminal.script_done());
-  EXPECT_NE(screen.find("GHSAVE2.sav not changed: its backup GHSAVE2.BAK holds GHSAVE2.SAV."), std::string::npos)
-      << screen;
-  EXPECT_EQ(fixtures::read_file(other_path), other_before);
-  EXPECT_EQ(fixtures::read_file(data::backup_path(destination_path)), backup);
-  EXPECT_EQ(backup, destination_before);
+  EXPECT_NE(fixtures::read_file(other_path), other_before);
+  EXPECT_EQ(fixtures::read_file(dir.path() + "GHSAVE2.bak"), other_before);
+  EXPECT_EQ(fixtures::read_file(data::backup_path(destination_path)), destination_before);
 }
 
 // A member's record cut short in the source since it was loaded: nothing of
