@@ -9,6 +9,7 @@
 #include "data/game_list.h"
 #include "data/game_paths.h"
 #include "data/saved_game.h"
+#include "platform/file_system_calls.h"
 
 namespace data {
 
@@ -25,6 +26,8 @@ struct ProgramState {
   PartyValues party_values;
   // Every writer asks it before writing into a saved game.
   Backups backups;
+  // The calls by which writes reach the disk; a test passes its own.
+  const platform::FileSystemCalls* file_calls = &platform::system_file_calls();
 };
 
 }  // namespace data

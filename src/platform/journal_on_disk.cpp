@@ -14,9 +14,6 @@ namespace {
 
 Refusal because(int error_number) { return {std::strerror(error_number), error_number}; }
 
-Refusal journal_failure(std::string_view what, int error_number) {
-  return {"its journal could not be " + std::string(what) + ": " + std::strerror(error_number), error_number};
-}
 
 // Writes all of `bytes` at the start of `descriptor`; 0 or the errno.
 int write_whole(int descriptor, std::span<const std::uint8_t> bytes, const FileSystemCalls& calls) {
@@ -44,21 +41,21 @@ Outcome<int> open_directory_of(const std::string& file_path) {
 Outcome<JournalOnDisk> JournalOnDisk::write(const std::string& file_path, const IntentJournal& journal,
                                             const FileSystemCalls& calls) {
   Outcome<int> directory = open_directory_of(file_path);
-  if (!directory) return journal_failure("made", directory.refusal().error_number);
+  if (!directory) return directory.refusal();
   const std::string name = journal_name(journal.file_name);
   // Owns the directory from here on, whatever happens.
   JournalOnDisk made(directory.value(), name, calls);
   struct stat existing {};
   if (::fstatat(made.directory_, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
     made.name_.clear();
-    return Refusal{"the journal " + name + " of an earlier save is still there", EEXIST};
+    return Refusal{name, journal_in_the_way};
   }
 
   const std::string unfinished = unfinished_journal_name(journal.file_name);
   const int descriptor = calls.create_at(made.directory_, unfinished.c_str());
   if (descriptor < 0) {
     made.name_.clear();
-    return journal_failure("made", errno);
+    return because(errno);
   }
   int failure = write_whole(descriptor, encode_journal(journal), calls);
   if (failure == 0 && calls.sync_all(descriptor) != 0) failure = errno;
@@ -67,12 +64,12 @@ Outcome<JournalOnDisk> JournalOnDisk::write(const std::string& file_path, const 
   if (failure != 0) {
     calls.remove_at(made.directory_, unfinished.c_str());
     made.name_.clear();
-    return journal_failure("written", failure);
+    return because(failure);
   }
   if (calls.sync_all(made.directory_) != 0) {
     failure = errno;
     made.remove();
-    return journal_failure("written", failure);
+    return because(failure);
   }
   return made;
 }

@@ -16,9 +16,9 @@ namespace platform {
 class JournalOnDisk {
  public:
   // Refused, with nothing left behind where it could be helped, when the
-  // journal cannot be made, or when one is already there: that one is
-  // another batch's and is never replaced. The refusal's message is the
-  // reason alone, to follow a message's "file: ".
+  // journal cannot be made (the message is the system's text for why), or
+  // when one is already there: that one is another batch's and is never
+  // replaced (error_number journal_in_the_way, the message its name).
   static Outcome<JournalOnDisk> write(const std::string& file_path, const IntentJournal& journal,
                                       const FileSystemCalls& calls);
 
@@ -38,6 +38,8 @@ class JournalOnDisk {
   std::string name_;
   const FileSystemCalls* calls_;
 };
+
+inline constexpr int journal_in_the_way = -4;
 
 // The directory that holds `file_path`, opened for syncing and for the
 // *at calls: a descriptor, or the errno of the failure.

@@ -169,7 +169,7 @@ TEST_F(SafeWriteTest, AJournalLeftFromAnotherBatchIsNeverReplaced) {
   platform::BinaryFile file = open();
   const platform::BatchResult result = two_places().write_safely(file, path_);
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.failure, "the journal .GHSAVE1.SAV.journal of an earlier save is still there");
+  EXPECT_EQ(result.failure, ".GHSAVE1.SAV.journal");
   EXPECT_EQ(contents(), before_);
   EXPECT_EQ(fixtures::read_file(journal), left);
 }
