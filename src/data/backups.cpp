@@ -6,6 +6,7 @@
 
 #include "platform/directory.h"
 #include "platform/durable_copy.h"
+#include "platform/paths.h"
 
 namespace data {
 namespace {

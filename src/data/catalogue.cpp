@@ -83,7 +83,7 @@ platform::Outcome<LoadedCatalogue> parse_catalogue(std::span<const std::uint8_t>
 
   LoadedCatalogue loaded;
   Catalogue& catalogue = loaded.catalogue;
-  catalogue.item_name_list = kit::TextList(items_found, item_name_row_width);
+  catalogue.item_name_list = platform::TextList(items_found, item_name_row_width);
   catalogue.item_name_list.reserve(items_found);
   // Room for every entry, cut to the named ones after.
   const auto set_rows = [&catalogue](int rows) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/save_layout.h"
-#include "kit/text_list.h"
 #include "platform/outcome.h"
+#include "platform/text_list.h"
 
 namespace data {
 
@@ -24,7 +24,7 @@ inline constexpr int formula_room = 66;
 struct Catalogue {
   // One row per named item entry, in file order, blank-padded to 19
   // characters; the row number is the item code that records store.
-  kit::TextList item_name_list{0, item_name_row_width};
+  platform::TextList item_name_list{0, item_name_row_width};
   int item_name_count = 0;
   // One value per row of item_name_list, so that every row has the values
   // of its own entry even when unnamed entries come before it.

@@ -1,6 +1,6 @@
 #include "data/current_game.h"
 
-#include "platform/directory.h"
+#include "platform/paths.h"
 
 namespace data {
 

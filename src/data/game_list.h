@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/saved_game.h"
-#include "kit/text_list.h"
 #include "platform/directory.h"
+#include "platform/text_list.h"
 
 namespace data {
 
@@ -19,7 +19,7 @@ inline constexpr std::string_view too_many_games_text = "More than 100 files fou
 
 // One row per saved game found, made once at start-up.
 struct GameList {
-  kit::TextList game_list{game_list_room, game_list_row_width};
+  platform::TextList game_list{game_list_room, game_list_row_width};
   int game_count = 0;
   // More files matched than the list has room for; the caller writes
   // too_many_games_text to standard output.

@@ -7,6 +7,7 @@
 #include "data/game_list.h"
 #include "platform/directory.h"
 #include "platform/intent_journal.h"
+#include "platform/paths.h"
 
 namespace data {
 

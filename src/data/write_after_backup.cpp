@@ -1,6 +1,6 @@
 #include "data/write_after_backup.h"
 
-#include "platform/directory.h"
+#include "platform/paths.h"
 
 namespace data {
 

@@ -6,10 +6,10 @@
 #include "kit/key_help.h"
 #include "kit/kit.h"
 #include "kit/picture.h"
-#include "kit/text_list.h"
 #include "kit/type_ahead.h"
 #include "kit/window.h"
 #include "platform/fixed_text.h"
+#include "platform/text_list.h"
 
 namespace kit {
 namespace {
@@ -22,7 +22,7 @@ std::string fitted(std::string_view text, int width) {
 
 // One row of the list across the window, blank-padded, without a string of
 // its own.
-void draw_row(Window& window, const TextList& list, int r, int row, int width, bool current) {
+void draw_row(Window& window, const platform::TextList& list, int r, int row, int width, bool current) {
   static const std::string blanks(term::screen_cols, ' ');
   const int colour = current ? colour::current_choice : colour::choice;
   const std::string_view text = platform::cut_to(list.row(row), static_cast<std::size_t>(std::max(0, width)));
@@ -35,7 +35,7 @@ void draw_row(Window& window, const TextList& list, int r, int row, int width, b
 }  // namespace
 
 // The list stops above the message line, which says how to use it.
-Rect choice_list_place(const TextList& list, int field_row, int field_col, int field_width) {
+Rect choice_list_place(const platform::TextList& list, int field_row, int field_col, int field_width) {
   const int message_row = term::screen_rows - 1;
   const int cols = std::min(std::max(list.row_width(), field_width) + 2, term::screen_cols);
   const bool below = field_row < term::screen_rows / 2;
@@ -46,7 +46,7 @@ Rect choice_list_place(const TextList& list, int field_row, int field_col, int f
   return {row, col, rows, cols};
 }
 
-std::optional<std::string> run_choice_list(Kit& kit, const TextList& list, int field_row, int field_col,
+std::optional<std::string> run_choice_list(Kit& kit, const platform::TextList& list, int field_row, int field_col,
                                            int field_width, std::string_view field_text) {
   const Rect place = choice_list_place(list, field_row, field_col, field_width);
   Window window(kit, place, colour::choice, Border::single);

@@ -34,7 +34,7 @@ Field& Field::set_exit_hook(ExitHook hook) {
   return *this;
 }
 
-Field& Field::set_choice_list(const TextList& list, ChoiceListOpening opening) {
+Field& Field::set_choice_list(const platform::TextList& list, ChoiceListOpening opening) {
   choice_list_ = &list;
   choice_list_opening_ = opening;
   return *this;

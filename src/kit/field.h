@@ -7,10 +7,13 @@
 #include "kit/binding.h"
 #include "kit/form_results.h"
 
+namespace platform {
+class TextList;
+}  // namespace platform
+
 namespace kit {
 
 class Form;
-class TextList;
 
 using ValidationHook = std::function<HookResult(std::string_view text, std::string_view picture, Form& form)>;
 using ExitHook = std::function<HookResult(Form& form)>;
@@ -35,7 +38,7 @@ class Field {
   Field& set_validation_hook(ValidationHook hook);
   Field& set_exit_hook(ExitHook hook);
   // The list must outlive the form.
-  Field& set_choice_list(const TextList& list, ChoiceListOpening opening = ChoiceListOpening::on_request);
+  Field& set_choice_list(const platform::TextList& list, ChoiceListOpening opening = ChoiceListOpening::on_request);
   Field& set_display_only(bool display_only = true);
 
   int label_row() const { return label_row_; }
@@ -47,7 +50,7 @@ class Field {
   DataType type() const { return type_; }
   const std::string& help_line() const { return help_line_; }
   bool display_only() const { return display_only_; }
-  const TextList* choice_list() const { return choice_list_; }
+  const platform::TextList* choice_list() const { return choice_list_; }
   ChoiceListOpening choice_list_opening() const { return choice_list_opening_; }
   const ValidationHook& validation_hook() const { return validation_hook_; }
   const ExitHook& exit_hook() const { return exit_hook_; }
@@ -72,7 +75,7 @@ class Field {
   std::string help_line_;
   ValidationHook validation_hook_;
   ExitHook exit_hook_;
-  const TextList* choice_list_ = nullptr;
+  const platform::TextList* choice_list_ = nullptr;
   ChoiceListOpening choice_list_opening_ = ChoiceListOpening::on_request;
   bool display_only_ = false;
 };

@@ -6,7 +6,7 @@
 #include "kit/key_help.h"
 #include "kit/kit.h"
 #include "kit/picture.h"
-#include "kit/text_list.h"
+#include "platform/text_list.h"
 
 namespace kit {
 namespace {
@@ -360,15 +360,15 @@ void Form::store_changed() {
 
 void Form::open_choice_list(bool on_request) {
   const Field& field = field_at(cursor_);
-  const TextList* list = field.choice_list();
+  const platform::TextList* list = field.choice_list();
   if (!list || list->size() == 0) {
     if (on_request) pending_error_ = FieldError::no_choices;
     return;
   }
   const Rect area = window_->text_area();
-  const std::optional<std::string> chosen = run_choice_list(kit_, *list, area.row + page_row(cursor_) - scroll_row_,
-                                                            area.col + page_col(cursor_) - scroll_col_, field.width(),
-                                                            state_at(cursor_).text);
+  const std::optional<std::string> chosen =
+      run_choice_list(kit_, *list, area.row + page_row(cursor_) - scroll_row_,
+                      area.col + page_col(cursor_) - scroll_col_, field.width(), state_at(cursor_).text);
   if (chosen) {
     EditState& state = state_at(cursor_);
     state.text = *chosen;

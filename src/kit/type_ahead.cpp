@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kit/text_list.h"
 #include "platform/cp437.h"
+#include "platform/text_list.h"
 
 namespace kit {
 namespace {

@@ -5,15 +5,17 @@
 #include <string>
 #include <string_view>
 
-namespace kit {
-
+namespace platform {
 class TextList;
+}  // namespace platform
+
+namespace kit {
 
 // What the user has typed while a choice list is open, and the first row
 // that begins with it, compared without regard to case.
 class TypeAhead {
  public:
-  explicit TypeAhead(const TextList& list) : list_(list) {}
+  explicit TypeAhead(const platform::TextList& list) : list_(list) {}
 
   // The row for what was typed with `ch` added; nothing, and `ch` dropped,
   // when no row begins so.
@@ -27,8 +29,7 @@ class TypeAhead {
   std::optional<int> first_row_beginning(std::string_view start) const;
 
  private:
-
-  const TextList& list_;
+  const platform::TextList& list_;
   std::string typed_;
 };
 

@@ -82,11 +82,6 @@ std::string dos_upper_case(std::string_view name) {
   return upper;
 }
 
-std::string file_name_of(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
 std::vector<FoundFile> find_files(const std::string& directory, std::string_view pattern) {
   const std::string upper_pattern = dos_upper_case(pattern);
   std::vector<FoundFile> found;
@@ -101,9 +96,9 @@ std::vector<FoundFile> find_files(const std::string& directory, std::string_view
     if (!matches(listed, upper_pattern)) continue;
     // The directory says what most entries are; a link, or a file system
     // that does not say, needs a look at the file itself.
-    const bool regular = entry->d_type == DT_REG ||
-                         ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
-                          is_kind(joined(directory, std::string(name)), EntryKind::regular_file));
+    const bool regular =
+        entry->d_type == DT_REG || ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
+                                    is_kind(joined(directory, std::string(name)), EntryKind::regular_file));
     if (regular) found.push_back({std::string(listed), std::string(name)});
   }
   const auto in_listed_order = [](const FoundFile& a, const FoundFile& b) {

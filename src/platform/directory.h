@@ -42,7 +42,4 @@ std::optional<std::string> find_entry_case_blind(const std::string& directory, s
 // `name` in upper case (ASCII letters only, as a DOS directory listing shows).
 std::string dos_upper_case(std::string_view name);
 
-// The last part of `path`: the name a message gives the file.
-std::string file_name_of(std::string_view path);
-
 }  // namespace platform

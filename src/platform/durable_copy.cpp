@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/paths.h"
+
 namespace platform {
 namespace {
 
@@ -47,13 +49,6 @@ class TemporaryName {
  private:
   std::string path_;
 };
-
-std::string directory_of(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
 
 bool write_all(int descriptor, const std::uint8_t* bytes, std::size_t count) {
   while (count > 0) {

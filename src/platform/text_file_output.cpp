@@ -10,6 +10,7 @@
 
 #include "platform/directory.h"
 #include "platform/open_error.h"
+#include "platform/paths.h"
 
 namespace platform {
 
@@ -48,13 +49,12 @@ Refusal kept_file_refusal(std::string_view name) {
 }
 
 bool has_a_kept_name(const std::string& path, const KeptFiles& kept) {
-  const std::size_t slash = path.rfind('/');
-  const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  const std::optional<FileIdentity> directory_identity = file_identity(directory);
+  const std::optional<FileIdentity> directory_identity = file_identity(directory_of(path));
   if (!directory_identity) return false;
-  const std::string upper_name = dos_upper_case(slash == std::string::npos ? path : path.substr(slash + 1));
+  const std::string upper_name = dos_upper_case(file_name_of(path));
   return std::ranges::any_of(kept.names, [&](const KeptFiles::NamesIn& names_in) {
-    return names_in.directory == *directory_identity && std::ranges::find(names_in.names, upper_name) != names_in.names.end();
+    return names_in.directory == *directory_identity &&
+           std::ranges::find(names_in.names, upper_name) != names_in.names.end();
   });
 }
 

@@ -8,8 +8,8 @@
 #include "data/program_state.h"
 #include "data/write_after_backup.h"
 #include "platform/binary_file.h"
-#include "platform/directory.h"
 #include "platform/fixed_text.h"
+#include "platform/paths.h"
 #include "screen/boxes.h"
 #include "screen/selection_form.h"
 

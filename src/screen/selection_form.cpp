@@ -14,7 +14,7 @@ constexpr kit::Rect kSelectionRect{9, 7, 5, 64};
 }  // namespace
 
 kit::FormResult run_selection_form(kit::Kit& kit, std::string_view label, std::string_view help_line,
-                                   std::span<char> bound, const kit::TextList& choices, SelectionShadow shadow) {
+                                   std::span<char> bound, const platform::TextList& choices, SelectionShadow shadow) {
   kit::Form form(kit, kSelectionRect, kSelectionColour, kit::Border::double_line);
   if (shadow == SelectionShadow::drop) form.window().set_shadow();
   form.use_single_field_options();

@@ -7,8 +7,11 @@
 
 namespace kit {
 class Kit;
-class TextList;
 }  // namespace kit
+
+namespace platform {
+class TextList;
+}  // namespace platform
 
 namespace screen {
 
@@ -19,6 +22,6 @@ enum class SelectionShadow { none, drop };
 // The field holds one upper-cased character for every byte of `bound` but
 // its NUL; `bound` gets the name only when the form is accepted.
 kit::FormResult run_selection_form(kit::Kit& kit, std::string_view label, std::string_view help_line,
-                                   std::span<char> bound, const kit::TextList& choices, SelectionShadow shadow);
+                                   std::span<char> bound, const platform::TextList& choices, SelectionShadow shadow);
 
 }  // namespace screen

@@ -8,7 +8,7 @@
 #include "platform/fixed_text.h"
 #include "screen/boxes.h"
 #include "screen/selection_form.h"
-#include "shell/status_window.h"
+#include "screen/status_window.h"
 
 namespace shell {
 namespace {
@@ -38,7 +38,7 @@ void select_game(kit::Kit& kit, data::ProgramState& state) {
   game.game_loaded = true;
 }
 
-void load_command(kit::Kit& kit, data::ProgramState& state, StatusWindow& status) {
+void load_command(kit::Kit& kit, data::ProgramState& state, screen::StatusWindow& status) {
   select_game(kit, state);
   data::CurrentGame& game = state.current_game;
   if (!game.game_loaded) return;

@@ -8,9 +8,11 @@ namespace kit {
 class Kit;
 }
 
-namespace shell {
-
+namespace screen {
 class StatusWindow;
+}
+
+namespace shell {
 
 // Runs the one-field selection form over game_list; an accepted name that
 // names a sound saved game becomes the current game. Every refusal is shown
@@ -19,6 +21,6 @@ void select_game(kit::Kit& kit, data::ProgramState& state);
 
 // The command of "Load  ": select_game, then the status window shows the
 // row of game_list that belongs to the current game's file.
-void load_command(kit::Kit& kit, data::ProgramState& state, StatusWindow& status);
+void load_command(kit::Kit& kit, data::ProgramState& state, screen::StatusWindow& status);
 
 }  // namespace shell

@@ -37,7 +37,7 @@ void build_edit_menu(kit::Menu& menu, kit::Kit& kit, data::ProgramState& state, 
 }
 
 void build_main_menu(kit::Menu& menu, kit::Menu& edit_menu, kit::Kit& kit, data::ProgramState& state,
-                     StatusWindow& status, platform::Printer& printer) {
+                     screen::StatusWindow& status, platform::Printer& printer) {
   menu.set_shadow(true);
   menu.set_escape_closes(false);
   menu.add_item(0, 0, "Load  ", "Load a saved game file.",
@@ -57,7 +57,7 @@ ProgramMenus::ProgramMenus(kit::Kit& kit)
                 kit::Border::double_line),
       main_menu(kit, {9, 35, kit::kFitItems, kit::kFitItems}, kMenuColour, kit::Border::double_line) {}
 
-void build_menus(ProgramMenus& menus, kit::Kit& kit, data::ProgramState& state, StatusWindow& status,
+void build_menus(ProgramMenus& menus, kit::Kit& kit, data::ProgramState& state, screen::StatusWindow& status,
                  platform::Printer& printer) {
   build_edit_menu(menus.edit_menu, kit, state, printer);
   kit.message_line().place(kMessageLineRect);

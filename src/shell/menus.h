@@ -10,9 +10,11 @@ namespace platform {
 class Printer;
 }
 
-namespace shell {
-
+namespace screen {
 class StatusWindow;
+}
+
+namespace shell {
 
 // The main menu at row 9, column 35 and the Edit menu hanging below its
 // "Edit  " item. The Edit menu is built first, as the main menu refers to it.
@@ -24,7 +26,7 @@ struct ProgramMenus {
 
 // Builds both menus: the Edit menu, then the message line's place, then the
 // main menu.
-void build_menus(ProgramMenus& menus, kit::Kit& kit, data::ProgramState& state, StatusWindow& status,
+void build_menus(ProgramMenus& menus, kit::Kit& kit, data::ProgramState& state, screen::StatusWindow& status,
                  platform::Printer& printer);
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include "data/game_selection.h"
 #include "data/program_state.h"
 #include "platform/binary_file.h"
+#include "platform/paths.h"
 #include "platform/print_output.h"
 #include "reports/character_sheet.h"
 #include "reports/party_report.h"
@@ -41,10 +42,8 @@ std::optional<CommandOutput> load(data::ProgramState& state, std::string_view sa
   for (const std::string& warning : catalogue->warnings) warnings += warning + "\n";
 
   // A path names its own directory; a plain name one in SAVES/.
-  const std::size_t slash = save.rfind('/');
-  const std::string directory = slash == std::string_view::npos ? state.paths.saves_dir : std::string(save.substr(0, slash + 1));
-  const std::string_view name = slash == std::string_view::npos ? save : save.substr(slash + 1);
-  auto selection = data::select_saved_game(directory, name);
+  const std::string directory = platform::has_directory(save) ? platform::directory_of(save) : state.paths.saves_dir;
+  auto selection = data::select_saved_game(directory, platform::file_name_of(save));
   if (!selection) return refused(selection.refusal().message);
   data::CurrentGame& game = state.current_game;
   game.game_loaded = true;
@@ -79,10 +78,9 @@ CommandOutput report_command(const std::string& game_directory, std::string_view
   auto opening = platform::BinaryFile::open(state.current_game.game_path, platform::FileMode::read_only);
   if (!opening) return refused(opening.refusal().message);
   TextCollector report;
-  const std::optional<std::string> refusal =
-      reports::write_party_report(state, opening.value(), data::game_file_name(state.current_game), report, [&] {
-        report.write(reports::character_sheet_text(state.edit_buffers, state.catalogue));
-      });
+  const std::optional<std::string> refusal = reports::write_party_report(
+      state, opening.value(), data::game_file_name(state.current_game), report,
+      [&] { report.write(reports::character_sheet_text(state.edit_buffers, state.catalogue)); });
   if (refusal) return refused(*refusal);
   output.out = report.text();
   return output;

@@ -9,8 +9,8 @@
 #include "kit/window.h"
 #include "screen/boxes.h"
 #include "screen/screen_settings.h"
+#include "screen/status_window.h"
 #include "shell/menus.h"
-#include "shell/status_window.h"
 #include "shell/title_screen.h"
 
 namespace shell {
@@ -53,7 +53,7 @@ int run_program(term::Terminal& terminal, platform::Printer& printer,
   kit::Kit kit(terminal);
   data::ProgramState state(data::game_paths_in(*current_directory));
   state.backups = data::Backups(options.make_backups);
-  StatusWindow status(kit);
+  screen::StatusWindow status(kit);
 
   // Before the scan, so that the list shows the games as they are put back.
   const std::vector<std::string> recovered = data::recover_interrupted_saves(state.paths.saves_dir, *state.file_calls);

@@ -20,6 +20,7 @@
 #include "data/game_selection.h"
 #include "fixtures/scan_input.h"
 #include "platform/directory.h"
+#include "platform/paths.h"
 #include "property.h"
 #include "scratch.h"
 
@@ -50,7 +51,7 @@ void make_entry(const std::string& directory, const fixtures::ScanEntry& entry) 
       // The target stays inside the directory, so that the run reads nothing of the machine's.
       std::string target(entry.contents.begin(), entry.contents.end());
       target = target.substr(0, target.find('\0'));
-      if (const auto slash = target.rfind('/'); slash != std::string::npos) target.erase(0, slash + 1);
+      target = platform::file_name_of(target);
       if (!target.empty()) ::symlink(target.c_str(), path.c_str());
       break;
     }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "form_fixture.h"
-#include "kit/text_list.h"
+#include "platform/text_list.h"
 #include "support/colour_legend.h"
 
 namespace kit_test {
@@ -15,14 +15,14 @@ using kit::Form;
 
 constexpr std::string_view kChoiceHelp = "Cursor keys scroll, <ENTER> selects and <ESC> exits choice menu";
 
-kit::TextList fruit() {
-  kit::TextList list(10, 8);
+platform::TextList fruit() {
+  platform::TextList list(10, 8);
   for (const char* name : {"Apple", "Banana", "Cherry"}) list.append(name);
   return list;
 }
 
 struct ChoiceListTest : FormFixture {
-  kit::TextList list = fruit();
+  platform::TextList list = fruit();
   char item[6] = "Plum ";
 };
 
@@ -111,7 +111,7 @@ TEST_F(ChoiceListTest, OpensOnTheRowTheFieldBeginsWith) {
 }
 
 TEST(ChoiceListPlace, FitsTheScreen) {
-  kit::TextList tall(40, 30);
+  platform::TextList tall(40, 30);
   for (int i = 0; i < 30; ++i) tall.append("row " + std::to_string(i));
   EXPECT_EQ(kit::choice_list_place(tall, 4, 60, 5), (kit::Rect{5, 48, 19, 32})) << "down to the message line";
   EXPECT_EQ(kit::choice_list_place(tall, 20, 10, 5), (kit::Rect{0, 10, 20, 32}));
@@ -120,7 +120,7 @@ TEST(ChoiceListPlace, FitsTheScreen) {
 }
 
 TEST_F(ChoiceListTest, ScrollsInsideItsWindow) {
-  kit::TextList tall(40, 8);
+  platform::TextList tall(40, 8);
   for (int i = 0; i < 30; ++i) tall.append("row " + std::to_string(i));
   Form form(kit, {2, 10, 10, 40}, 1, Border::single);
   form.add_field(1, 1, "Item: ", "XXXXX", kit::bind_text(item)).set_choice_list(tall);
@@ -153,7 +153,7 @@ TEST_F(ChoiceListTest, F2WithoutAListIsAFieldError) {
 
 TEST_F(ChoiceListTest, SelectionFormOpensTheListAtOnceAndEnterAccepts) {
   kit.form_defaults().options = kit::single_field_form_options;
-  kit::TextList games(100, 77);
+  platform::TextList games(100, 77);
   games.append("GHSAVE01.SAV Alpha");
   games.append("GHSAVE02.SAV Beta");
   char selected[13] = "            ";
@@ -178,7 +178,7 @@ TEST_F(ChoiceListTest, SelectionFormOpensTheListAtOnceAndEnterAccepts) {
 
 // Typing moves to the first row that begins with everything typed so far.
 TEST_F(ChoiceListTest, TypingMovesToTheFirstRowThatBeginsWithIt) {
-  kit::TextList berries(10, 8);
+  platform::TextList berries(10, 8);
   for (const char* name : {"Apple", "Banana", "Bilberry", "blewit", "Cherry"}) berries.append(name);
   Form form(kit, {2, 10, 10, 40}, 1, Border::single);
   form.add_field(1, 1, "Item: ", "XXXXX", kit::bind_text(item)).set_choice_list(berries);  // rows from screen 6

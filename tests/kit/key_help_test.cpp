@@ -7,7 +7,7 @@
 #include "form_fixture.h"
 #include "kit/choice_list.h"
 #include "kit/menu.h"
-#include "kit/text_list.h"
+#include "platform/text_list.h"
 
 namespace kit_test {
 namespace {
@@ -77,7 +77,7 @@ TEST_F(KeyHelpTest, InAMenuTheCurrentItemStays) {
 }
 
 TEST_F(KeyHelpTest, InAChoiceListTheTypedStartAndTheRowStay) {
-  kit::TextList list(10, 8);
+  platform::TextList list(10, 8);
   for (const char* name : {"Apple", "Banana", "Blueberry"}) list.append(name);
   char item[6] = "Plum ";
   Form form(kit, {2, 10, 10, 40}, 1, Border::single);

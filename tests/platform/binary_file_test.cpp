@@ -14,6 +14,7 @@
 
 #include "fixtures/temp_dir.h"
 #include "platform/open_error.h"
+#include "platform/paths.h"
 #include "support/case_names.h"
 #include "support/file_size_limit.h"
 
@@ -139,7 +140,7 @@ TEST_F(BinaryFileTest, FifoAndDeviceAreNotRegularFiles) {
       const auto opening = platform::BinaryFile::open(path, mode);
       ASSERT_FALSE(opening) << path;
       EXPECT_EQ(opening.refusal().error_number, platform::not_a_regular_file);
-      EXPECT_TRUE(opening.refusal().message.ends_with(path.substr(path.rfind('/')) + ": Not a regular file\n"))
+      EXPECT_TRUE(opening.refusal().message.ends_with("/" + platform::file_name_of(path) + ": Not a regular file\n"))
           << opening.refusal().message;
     }
   }
@@ -187,21 +188,19 @@ TEST_P(ShortenedPath, DropsWholeDirectoriesFromTheLeft) {
   EXPECT_EQ(platform::shortened_path(GetParam().path, GetParam().room), GetParam().shortened);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShortenedPath,
-    testing::Values(Shortening{"/a/b/SAVES/G.SAV", 16, "/a/b/SAVES/G.SAV"},
-                    Shortening{"/aaaa/bb/SAVES/G.SAV", 18, ".../bb/SAVES/G.SAV"},
-                    Shortening{"/aaaa/bb/SAVES/G.SAV", 17, ".../SAVES/G.SAV"},
-                    Shortening{"/aa/bb/SAVES/G.SAV", 15, ".../SAVES/G.SAV"},
-                    // Never less than the directory and the file, even when the box then cuts it.
-                    Shortening{"/aa/bb/SAVES/G.SAV", 5, ".../SAVES/G.SAV"},
-                    // Dropping one short directory would only lengthen it.
-                    Shortening{"/a/SAVES/G.SAV", 5, "/a/SAVES/G.SAV"},
-                    Shortening{"SAVES/G.SAV", 5, "SAVES/G.SAV"},
-                    Shortening{"G.SAV", 2, "G.SAV"},
-                    Shortening{"rel/long/SAVES/G.SAV", 18, ".../SAVES/G.SAV"}),
-    [](const testing::TestParamInfo<Shortening>& param_info) {
-      return test_support::identifier(testing::PrintToString(param_info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, ShortenedPath,
+                         testing::Values(Shortening{"/a/b/SAVES/G.SAV", 16, "/a/b/SAVES/G.SAV"},
+                                         Shortening{"/aaaa/bb/SAVES/G.SAV", 18, ".../bb/SAVES/G.SAV"},
+                                         Shortening{"/aaaa/bb/SAVES/G.SAV", 17, ".../SAVES/G.SAV"},
+                                         Shortening{"/aa/bb/SAVES/G.SAV", 15, ".../SAVES/G.SAV"},
+                                         // Never less than the directory and the file, even when the box then cuts it.
+                                         Shortening{"/aa/bb/SAVES/G.SAV", 5, ".../SAVES/G.SAV"},
+                                         // Dropping one short directory would only lengthen it.
+                                         Shortening{"/a/SAVES/G.SAV", 5, "/a/SAVES/G.SAV"},
+                                         Shortening{"SAVES/G.SAV", 5, "SAVES/G.SAV"}, Shortening{"G.SAV", 2, "G.SAV"},
+                                         Shortening{"rel/long/SAVES/G.SAV", 18, ".../SAVES/G.SAV"}),
+                         [](const testing::TestParamInfo<Shortening>& param_info) {
+                           return test_support::identifier(testing::PrintToString(param_info.param));
+                         });
 
 }  // namespace

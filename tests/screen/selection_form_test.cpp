@@ -7,7 +7,7 @@
 
 #include "kit/colour_roles.h"
 #include "kit/kit.h"
-#include "kit/text_list.h"
+#include "platform/text_list.h"
 #include "screen/screen_settings.h"
 #include "support/keys.h"
 #include "support/scripted_terminal.h"
@@ -38,7 +38,7 @@ class SelectionForm : public testing::TestWithParam<SelectionCase> {
 
   test_support::ScriptedTerminal terminal;
   kit::Kit kit{terminal};
-  kit::TextList choices{100, 77};
+  platform::TextList choices{100, 77};
   std::array<char, 13> bound{"            "};
 };
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kit {
+namespace platform {
 
 // Rows of text with a fixed maximum number of rows and a row width, kept
 // back to back in one buffer.
@@ -35,4 +35,4 @@ class TextList {
   std::vector<std::size_t> ends_;
 };
 
-}  // namespace kit
+}  // namespace platform

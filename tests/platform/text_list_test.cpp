@@ -1,11 +1,11 @@
-#include "kit/text_list.h"
+#include "platform/text_list.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(TextList, KeepsRowsCutToTheirWidthUntilFull) {
-  kit::TextList list(3, 5);
+  platform::TextList list(3, 5);
   EXPECT_EQ(list.size(), 0);
   EXPECT_TRUE(list.append("Axe"));
   EXPECT_TRUE(list.append("Longsword"));
@@ -18,7 +18,7 @@ TEST(TextList, KeepsRowsCutToTheirWidthUntilFull) {
 }
 
 TEST(TextList, RowsThatDoNotExistAreEmpty) {
-  kit::TextList list(10, 8);
+  platform::TextList list(10, 8);
   list.append("Apple");
   for (int n : {-1, 1, 9, 10, 500}) EXPECT_EQ(list.row(n), "") << "row " << n;
 }

@@ -1,10 +1,10 @@
-#include "shell/status_window.h"
+#include "screen/status_window.h"
 
 #include "kit/kit.h"
 #include "kit/window.h"
 #include "screen/colour_roles.h"
 
-namespace shell {
+namespace screen {
 namespace {
 
 constexpr int kStatusColour = screen::colour::pop_up;
@@ -26,4 +26,4 @@ void StatusWindow::show(std::string_view display_line) {
   window_->write_centred(0, display_line, kStatusColour);
 }
 
-}  // namespace shell
+}  // namespace screen

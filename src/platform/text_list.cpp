@@ -1,8 +1,8 @@
-#include "kit/text_list.h"
+#include "platform/text_list.h"
 
 #include <algorithm>
 
-namespace kit {
+namespace platform {
 
 TextList::TextList(int max_rows, int row_width) : max_rows_(max_rows), row_width_(row_width) {}
 
@@ -25,4 +25,4 @@ std::string_view TextList::row(int n) const {
   return std::string_view(text_).substr(start, ends_[static_cast<std::size_t>(n)] - start);
 }
 
-}  // namespace kit
+}  // namespace platform

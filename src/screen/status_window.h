@@ -8,7 +8,7 @@ class Kit;
 class Window;
 }  // namespace kit
 
-namespace shell {
+namespace screen {
 
 // The "Current Adventure" window on rows 18-20. None shows before start-up
 // opens it.
@@ -27,4 +27,4 @@ class StatusWindow {
   std::unique_ptr<kit::Window> window_;
 };
 
-}  // namespace shell
+}  // namespace screen

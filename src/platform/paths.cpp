@@ -1,0 +1,29 @@
+#include "platform/paths.h"
+
+namespace platform {
+namespace {
+
+// Where the file name of `path` begins.
+std::size_t name_start(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
+}  // namespace
+
+bool has_directory(std::string_view path) { return name_start(path) != 0; }
+
+std::string directory_of(std::string_view path) {
+  if (!has_directory(path)) return "./";
+  return std::string(path.substr(0, name_start(path)));
+}
+
+std::string file_name_of(std::string_view path) { return std::string(path.substr(name_start(path))); }
+
+std::string with_extension(std::string_view path, std::string_view extension) {
+  const std::size_t dot = path.rfind('.');
+  const bool has_extension = dot != std::string_view::npos && dot >= name_start(path);
+  return std::string(path.substr(0, has_extension ? dot : path.size())).append(extension);
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Paths are split at their last '/' alone: a saved game's path is made of
+// the saves directory (which ends in '/') and a DOS file name, and only the
+// name is ever shown or changed.
+
+// Whether `path` names a directory of its own, rather than being a name alone.
+bool has_directory(std::string_view path);
+
+// The directory that holds `path`, with its closing '/': "SAVES/" of
+// "SAVES/GHSAVE01.SAV", "/" of "/GHSAVE01.SAV", "./" of a name alone.
+std::string directory_of(std::string_view path);
+
+// The last part of `path`, the name a message gives the file: all of it
+// for a name alone.
+std::string file_name_of(std::string_view path);
+
+// `path` with the extension of its file name (from the name's last '.')
+// replaced by `extension`, or with `extension` added when the name has none.
+std::string with_extension(std::string_view path, std::string_view extension);
+
+}  // namespace platform
