@@ -6,8 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <utility>
+
+#include "platform/paths.h"
 
 namespace platform {
 namespace {
@@ -31,8 +32,7 @@ int write_whole(int descriptor, std::span<const std::uint8_t> bytes, const FileS
 }  // namespace
 
 Outcome<int> open_directory_of(const std::string& file_path) {
-  std::filesystem::path directory = std::filesystem::path(file_path).parent_path();
-  if (directory.empty()) directory = ".";
+  const std::string directory = directory_of(file_path);
   const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return because(errno);
   return descriptor;

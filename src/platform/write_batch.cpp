@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "platform/journal_on_disk.h"
+#include "platform/paths.h"
 
 namespace platform {
 namespace {
@@ -64,7 +64,7 @@ BatchResult WriteBatch::write_safely(BinaryFile& file, const std::string& path, 
   if (BatchResult checked = check(file, path); !checked) return checked;
 
   IntentJournal journal;
-  journal.file_name = std::filesystem::path(path).filename().string();
+  journal.file_name = file_name_of(path);
   journal.inode = static_cast<std::uint64_t>(file.identity().value().inode);
   journal.file_size = file.size();
   for (const Place& place : places_) {
