@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/game_lock.h"
 #include "data/game_selection.h"
 #include "data/program_state.h"
 #include "platform/fixed_text.h"
@@ -36,6 +37,9 @@ void select_game(kit::Kit& kit, data::ProgramState& state) {
   game.game_path = std::move(selection->game_path);
   game.party = std::move(selection->party);
   game.game_loaded = true;
+  if (const std::optional<std::string> notice = data::lock_loaded_game(state.game_lock, game.game_path)) {
+    screen::message_box(kit, *notice);
+  }
 }
 
 void load_command(kit::Kit& kit, data::ProgramState& state, screen::StatusWindow& status) {
