@@ -28,7 +28,7 @@ namespace layout = data::save_layout;
 
 namespace {
 
-enum class Fault { none, failure, kill, journal_of_random_bytes };
+enum class Fault { none, failure, kill, journal_of_random_bytes, kMaxValue = journal_of_random_bytes };
 
 fixtures::Bytes sound_save(FuzzedDataProvider& input) {
   fixtures::SavedGameFixture game;
