@@ -38,8 +38,9 @@ int main(int argc, char** argv) {
     case shell::CommandLineRequest::print_report: break;
   }
   if (command_line.game_directory) {
-    if (const auto refused = platform::change_directory(*command_line.game_directory)) {
-      print(stderr, shell::game_directory_refusal(program_name, *command_line.game_directory, *refused));
+    if (const platform::Done entered = platform::change_directory(*command_line.game_directory); !entered) {
+      print(stderr,
+            shell::game_directory_refusal(program_name, *command_line.game_directory, entered.refusal().error_number));
       return shell::kExitUsage;
     }
   }

@@ -62,43 +62,44 @@ std::string backup_path(std::string_view game_path) {
   return (game.parent_path() / game.stem()).string() + "." + backup_extension;
 }
 
-std::optional<std::string> Backups::refusal_by_name(const std::string& game_path) const {
-  if (!enabled_) return std::nullopt;
-  if (const auto identity = platform::file_identity(game_path); identity && backed_up_.contains(*identity)) {
-    return std::nullopt;
-  }
+platform::Done Backups::refusal_by_name(const std::string& game_path) const {
+  if (!enabled_) return {};
+  if (const auto identity = platform::file_identity(game_path); identity && backed_up_.contains(*identity)) return {};
   // Its backup would be the file itself, replaced under the open game file.
-  if (extension_is(game_path, kBackupExtension) || leads_to_a_backup(game_path)) return is_a_backup_text(game_path);
+  if (extension_is(game_path, kBackupExtension) || leads_to_a_backup(game_path)) {
+    return platform::Refusal{is_a_backup_text(game_path)};
+  }
   const std::string backup = backup_path(game_path);
-  const auto holds = [&](const std::string& other) {
-    return platform::file_name_of(game_path) + " not changed: its backup " + platform::file_name_of(backup) +
-           " holds " + platform::file_name_of(other) + ".";
+  const auto not_changed = [&](std::string_view holds, const std::string& other) {
+    return platform::Refusal{platform::file_name_of(game_path) + " not changed: its backup " +
+                             platform::file_name_of(backup) + " " + std::string(holds) + " " +
+                             platform::file_name_of(other) + "."};
   };
   if (const auto made = backup_of_.find(backup); made != backup_of_.end() && made->second != game_path) {
-    return holds(made->second);
+    return not_changed("holds", made->second);
   }
   // A backup already there may be the other game's, from an earlier run.
-  if (const auto partner = backup_partner(game_path); partner && std::filesystem::exists(*partner) &&
-                                                      std::filesystem::exists(backup)) {
-    return platform::file_name_of(game_path) + " not changed: its backup " + platform::file_name_of(backup) +
-           " may hold " + partner->filename().string() + ".";
+  if (const auto partner = backup_partner(game_path);
+      partner && std::filesystem::exists(*partner) && std::filesystem::exists(backup)) {
+    return not_changed("may hold", partner->string());
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> Backups::before_write(const std::string& game_path) {
-  if (!enabled_) return std::nullopt;
+platform::Done Backups::before_write(const std::string& game_path) {
+  if (!enabled_) return {};
   const std::optional<platform::FileIdentity> identity = platform::file_identity(game_path);
-  if (identity && backed_up_.contains(*identity)) return std::nullopt;
-  if (std::optional<std::string> refusal = refusal_by_name(game_path)) return refusal;
+  if (identity && backed_up_.contains(*identity)) return {};
+  if (platform::Done allowed = refusal_by_name(game_path); !allowed) return allowed;
   const std::string backup = backup_path(game_path);
-  if (const std::error_code failure = platform::copy_file_durably(game_path, backup)) {
-    return "Could not back up " + platform::file_name_of(game_path) + " to " + platform::file_name_of(backup) + ": " +
-           failure.message();
+  if (const platform::Done copied = platform::copy_file_durably(game_path, backup); !copied) {
+    return platform::Refusal{"Could not back up " + platform::file_name_of(game_path) + " to " +
+                                 platform::file_name_of(backup) + ": " + copied.refusal().message,
+                             copied.refusal().error_number};
   }
   if (identity) backed_up_.insert(*identity);
   backup_of_.emplace(backup, game_path);
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace data

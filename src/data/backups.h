@@ -1,12 +1,12 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/file_identity.h"
+#include "platform/outcome.h"
 
 namespace data {
 
@@ -29,17 +29,17 @@ class Backups {
   // Off (--no-backup): before_write never copies and never refuses.
   explicit Backups(bool enabled = true) : enabled_(enabled) {}
 
-  // Nothing when the command may write into `game_path`. Otherwise the text
-  // for a message_box, naming the file and why its backup could not be
-  // made; the command then writes nothing. `game_path` is spelled as the
+  // Done when the command may write into `game_path`. Otherwise refused
+  // with the text for a message_box, naming the file and why its backup
+  // could not be made; the command then writes nothing. `game_path` is spelled as the
   // commands spell it (saves_dir and the name the file has on disk).
-  std::optional<std::string> before_write(const std::string& game_path);
+  platform::Done before_write(const std::string& game_path);
 
   // The refusals of before_write that need no copy, so that a command can
   // give them before it asks the user anything more: a game that is a
   // backup, under its own name or through a link, and a game whose backup
   // name another game's backup has (this run's, or one already there).
-  std::optional<std::string> refusal_by_name(const std::string& game_path) const;
+  platform::Done refusal_by_name(const std::string& game_path) const;
 
  private:
   bool enabled_;

@@ -1,7 +1,5 @@
 #include "data/character_file.h"
 
-#include <utility>
-
 #include "data/character_codec.h"
 #include "data/saved_game.h"
 
@@ -15,13 +13,12 @@ bool read_character(platform::BinaryFile& game_file, int slot, const Catalogue& 
   return true;
 }
 
-CharacterWriting write_character(platform::BinaryFile& game_file, int slot, EditBuffers& buffers) {
-  if (buffers.record_slot != slot) return {0, "the record was not read first"};
-  if (game_file.size() < save_layout::length_for_records(slot + 1)) return {0, "beyond the end of the file"};
+platform::Outcome<platform::WriteBatch> character_batch(int slot, EditBuffers& buffers) {
+  if (buffers.record_slot != slot) return platform::Refusal{"the record was not read first"};
   encode_character(buffers);
-  platform::WriteResult result = write_record(game_file, slot, buffers.record_buffer);
-  if (!result) return {0, std::move(result.failure)};
-  return {1, {}};
+  platform::WriteBatch batch;
+  add_record(batch, slot, buffers.record_buffer);
+  return batch;
 }
 
 std::string record_unreadable_text(std::string_view file_name, int slot) {

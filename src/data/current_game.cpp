@@ -1,5 +1,6 @@
 #include "data/current_game.h"
 
+#include "data/game_write.h"
 #include "platform/paths.h"
 
 namespace data {
@@ -8,7 +9,7 @@ std::string game_file_name(const CurrentGame& game) { return platform::file_name
 
 platform::Outcome<platform::BinaryFile> open_current_game(const CurrentGame& game) {
   if (!game.game_loaded) return platform::Refusal{std::string(no_game_loaded_text)};
-  return platform::BinaryFile::open(game.game_path, platform::FileMode::read_write);
+  return open_saved_game(game.game_path);
 }
 
 }  // namespace data

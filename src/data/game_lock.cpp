@@ -12,18 +12,18 @@ std::string cannot_save_elsewhere_text(std::string_view file_name) {
   return std::string(file_name) + " is open in another copy of the editor - it cannot be saved.";
 }
 
-std::optional<std::string> lock_loaded_game(std::optional<platform::FileLock>& held, const std::string& game_path) {
+platform::Done lock_loaded_game(std::optional<platform::FileLock>& held, const std::string& game_path) {
   // Reloading the same game would otherwise meet this copy's own lock.
   held.reset();
   platform::Outcome<platform::FileLock> lock = platform::FileLock::take(game_path);
   if (lock) {
     held.emplace(std::move(lock).value());
-    return std::nullopt;
+    return {};
   }
   if (lock.refusal().error_number == platform::held_elsewhere) {
-    return open_elsewhere_text(platform::file_name_of(game_path));
+    return platform::Refusal{open_elsewhere_text(platform::file_name_of(game_path)), platform::held_elsewhere};
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace data

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/file_lock.h"
+#include "platform/outcome.h"
 
 namespace data {
 
@@ -17,9 +18,10 @@ std::string open_elsewhere_text(std::string_view file_name);
 std::string cannot_save_elsewhere_text(std::string_view file_name);
 
 // Takes this copy's lock on the game just loaded from `game_path` into
-// `held`, after letting go of the one it held. Gives open_elsewhere_text
-// when another copy holds the game; nothing otherwise (a game that cannot
-// be locked for another reason is told so by the write that needs it).
-std::optional<std::string> lock_loaded_game(std::optional<platform::FileLock>& held, const std::string& game_path);
+// `held`, after letting go of the one it held. Refused with
+// open_elsewhere_text when another copy holds the game; done otherwise,
+// with or without the lock (a game that cannot be locked for another
+// reason is told so by the write that needs it).
+platform::Done lock_loaded_game(std::optional<platform::FileLock>& held, const std::string& game_path);
 
 }  // namespace data

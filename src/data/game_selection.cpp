@@ -1,5 +1,7 @@
 #include "data/game_selection.h"
 
+#include <utility>
+
 #include "platform/binary_file.h"
 #include "platform/directory.h"
 #include "platform/fixed_text.h"
@@ -48,6 +50,12 @@ platform::Outcome<SelectedGame> select_saved_game(const std::string& saves_dir, 
   auto party = read_party_list(opening.value(), name);
   if (!party) return party.refusal();
   return SelectedGame{name, std::move(path).value(), std::move(party).value()};
+}
+
+void make_current(CurrentGame& game, SelectedGame selection) {
+  game.game_loaded = true;
+  game.game_path = std::move(selection.game_path);
+  game.party = std::move(selection.party);
 }
 
 }  // namespace data

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/current_game.h"
 #include "data/saved_game.h"
 #include "platform/outcome.h"
 
@@ -25,6 +26,10 @@ platform::Outcome<std::string> typed_game_path(const std::string& saves_dir, std
 // reading and reads its party list (see read_party_list for the refusals).
 // On a refusal the previous game stays.
 platform::Outcome<SelectedGame> select_saved_game(const std::string& saves_dir, std::string_view typed_name);
+
+// Makes `selection` the current game: loaded, its file and its party. The
+// name typed and the display line are the caller's to set.
+void make_current(CurrentGame& game, SelectedGame selection);
 
 // The path of `file_name` in `saves_dir` under its spelling on disk, or
 // saves_dir + file_name when no such file exists. Refused when `file_name`

@@ -20,16 +20,14 @@ std::optional<PartyCopy> read_party_copy(platform::BinaryFile& source, const std
   return copy;
 }
 
-platform::BatchResult write_party_copy(platform::BinaryFile& destination, const PartyCopy& copy,
-                                       const std::vector<int>& destination_slots) {
-  if (copy.records.size() > destination_slots.size()) return {false, "too few party members", true};
+platform::Outcome<platform::WriteBatch> party_copy_batch(const PartyCopy& copy,
+                                                         const std::vector<int>& destination_slots) {
+  if (copy.records.size() > destination_slots.size()) return platform::Refusal{"too few party members"};
   platform::WriteBatch batch;
   if (copy.fame_and_fortune) add_party_values(batch, *copy.fame_and_fortune);
-  batch.add(save_layout::party_block, copy.party_block);
-  for (std::size_t i = 0; i < copy.records.size(); ++i) {
-    batch.add(save_layout::record_offset(destination_slots[i]), copy.records[i]);
-  }
-  return batch.write_into(destination);
+  add_party_block(batch, copy.party_block);
+  for (std::size_t i = 0; i < copy.records.size(); ++i) add_record(batch, destination_slots[i], copy.records[i]);
+  return batch;
 }
 
 }  // namespace data

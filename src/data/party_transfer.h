@@ -5,6 +5,7 @@
 
 #include "data/saved_game.h"
 #include "platform/binary_file.h"
+#include "platform/outcome.h"
 #include "platform/write_batch.h"
 
 namespace data {
@@ -25,9 +26,10 @@ std::optional<PartyCopy> read_party_copy(platform::BinaryFile& source, const std
                                          bool with_fame_and_fortune);
 
 // The six fields when copied, the party block, then record i over the
-// destination's member i, all together or not at all. Refused with nothing
-// written when there are fewer destination slots than records.
-platform::BatchResult write_party_copy(platform::BinaryFile& destination, const PartyCopy& copy,
-                                       const std::vector<int>& destination_slots);
+// destination's member i, as one batch for write_saved_game, which writes
+// it all together or not at all. Refused when there are fewer destination
+// slots than records.
+platform::Outcome<platform::WriteBatch> party_copy_batch(const PartyCopy& copy,
+                                                         const std::vector<int>& destination_slots);
 
 }  // namespace data

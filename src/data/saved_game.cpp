@@ -54,20 +54,25 @@ void add_party_values(platform::WriteBatch& batch, const PartyValues& values) {
   batch.add(stone_quality, word_bytes(values.stone_quality));
 }
 
-platform::BatchResult write_party_values(platform::BinaryFile& file, const PartyValues& values) {
-  if (file.size() < save_header_size) return {false, "beyond the end of the file", true};
+platform::Outcome<platform::WriteBatch> party_values_batch(const platform::BinaryFile& file,
+                                                           const PartyValues& values) {
+  if (file.size() < save_header_size) return platform::Refusal{"beyond the end of the file"};
   platform::WriteBatch batch;
   add_party_values(batch, values);
-  return batch.write_into(file);
+  return batch;
 }
 
-platform::Outcome<PartyList> read_party_list(platform::BinaryFile& file, std::string_view file_name) {
+platform::Outcome<PartyList> read_party_list(platform::BinaryFile& file, std::string_view file_name,
+                                             FileNaming naming) {
   std::array<std::uint8_t, save_header_size> header{};
   if (!file.read_whole_at(0, header)) return damaged(file_name, "it is too short for a saved game.");
   PartyList party;
   party.party_size = header[save_layout::party_size];
   party.character_count = header[save_layout::character_count];
-  if (party.character_count < 1) return platform::Refusal{"No characters found for this game"};
+  if (party.character_count < 1) {
+    const std::string naming_the_file = naming == FileNaming::always ? std::string(file_name) + ": " : "";
+    return platform::Refusal{naming_the_file + "No characters found for this game"};
+  }
   if (party.party_size > party_list_room) {
     return damaged(file_name, "its party has %d members, room for %d.", party.party_size, party_list_room);
   }
@@ -93,9 +98,7 @@ std::optional<PartyBlock> read_party_block(platform::BinaryFile& file) {
   return block;
 }
 
-bool write_party_block(platform::BinaryFile& file, const PartyBlock& block) {
-  return file.write_at(party_block, block).written;
-}
+void add_party_block(platform::WriteBatch& batch, const PartyBlock& block) { batch.add(party_block, block); }
 
 std::optional<RecordBytes> read_record(platform::BinaryFile& file, int slot) {
   RecordBytes record{};
@@ -103,9 +106,8 @@ std::optional<RecordBytes> read_record(platform::BinaryFile& file, int slot) {
   return record;
 }
 
-platform::WriteResult write_record(platform::BinaryFile& file, int slot, const RecordBytes& record) {
-  if (slot < 0) return {false, "no such slot"};
-  return file.write_at(record_offset(slot), record);
+void add_record(platform::WriteBatch& batch, int slot, const RecordBytes& record) {
+  batch.add(record_offset(slot), record);
 }
 
 std::optional<SaveSummary> read_save_summary(platform::BinaryFile& file) {

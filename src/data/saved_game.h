@@ -9,6 +9,7 @@
 
 #include "data/save_layout.h"
 #include "platform/binary_file.h"
+#include "platform/outcome.h"
 #include "platform/write_batch.h"
 
 // Field-by-field access to a saved game file, shared by every command that
@@ -29,11 +30,12 @@ struct PartyValues {
 // Reads florins, groschens and pfennigs one after the other, then fame,
 // bank_notes and stone_quality; nothing when the file is too short.
 std::optional<PartyValues> read_party_values(platform::BinaryFile& file);
-// Their places, in the order they are read, in a batch of writes.
+// Their places, in the order they are read, in a batch of writes (see
+// game_write.h for how a batch goes into a saved game).
 void add_party_values(platform::WriteBatch& batch, const PartyValues& values);
-// Writes them back all together or not at all; refused for a file shorter
-// than a save_header.
-platform::BatchResult write_party_values(platform::BinaryFile& file, const PartyValues& values);
+// The six written back on their own, as the party editor saves them;
+// refused for a file shorter than a save_header.
+platform::Outcome<platform::WriteBatch> party_values_batch(const platform::BinaryFile& file, const PartyValues& values);
 
 struct PartyList {
   int party_size = 0;
@@ -47,19 +49,23 @@ struct PartyList {
 // and refuses a file that is not a whole saved game: too short for the
 // header, no character, a party larger than the list holds, a member in a
 // slot that holds no record, or records missing from the end, with a
-// message naming the file and what is wrong.
-platform::Outcome<PartyList> read_party_list(platform::BinaryFile& file, std::string_view file_name);
+// message naming the file and what is wrong. The one refusal of a file
+// without characters reads "No characters found for this game", as Load
+// shows it; with FileNaming::always it too starts with "FILE: ".
+enum class FileNaming { when_damaged, always };
+platform::Outcome<PartyList> read_party_list(platform::BinaryFile& file, std::string_view file_name,
+                                             FileNaming naming = FileNaming::when_damaged);
 
 using PartyBlock = std::array<std::uint8_t, save_layout::party_block_size>;
 std::optional<PartyBlock> read_party_block(platform::BinaryFile& file);
-bool write_party_block(platform::BinaryFile& file, const PartyBlock& block);
+void add_party_block(platform::WriteBatch& batch, const PartyBlock& block);
 
 using RecordBytes = std::array<std::uint8_t, save_layout::record_size>;
 // Nothing when the file does not hold the whole record of `slot`.
 std::optional<RecordBytes> read_record(platform::BinaryFile& file, int slot);
-// Refused when the record of `slot` does not lie wholly inside the file;
-// written whole or not at all.
-platform::WriteResult write_record(platform::BinaryFile& file, int slot, const RecordBytes& record);
+// The record's place for a `slot` of 0 or more; the batch refuses it when
+// it does not lie wholly inside the file.
+void add_record(platform::WriteBatch& batch, int slot, const RecordBytes& record);
 
 // What the game list shows of a saved game.
 struct SaveSummary {

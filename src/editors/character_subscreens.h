@@ -25,7 +25,8 @@ struct CharacterSubscreens {
 };
 
 // The program's sub-screens, working on the state's edit buffers; all but
-// "Print", which lives with the reports and is joined by the shell.
+// "Print", which is a command of its own and is joined by the command that
+// opens the editor.
 CharacterSubscreens program_subscreens(kit::Kit& kit, data::ProgramState& state);
 
 }  // namespace editors

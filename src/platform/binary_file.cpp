@@ -64,21 +64,26 @@ bool BinaryFile::read_whole_at(std::uint64_t offset, std::span<std::uint8_t> byt
   return read_at(offset, bytes) == bytes.size();
 }
 
-WriteResult BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes,
-                                 const FileSystemCalls& calls) {
+Done BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes, const FileSystemCalls& calls) {
   const std::uint64_t file_size = size();
-  if (offset > file_size || bytes.size() > file_size - offset) return {false, "beyond the end of the file"};
+  if (offset > file_size || bytes.size() > file_size - offset) return Refusal{"beyond the end of the file"};
   std::vector<std::uint8_t> previous(bytes.size());
   errno = 0;
-  if (!read_whole_at(offset, previous)) return {false, std::strerror(errno != 0 ? errno : EIO)};
+  if (!read_whole_at(offset, previous)) {
+    const int error_number = errno != 0 ? errno : EIO;
+    return Refusal{std::strerror(error_number), error_number};
+  }
 
   ssize_t put = 0;
   do {
     put = calls.write_at(descriptor_, bytes, offset);
   } while (put < 0 && errno == EINTR);
-  if (put < 0) return {false, std::strerror(errno)};
+  if (put < 0) {
+    const int error_number = errno;
+    return Refusal{std::strerror(error_number), error_number};
+  }
   const auto taken = static_cast<std::size_t>(put);
-  if (taken == bytes.size()) return {true, {}};
+  if (taken == bytes.size()) return {};
 
   // The part taken lies within what was just written, so putting it back
   // needs no room the disk lacks.
@@ -90,15 +95,17 @@ WriteResult BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint
     if (back <= 0) break;
     restored += static_cast<std::size_t>(back);
   }
-  return {false, "short write, " + std::to_string(taken) + " of " + std::to_string(bytes.size()) + " bytes"};
+  return Refusal{"short write, " + std::to_string(taken) + " of " + std::to_string(bytes.size()) + " bytes"};
 }
 
-int BinaryFile::sync_data(const FileSystemCalls& calls) {
+Done BinaryFile::sync_data(const FileSystemCalls& calls) {
   int result = 0;
   do {
     result = calls.sync_data(descriptor_);
   } while (result != 0 && errno == EINTR);
-  return result == 0 ? 0 : errno;
+  if (result == 0) return {};
+  const int error_number = errno;
+  return Refusal{std::strerror(error_number), error_number};
 }
 
 Outcome<FileIdentity> BinaryFile::identity() const { return identity_of_descriptor(descriptor_); }

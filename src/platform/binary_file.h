@@ -16,15 +16,6 @@ enum class FileMode {
   read_write,  // "r+b": the file must exist and is neither created nor truncated
 };
 
-// How a write went: all of it written, or none of it and why not.
-struct WriteResult {
-  bool written = false;
-  // When not written: the system's text for the error, or what else kept
-  // the bytes out, to follow a message's "file: ".
-  std::string failure;
-  explicit operator bool() const { return written; }
-};
-
 // A regular file read and written at absolute offsets. A write never reaches
 // the end of the file, so a saved game is never extended; nothing here
 // truncates it. Closed by the destructor.
@@ -51,12 +42,14 @@ class BinaryFile {
   // Writes all of `bytes` in one call at `offset`, or leaves the file as it
   // was: refused when the bytes would reach beyond the last byte of the
   // file, failed when the system refuses the write, and when it takes only
-  // part of them (a full disk) that part is put back as it was.
-  WriteResult write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes,
-                       const FileSystemCalls& calls = system_file_calls());
+  // part of them (a full disk) that part is put back as it was. A refusal's
+  // message is the system's text for the error, or what else kept the bytes
+  // out, to follow a message's "file: ". The write goes through `calls`.
+  Done write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes,
+                const FileSystemCalls& calls = system_file_calls());
 
-  // fdatasync through `calls`: 0, or the error number.
-  int sync_data(const FileSystemCalls& calls = system_file_calls());
+  // fdatasync through `calls`; refused with the system's text and errno.
+  Done sync_data(const FileSystemCalls& calls = system_file_calls());
 
   Outcome<FileIdentity> identity() const;
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace platform {
@@ -71,9 +72,12 @@ std::optional<std::string> current_directory() {
   return std::string(path.get());
 }
 
-std::optional<int> change_directory(const std::string& path) {
-  if (::chdir(path.c_str()) != 0) return errno;
-  return std::nullopt;
+Done change_directory(const std::string& path) {
+  if (::chdir(path.c_str()) != 0) {
+    const int error_number = errno;
+    return Refusal{std::strerror(error_number), error_number};
+  }
+  return {};
 }
 
 std::string dos_upper_case(std::string_view name) {

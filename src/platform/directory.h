@@ -5,14 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/outcome.h"
+
 namespace platform {
 
 // The working directory, or nothing when the system cannot give it.
 std::optional<std::string> current_directory();
 
-// Makes `path` the working directory: nothing when it is, else the error
-// number that kept it from being entered.
-std::optional<int> change_directory(const std::string& path);
+// Makes `path` the working directory; refused with the error number that
+// kept it from being entered.
+Done change_directory(const std::string& path);
 
 // A file found by a directory search: the name as the game's DOS disk would
 // list it (upper case) and the name it really has on this disk. Where two

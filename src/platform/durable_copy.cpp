@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,11 @@
 namespace platform {
 namespace {
 
-std::error_code last_error() { return {errno, std::generic_category()}; }
+// The refusal of the call that just failed, in the system's words.
+Refusal last_error() {
+  const int error_number = errno;
+  return {std::strerror(error_number), error_number};
+}
 
 class Descriptor {
  public:
@@ -68,7 +73,7 @@ bool write_all(int descriptor, const std::uint8_t* bytes, std::size_t count) {
 
 // A page at a time: a saved game is a few of them, and a larger buffer
 // would stay in the process's memory for the rest of the run.
-std::error_code copy_bytes(int from, int to) {
+Done copy_bytes(int from, int to) {
   std::array<std::uint8_t, 4096> chunk;
   for (;;) {
     const ssize_t got = ::read(from, chunk.data(), chunk.size());
@@ -81,13 +86,13 @@ std::error_code copy_bytes(int from, int to) {
 
 }  // namespace
 
-std::error_code copy_file_durably(const std::string& source, const std::string& destination) {
+Done copy_file_durably(const std::string& source, const std::string& destination) {
   // O_NONBLOCK keeps a FIFO from blocking the open; it is refused below.
   Descriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!in.valid()) return last_error();
   struct stat status {};
   if (::fstat(in.get(), &status) != 0) return last_error();
-  if (!S_ISREG(status.st_mode)) return std::make_error_code(std::errc::invalid_argument);
+  if (!S_ISREG(status.st_mode)) return Refusal{std::strerror(EINVAL), EINVAL};
   ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
 
   std::string pattern = destination + ".XXXXXX";
@@ -97,7 +102,7 @@ std::error_code copy_file_durably(const std::string& source, const std::string& 
   if (!out.valid()) return last_error();
   TemporaryName temporary(name.data());
 
-  if (const std::error_code copied = copy_bytes(in.get(), out.get())) return copied;
+  if (Done copied = copy_bytes(in.get(), out.get()); !copied) return copied;
   // The backup is read like the saved game it stands for.
   if (::fchmod(out.get(), status.st_mode & 07777) != 0) return last_error();
   if (::fsync(out.get()) != 0) return last_error();

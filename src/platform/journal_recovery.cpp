@@ -78,11 +78,11 @@ JournalFound apply(const std::string& directory, const std::string& name, const 
   }
 
   for (const IntentJournal::Place& place : journal->places) {
-    WriteResult put = file.write_at(place.offset, place.old_bytes, calls);
-    if (!put) return {Kind::failed, name, file_name, std::move(put.failure)};
+    const Done put = file.write_at(place.offset, place.old_bytes, calls);
+    if (!put) return {Kind::failed, name, file_name, put.refusal().message};
   }
-  if (const int error_number = file.sync_data(calls); error_number != 0) {
-    return {Kind::failed, name, file_name, std::strerror(error_number)};
+  if (const Done flushed = file.sync_data(calls); !flushed) {
+    return {Kind::failed, name, file_name, flushed.refusal().message};
   }
   if (const int error_number = remove_durably(directory, name, calls); error_number != 0) {
     return {Kind::failed, name, file_name, std::strerror(error_number)};

@@ -11,6 +11,9 @@ namespace platform {
 struct Refusal {
   std::string message;
   int error_number = 0;
+  // Set only when part of the work was done and could not be undone, so
+  // that the thing worked on is no longer as it was (a file written in part).
+  bool left_in_part = false;
   friend bool operator==(const Refusal&, const Refusal&) = default;
 };
 
@@ -38,5 +41,26 @@ class Outcome {
  private:
   std::variant<T, Refusal> state_;
 };
+
+// The form of an action, which gives nothing back: done (`return {};`), or
+// the refusal that says why not.
+template <>
+class Outcome<void> {
+ public:
+  Outcome() = default;
+  Outcome(Refusal refusal) : refusal_(std::move(refusal)), done_(false) {}
+
+  bool done() const { return done_; }
+  explicit operator bool() const { return done_; }
+
+  // Only when !done().
+  const Refusal& refusal() const { return refusal_; }
+
+ private:
+  Refusal refusal_;
+  bool done_ = true;
+};
+
+using Done = Outcome<void>;
 
 }  // namespace platform

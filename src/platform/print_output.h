@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "platform/outcome.h"
 
 namespace platform {
 
@@ -12,9 +12,9 @@ class PrintOutput {
  public:
   virtual ~PrintOutput() = default;
   virtual void write(std::string_view text) = 0;
-  // Ends the output. A message naming the file or the printer and the reason
-  // when not all of the text arrived; nothing when it did.
-  [[nodiscard]] virtual std::optional<std::string> finish() = 0;
+  // Ends the output; refused, with a message naming the file or the printer
+  // and the reason, when not all of the text arrived.
+  [[nodiscard]] virtual Done finish() = 0;
 };
 
 enum class PrinterLook {

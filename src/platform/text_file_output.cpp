@@ -29,12 +29,12 @@ void TextFileOutput::write(std::string_view text) {
   }
 }
 
-std::optional<std::string> TextFileOutput::finish() {
+Done TextFileOutput::finish() {
   const int result = ::close(descriptor_);
   descriptor_ = -1;
   if (write_error_ == 0 && result != 0) write_error_ = errno;
-  if (write_error_ == 0) return std::nullopt;
-  return "Could not write " + name_ + ": " + std::strerror(write_error_);
+  if (write_error_ == 0) return {};
+  return Refusal{"Could not write " + name_ + ": " + std::strerror(write_error_), write_error_};
 }
 
 namespace {

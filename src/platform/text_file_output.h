@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +38,7 @@ class TextFileOutput final : public PrintOutput {
   ~TextFileOutput() override;
 
   void write(std::string_view text) override;
-  std::optional<std::string> finish() override;
+  Done finish() override;
 
  private:
   int descriptor_;

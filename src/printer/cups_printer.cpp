@@ -81,12 +81,11 @@ class DestinationInfo {
   cups_dinfo_t* info_;
 };
 
-std::string refusal(std::string_view printer_name, const Connection& connection) {
+platform::Refusal refusal(std::string_view printer_name, const Connection& connection) {
   std::string text = printer_name.empty() ? std::string("Printer") : "Printer " + std::string(printer_name);
   // After a wait given up, libcups' last error is whatever came before it.
-  return text + ": " +
-         (connection.gave_up_waiting() ? std::string("The print server did not answer in time.")
-                                       : std::string(cups().cupsLastErrorString()));
+  return {text + ": " + (connection.gave_up_waiting() ? std::string("The print server did not answer in time.")
+                                                      : std::string(cups().cupsLastErrorString()))};
 }
 
 // Collects the text, so that a report that stops half way prints nothing.
@@ -96,8 +95,8 @@ class CupsJob final : public platform::PrintOutput {
 
   void write(std::string_view text) override { text_ += text; }
 
-  std::optional<std::string> finish() override {
-    if (cups_library() == nullptr) return std::string("Printer: ") + cups_missing_text;
+  platform::Done finish() override {
+    if (cups_library() == nullptr) return platform::Refusal{std::string("Printer: ") + cups_missing_text};
     const Connection connection(timeout_);
     if (connection.get() == nullptr) return refusal("", connection);
     const DefaultDestination dest(connection);
@@ -113,13 +112,13 @@ class CupsJob final : public platform::PrintOutput {
     if (cups().cupsStartDestDocument(connection.get(), dest.get(), info.get(), job_id, title_.c_str(), CUPS_FORMAT_TEXT, 0,
                               nullptr, 1) != HTTP_STATUS_CONTINUE ||
         cups().cupsWriteRequestData(connection.get(), text_.data(), text_.size()) != HTTP_STATUS_CONTINUE) {
-      std::string reason = refusal(name, connection);
+      platform::Refusal reason = refusal(name, connection);
       cups().cupsFinishDestDocument(connection.get(), dest.get(), info.get());
       cups().cupsCancelDestJob(connection.get(), dest.get(), job_id);
       return reason;
     }
     if (cups().cupsFinishDestDocument(connection.get(), dest.get(), info.get()) != IPP_STATUS_OK) return refusal(name, connection);
-    return std::nullopt;
+    return {};
   }
 
  private:

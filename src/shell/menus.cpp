@@ -1,14 +1,19 @@
 #include "shell/menus.h"
 
-#include "editors/character_editor.h"
-#include "editors/party_editor.h"
+#include <utility>
+
+#include "commands/edit_characters.h"
+#include "commands/edit_party.h"
+#include "commands/load_game.h"
+#include "commands/party_report.h"
+#include "commands/run_command.h"
+#include "commands/transfer_party.h"
+#include "data/program_state.h"
 #include "kit/kit.h"
-#include "reports/party_report.h"
-#include "reports/party_transfer.h"
-#include "reports/print_character.h"
 #include "screen/colour_roles.h"
 #include "screen/menu_actions.h"
-#include "shell/game_selection_screen.h"
+#include "screen/menu_table.h"
+#include "screen/status_window.h"
 
 namespace shell {
 namespace {
@@ -16,38 +21,23 @@ namespace {
 constexpr int kMenuColour = screen::colour::box;
 constexpr kit::Rect kMessageLineRect{24, 0, 1, 80};
 
-// Every command leaves its menu current when it ends.
-kit::MenuAction staying(std::function<void()> command) {
-  return [command = std::move(command)](kit::Menu&) {
-    command();
+// A command of a menu: run through run_command, and its menu stays current
+// when it ends.
+kit::MenuAction command(commands::Session& session, commands::Command run) {
+  return [&session, run = std::move(run)](kit::Menu&) {
+    commands::run_command(session, run);
     return kit::MenuResult::stay();
   };
 }
 
-void build_edit_menu(kit::Menu& menu, kit::Kit& kit, data::ProgramState& state, platform::Printer& printer) {
-  menu.set_shadow(true);
-  menu.add_item(0, 0, "Characters", "Edit Characters.", staying([&kit, &state, &printer] {
-                  editors::CharacterSubscreens subscreens = editors::program_subscreens(kit, state);
-                  subscreens.print = [&kit, &state, &printer] { reports::print_character(kit, state, printer); };
-                  editors::character_editor(kit, state, subscreens);
-                }));
-  menu.add_item(1, 0, "Party     ", "Edit Party information.",
-                staying([&kit, &state] { editors::party_editor(kit, state); }));
-  menu.add_item(2, 0, "Main Menu ", "Return to Main Menu", screen::return_to_main);
-}
-
-void build_main_menu(kit::Menu& menu, kit::Menu& edit_menu, kit::Kit& kit, data::ProgramState& state,
-                     screen::StatusWindow& status, platform::Printer& printer) {
-  menu.set_shadow(true);
-  menu.set_escape_closes(false);
-  menu.add_item(0, 0, "Load  ", "Load a saved game file.",
-                staying([&kit, &state, &status] { load_command(kit, state, status); }));
-  menu.add_item(1, 0, "Edit  ", "Edit Characters or Party in currently loaded saved game file.", edit_menu);
-  menu.add_item(2, 0, "Report", "Print information for the current party.",
-                staying([&kit, &state, &printer] { reports::party_report(kit, state, printer); }));
-  menu.add_item(3, 0, "Xfer  ", "Transfer current party to another saved game.",
-                staying([&kit, &state] { reports::transfer_party(kit, state); }));
-  menu.add_item(4, 0, "Quit  ", "Quit program & return to DOS", screen::leave_menu);
+// "Load  " shows the current game in the status window once it is done.
+kit::MenuAction load(commands::Session& session, screen::StatusWindow& status) {
+  return [&session, &status](kit::Menu&) {
+    commands::run_command(session, commands::load_game);
+    const data::CurrentGame& game = session.state.current_game;
+    if (game.game_loaded) status.show(game.display_line);
+    return kit::MenuResult::stay();
+  };
 }
 
 }  // namespace
@@ -57,11 +47,27 @@ ProgramMenus::ProgramMenus(kit::Kit& kit)
                 kit::Border::double_line),
       main_menu(kit, {9, 35, kit::kFitItems, kit::kFitItems}, kMenuColour, kit::Border::double_line) {}
 
-void build_menus(ProgramMenus& menus, kit::Kit& kit, data::ProgramState& state, screen::StatusWindow& status,
-                 platform::Printer& printer) {
-  build_edit_menu(menus.edit_menu, kit, state, printer);
-  kit.message_line().place(kMessageLineRect);
-  build_main_menu(menus.main_menu, menus.edit_menu, kit, state, status, printer);
+void build_menus(ProgramMenus& menus, commands::Session& session, screen::StatusWindow& status) {
+  const screen::MenuEntry edit_entries[] = {
+      {0, 0, "Characters", "Edit Characters.", command(session, commands::edit_characters)},
+      {1, 0, "Party     ", "Edit Party information.", command(session, commands::edit_party)},
+      {2, 0, "Main Menu ", "Return to Main Menu", screen::return_to_main},
+  };
+  menus.edit_menu.set_shadow(true);
+  screen::add_entries(menus.edit_menu, edit_entries);
+
+  session.kit.message_line().place(kMessageLineRect);
+
+  const screen::MenuEntry main_entries[] = {
+      {0, 0, "Load  ", "Load a saved game file.", load(session, status)},
+      {1, 0, "Edit  ", "Edit Characters or Party in currently loaded saved game file.", &menus.edit_menu},
+      {2, 0, "Report", "Print information for the current party.", command(session, commands::party_report)},
+      {3, 0, "Xfer  ", "Transfer current party to another saved game.", command(session, commands::transfer_party)},
+      {4, 0, "Quit  ", "Quit program & return to DOS", screen::leave_menu},
+  };
+  menus.main_menu.set_shadow(true);
+  menus.main_menu.set_escape_closes(false);
+  screen::add_entries(menus.main_menu, main_entries);
 }
 
 }  // namespace shell

@@ -2,12 +2,8 @@
 
 #include "kit/menu.h"
 
-namespace data {
-struct ProgramState;
-}
-
-namespace platform {
-class Printer;
+namespace commands {
+struct Session;
 }
 
 namespace screen {
@@ -24,9 +20,10 @@ struct ProgramMenus {
   kit::Menu main_menu;
 };
 
-// Builds both menus: the Edit menu, then the message line's place, then the
-// main menu.
-void build_menus(ProgramMenus& menus, kit::Kit& kit, data::ProgramState& state, screen::StatusWindow& status,
-                 platform::Printer& printer);
+// Builds both menus from their tables: the Edit menu, then the message
+// line's place, then the main menu. Every command runs through
+// commands::run_command; the session and the status window must outlive
+// the menus.
+void build_menus(ProgramMenus& menus, commands::Session& session, screen::StatusWindow& status);
 
 }  // namespace shell

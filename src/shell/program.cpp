@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "commands/session.h"
 #include "data/catalogue.h"
 #include "data/game_list.h"
 #include "data/game_paths.h"
@@ -68,8 +69,9 @@ int run_program(term::Terminal& terminal, platform::Printer& printer,
   kit.clear_screen();
   std::unique_ptr<kit::Window> title_box = paint_title_screen(kit);
 
+  commands::Session session{kit, state, printer};
   ProgramMenus menus(kit);
-  build_menus(menus, kit, state, status, printer);
+  build_menus(menus, session, status);
   screen::apply_screen_settings(kit);
   screen::BannerBox banner = screen::open_banner_box(kit, {kReadingCatalogueText}, screen::centred);
   state.current_game = data::CurrentGame{};

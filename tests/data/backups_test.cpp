@@ -14,9 +14,12 @@
 #include "fixtures/fixtures.h"
 #include "support/case_names.h"
 #include "support/file_size_limit.h"
+#include "support/outcome_text.h"
 #include "support/saved_games.h"
 
 namespace {
+
+using test_support::outcome_text;
 
 struct BackupPathCase {
   std::string game_path;
@@ -61,17 +64,17 @@ struct SavesDirectory {
 TEST(Backups, FirstWriteOfTheRunCopiesTheFileLaterOnesLeaveTheCopy) {
   SavesDirectory d;
   data::Backups backups;
-  ASSERT_EQ(backups.before_write(d.game), std::nullopt);
+  ASSERT_EQ(outcome_text(backups.before_write(d.game)), "done");
   EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original);
   EXPECT_EQ(d.other_entries(), std::vector<std::string>{"GHSAVE1.BAK"}) << "no temporary file left";
 
   const fixtures::Bytes changed(d.original.size(), 0x77);
   fixtures::write_file(d.game, changed);
-  EXPECT_EQ(backups.before_write(d.game), std::nullopt);
+  EXPECT_EQ(outcome_text(backups.before_write(d.game)), "done");
   EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original) << "still the game before this run";
 
   data::Backups next_run;
-  EXPECT_EQ(next_run.before_write(d.game), std::nullopt);
+  EXPECT_EQ(outcome_text(next_run.before_write(d.game)), "done");
   EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), changed);
 }
 
@@ -84,7 +87,7 @@ TEST(Backups, AGameOfManyCharactersIsCopiedWhole) {
   ASSERT_GT(original.size(), 20000u);
   const std::string game = dir.write("SAVES/GHSAVE1.SAV", original);
   data::Backups backups;
-  ASSERT_EQ(backups.before_write(game), std::nullopt);
+  ASSERT_EQ(outcome_text(backups.before_write(game)), "done");
   EXPECT_EQ(fixtures::read_file(saves + "GHSAVE1.BAK"), original);
 }
 
@@ -96,13 +99,13 @@ TEST(Backups, GamesWhoseNamesDifferInCaseNeverShareABackup) {
   const std::string twin = d.dir.write("SAVES/GHSAVE1.sav", other);
   for (int run = 0; run < 2; ++run) {
     data::Backups backups;
-    ASSERT_EQ(backups.before_write(d.game), std::nullopt);
-    ASSERT_EQ(backups.before_write(twin), std::nullopt);
+    ASSERT_EQ(outcome_text(backups.before_write(d.game)), "done");
+    ASSERT_EQ(outcome_text(backups.before_write(twin)), "done");
     EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original);
     EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.bak"), other);
   }
   data::Backups twin_first;
-  ASSERT_EQ(twin_first.before_write(twin), std::nullopt);
+  ASSERT_EQ(outcome_text(twin_first.before_write(twin)), "done");
   EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original);
 }
 
@@ -113,11 +116,11 @@ TEST(Backups, AGameWhoseBackupNameAnotherGameSharesNeverReplacesItsBackup) {
   const fixtures::Bytes other(d.original.size(), 0x55);
   const std::string bare = d.dir.write("SAVES/GHSAVE1", other);
   data::Backups backups;
-  ASSERT_EQ(backups.before_write(d.game), std::nullopt);
-  EXPECT_EQ(backups.before_write(bare), "GHSAVE1 not changed: its backup GHSAVE1.BAK holds GHSAVE1.SAV.");
-  EXPECT_EQ(backups.before_write(d.game), std::nullopt) << "the first game goes on as before";
+  ASSERT_EQ(outcome_text(backups.before_write(d.game)), "done");
+  EXPECT_EQ(outcome_text(backups.before_write(bare)), "GHSAVE1 not changed: its backup GHSAVE1.BAK holds GHSAVE1.SAV.");
+  EXPECT_EQ(outcome_text(backups.before_write(d.game)), "done") << "the first game goes on as before";
   data::Backups next_run;
-  EXPECT_EQ(next_run.before_write(bare), "GHSAVE1 not changed: its backup GHSAVE1.BAK may hold GHSAVE1.SAV.");
+  EXPECT_EQ(outcome_text(next_run.before_write(bare)), "GHSAVE1 not changed: its backup GHSAVE1.BAK may hold GHSAVE1.SAV.");
   EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original);
 }
 
@@ -128,9 +131,9 @@ TEST(Backups, ASecondNameOfAGameBackedUpInTheRunMakesNoOtherBackup) {
   const std::string second = d.saves + "GHSAVE2.SAV";
   std::filesystem::create_hard_link(d.game, second);
   data::Backups backups;
-  ASSERT_EQ(backups.before_write(d.game), std::nullopt);
+  ASSERT_EQ(outcome_text(backups.before_write(d.game)), "done");
   fixtures::write_file(d.game, fixtures::Bytes(d.original.size(), 0x77));
-  EXPECT_EQ(backups.before_write(second), std::nullopt);
+  EXPECT_EQ(outcome_text(backups.before_write(second)), "done");
   EXPECT_FALSE(std::filesystem::exists(d.saves + "GHSAVE2.BAK"));
 }
 
@@ -144,7 +147,7 @@ TEST(Backups, AGameThatIsALinkToABackupIsRefusedLikeTheBackup) {
   std::filesystem::create_symlink("GHSAVE1.BAK", d.saves + "GHSAVE3.SAV");
   for (const char* name : {"GHSAVE2.SAV", "GHSAVE3.SAV"}) {
     data::Backups backups;
-    EXPECT_EQ(backups.before_write(d.saves + name), std::string(name) + " is a backup; copy it to a .SAV name to change it.");
+    EXPECT_EQ(outcome_text(backups.before_write(d.saves + name)), std::string(name) + " is a backup; copy it to a .SAV name to change it.");
   }
   EXPECT_EQ(fixtures::read_file(backup), d.original);
   EXPECT_FALSE(std::filesystem::exists(d.saves + "GHSAVE2.BAK"));
@@ -154,7 +157,7 @@ TEST(Backups, AGameThatIsALinkToABackupIsRefusedLikeTheBackup) {
 TEST(Backups, TurnedOffMakesNone) {
   SavesDirectory d;
   data::Backups backups(false);
-  EXPECT_EQ(backups.before_write(d.game), std::nullopt);
+  EXPECT_EQ(outcome_text(backups.before_write(d.game)), "done");
   EXPECT_TRUE(d.other_entries().empty());
 }
 
@@ -162,7 +165,7 @@ TEST(Backups, TurnedOffMakesNone) {
 TEST(Backups, NeverInTheGameList) {
   SavesDirectory d;
   data::Backups backups;
-  ASSERT_EQ(backups.before_write(d.game), std::nullopt);
+  ASSERT_EQ(outcome_text(backups.before_write(d.game)), "done");
   const data::GameList games = data::scan_saved_games(d.saves);
   ASSERT_EQ(games.game_count, 1);
   EXPECT_EQ(games.game_list.row(0).rfind("GHSAVE1.SAV ", 0), 0u) << games.game_list.row(0);
@@ -203,14 +206,14 @@ TEST(Backups, RefusesWhenTheBackupCannotBeMade) {
     {
       std::optional<test_support::FileSizeLimit> limit;
       if (c.file_size_limit) limit.emplace(*c.file_size_limit);
-      EXPECT_EQ(backups.before_write(d.game), c.message);
+      EXPECT_EQ(outcome_text(backups.before_write(d.game)), c.message);
     }
     EXPECT_EQ(d.other_entries(), c.left);
     if (std::filesystem::exists(d.game)) {
       EXPECT_EQ(fixtures::read_file(d.game), d.original);
     }
     if (c.left.empty()) {
-      EXPECT_EQ(backups.before_write(d.game).has_value(), !std::filesystem::exists(d.game)) << "tried again";
+      EXPECT_EQ(backups.before_write(d.game).done(), std::filesystem::exists(d.game)) << "tried again";
     }
   }
 }

@@ -43,7 +43,9 @@ TEST_F(CharacterFile, WritesOneRecordInPlaceAtItsSlot) {
   EXPECT_STREQ(buffers.edit_name.data(), "Character 60            ");
   EXPECT_EQ(buffers.record_slot, 60);
   buffers.edit_age = 99;
-  EXPECT_EQ(data::write_character(file, 60, buffers).records_written, 1);
+  const auto batch = data::character_batch(60, buffers);
+  ASSERT_TRUE(batch);
+  EXPECT_TRUE(batch->write_into(file, path_));
 
   fixtures::Bytes expected = before;
   const std::size_t record = 393 + 554 * 60;  // beyond offset 32767
@@ -77,15 +79,15 @@ TEST_F(CharacterFile, RecordIsWrittenOnlyToTheSlotItWasReadWholeFrom) {
   const fixtures::Bytes before = fixtures::saved_game_bytes(game);
   platform::BinaryFile file = open(before);
   data::EditBuffers buffers;
-  const data::CharacterWriting unread = data::write_character(file, 0, buffers);
-  EXPECT_EQ(unread.records_written, 0);
-  EXPECT_EQ(unread.failure, "the record was not read first");
+  const auto unread = data::character_batch(0, buffers);
+  ASSERT_FALSE(unread);
+  EXPECT_EQ(unread.refusal().message, "the record was not read first");
 
   ASSERT_TRUE(data::read_character(file, 1, catalogue, buffers));
   EXPECT_FALSE(data::read_character(file, 2, catalogue, buffers));
   buffers.edit_age = 1;
-  EXPECT_EQ(data::write_character(file, 2, buffers).records_written, 0);  // the short slot
-  EXPECT_EQ(data::write_character(file, 0, buffers).records_written, 0);  // another slot
+  EXPECT_FALSE(data::character_batch(2, buffers));  // the short slot
+  EXPECT_FALSE(data::character_batch(0, buffers));  // another slot
   EXPECT_EQ(buffers.edit_age, 1);
   EXPECT_EQ(buffers.record_buffer[18], 21);  // not encoded either
   EXPECT_EQ(contents(), before);

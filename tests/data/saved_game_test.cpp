@@ -44,7 +44,9 @@ TEST_F(SavedGameFile, PartyValuesAreReadFromTheirOffsets) {
 TEST_F(SavedGameFile, WritingPartyValuesChangesOnlyTheirTwelveBytes) {
   const fixtures::Bytes before = numbered_bytes(393 + 554);
   platform::BinaryFile file = open(before);
-  ASSERT_TRUE(data::write_party_values(file, {0x0102, -1, 0, 0x7FFF, 0x0A0B, 5}));
+  const auto batch = data::party_values_batch(file, {0x0102, -1, 0, 0x7FFF, 0x0A0B, 5});
+  ASSERT_TRUE(batch);
+  ASSERT_TRUE(batch->write_into(file, path_));
   fixtures::Bytes expected = before;
   for (const auto& [offset, low, high] : std::initializer_list<std::array<int, 3>>{
            {112, 2, 1}, {114, 0xFF, 0xFF}, {116, 0, 0}, {122, 0xFF, 0x7F}, {140, 0x0B, 0x0A}, {146, 5, 0}}) {
@@ -58,7 +60,9 @@ TEST_F(SavedGameFile, ShortFileGivesNoPartyValuesAndTakesNone) {
   const fixtures::Bytes before = numbered_bytes(147);
   platform::BinaryFile file = open(before);
   EXPECT_EQ(data::read_party_values(file), std::nullopt);
-  EXPECT_FALSE(data::write_party_values(file, {}));
+  const auto batch = data::party_values_batch(file, {});
+  ASSERT_FALSE(batch);
+  EXPECT_EQ(batch.refusal().message, "beyond the end of the file");
   EXPECT_EQ(contents(), before);
 }
 
@@ -69,7 +73,9 @@ TEST_F(SavedGameFile, PartyBlockIsCopiedWhole) {
   EXPECT_EQ((*block)[0], 254);  // byte 253 of 1, 2, 3, ...
   EXPECT_EQ((*block)[115], static_cast<std::uint8_t>(369));
   data::PartyBlock zeros{};
-  ASSERT_TRUE(data::write_party_block(file, zeros));
+  platform::WriteBatch batch;
+  data::add_party_block(batch, zeros);
+  ASSERT_TRUE(batch.write_into(file, path_));
   const fixtures::Bytes after = contents();
   EXPECT_EQ(after[252], 253);
   EXPECT_EQ(std::count(after.begin() + 253, after.begin() + 369, 0), 116);
@@ -81,9 +87,13 @@ TEST_F(SavedGameFile, RecordsAreReadAndWrittenOnlyWhole) {
   EXPECT_TRUE(data::read_record(file, 0));
   EXPECT_FALSE(data::read_record(file, 1));
   EXPECT_FALSE(data::read_record(file, -1));
-  data::RecordBytes record{};
-  EXPECT_FALSE(data::write_record(file, 1, record));
-  EXPECT_TRUE(data::write_record(file, 0, record));
+  const data::RecordBytes record{};
+  platform::WriteBatch beyond;
+  data::add_record(beyond, 1, record);
+  EXPECT_FALSE(beyond.write_into(file, path_));
+  platform::WriteBatch inside;
+  data::add_record(inside, 0, record);
+  EXPECT_TRUE(inside.write_into(file, path_));
   EXPECT_EQ(contents().size(), 393u + 554 + 553);
 }
 

@@ -79,6 +79,8 @@ TEST(TwoCopies, TheSecondCopyOnAGameCanLookButNotSave) {
   ASSERT_TRUE(second.wait_for_text("Press the F10 key to save")) << second.dump();
   EXPECT_NE(second.row(4).find("Zacharias"), std::string::npos) << second.dump();
   second.send_keys({"Escape"});
+  ASSERT_TRUE(second.wait_for_text("Do you want to quit this form [y/n] ?")) << second.dump();
+  second.send_keys({"y"});
   ASSERT_TRUE(second.wait_for_text("Edit this character.")) << second.dump();
   quit_from_character_editor(second);
   EXPECT_EQ(fixtures::read_file(path), before);

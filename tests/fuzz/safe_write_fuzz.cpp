@@ -105,19 +105,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  platform::BatchResult result;
+  platform::Done result;
   {
     auto opening = platform::BinaryFile::open(path, platform::FileMode::read_write);
     require(opening.has_value(), "the scratch save opens");
-    result = batch.write_safely(opening.value(), path, calls);
+    result = batch.write_into(opening.value(), path, calls);
   }
   const bool killed = calls.killed_yet();
   if (!killed) {
-    if (fault == Fault::none) require(result.written, "a batch with no fault is written");
+    if (fault == Fault::none) require(result.done(), "a batch with no fault is written");
+    const bool as_it_was = !result && !result.refusal().left_in_part;
     const fixtures::Bytes now = fixtures::read_file(path);
-    if (result.written) require(now == after, "a batch reported written is on disk whole");
-    if (!result.written && result.file_as_it_was) require(now == before, "a batch refused leaves the file as it was");
-    if (result.written || result.file_as_it_was) require(!exists(journal), "no journal outlives a batch that ended");
+    if (result) require(now == after, "a batch reported written is on disk whole");
+    if (as_it_was) require(now == before, "a batch refused leaves the file as it was");
+    if (result || as_it_was) require(!exists(journal), "no journal outlives a batch that ended");
   }
 
   // The next start.

@@ -38,13 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(values.has_value() == (size >= party_values_end), "the party values need their bytes");
     // The writer refuses a file that holds less than a whole header.
     if (values) {
-      require(data::write_party_values(file, *values).written == (size >= layout::save_header_size),
+      const auto batch = data::party_values_batch(file, *values);
+      require((batch && batch->write_into(file, path).done()) == (size >= layout::save_header_size),
               "the party values go back into a whole header");
     }
 
     const auto block = data::read_party_block(file);
     require(block.has_value() == (size >= party_block_end), "the party block needs its bytes");
-    if (block) require(data::write_party_block(file, *block), "the party block goes back");
+    if (block) {
+      platform::WriteBatch batch;
+      data::add_party_block(batch, *block);
+      require(batch.write_into(file, path).done(), "the party block goes back");
+    }
 
     const auto reading = data::read_party_list(file, "GHSAVE1.SAV");
     if (reading) {
@@ -70,10 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const auto record = data::read_record(file, slot);
       const bool whole = size >= layout::record_offset(slot + 1);
       require(record.has_value() == whole, "a record reads when it is whole");
+      platform::WriteBatch batch;
+      data::add_record(batch, slot, record.value_or(data::RecordBytes{}));
       if (record) {
-        require(data::write_record(file, slot, *record).written, "a whole record goes back");
+        require(batch.write_into(file, path).done(), "a whole record goes back");
       } else {
-        require(!data::write_record(file, slot, data::RecordBytes{}).written, "a record beyond the end is refused");
+        require(!batch.write_into(file, path).done(), "a record beyond the end is refused");
       }
     }
     require(file.size() == size, "nothing extends or cuts the file");

@@ -60,9 +60,11 @@ TEST_P(BinaryFileWrites, NeverReachBeyondTheEnd) {
     auto opening = platform::BinaryFile::open(path, platform::FileMode::read_write);
     ASSERT_TRUE(opening);
     const std::vector<std::uint8_t> ones(GetParam().length, 0xEE);
-    const platform::WriteResult result = opening->write_at(GetParam().offset, ones);
-    EXPECT_EQ(result.written, GetParam().written);
-    EXPECT_EQ(result.failure, GetParam().written ? "" : "beyond the end of the file");
+    const platform::Done result = opening->write_at(GetParam().offset, ones);
+    EXPECT_EQ(result.done(), GetParam().written);
+    if (!result) {
+      EXPECT_EQ(result.refusal().message, "beyond the end of the file");
+    }
   }
   std::vector<std::uint8_t> expected = ten_bytes;
   if (GetParam().written) {
@@ -83,9 +85,10 @@ TEST_F(BinaryFileTest, ReadOnlyFileRefusesWrites) {
   const std::string path = file_with(ten_bytes);
   auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
   ASSERT_TRUE(opening);
-  const platform::WriteResult result = opening->write_at(0, std::array<std::uint8_t, 1>{0xEE});
-  EXPECT_FALSE(result);
-  EXPECT_EQ(result.failure, std::strerror(EBADF));
+  const platform::Done result = opening->write_at(0, std::array<std::uint8_t, 1>{0xEE});
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.refusal().message, std::strerror(EBADF));
+  EXPECT_EQ(result.refusal().error_number, EBADF);
   EXPECT_EQ(contents(path), ten_bytes);
 }
 
@@ -103,9 +106,9 @@ TEST_F(BinaryFileTest, WriteTheDiskCannotTakeLeavesTheFileAsItWas) {
     ASSERT_TRUE(opening);
     {
       const test_support::FileSizeLimit limit(c.room);
-      const platform::WriteResult result = opening->write_at(4, std::array<std::uint8_t, 5>{1, 1, 1, 1, 1});
-      EXPECT_FALSE(result);
-      EXPECT_EQ(result.failure, c.failure);
+      const platform::Done result = opening->write_at(4, std::array<std::uint8_t, 5>{1, 1, 1, 1, 1});
+      ASSERT_FALSE(result);
+      EXPECT_EQ(result.refusal().message, c.failure);
     }
     EXPECT_EQ(contents(path), ten_bytes);
   }

@@ -99,10 +99,10 @@ TEST(CurrentDirectory, IsTheProcessWorkingDirectory) {
 
 TEST_F(DirectoryTest, ChangeDirectoryEntersADirectoryAndRefusesOtherNames) {
   touch("GRIMHOLT.LST");
-  EXPECT_EQ(platform::change_directory(directory_.path() + "MISSING"), ENOENT);
-  EXPECT_EQ(platform::change_directory(directory_.path() + "GRIMHOLT.LST"), ENOTDIR);
+  EXPECT_EQ(platform::change_directory(directory_.path() + "MISSING").refusal().error_number, ENOENT);
+  EXPECT_EQ(platform::change_directory(directory_.path() + "GRIMHOLT.LST").refusal().error_number, ENOTDIR);
   const std::filesystem::path started_in = std::filesystem::current_path();
-  EXPECT_EQ(platform::change_directory(directory_.path()), std::nullopt);
+  EXPECT_TRUE(platform::change_directory(directory_.path()).done());
   const std::filesystem::path entered = std::filesystem::current_path();
   std::filesystem::current_path(started_in);
   EXPECT_EQ(entered, std::filesystem::canonical(directory_.path()));

@@ -34,7 +34,7 @@ class JournalRecoveryTest : public testing::Test {
     platform::BinaryFile file = std::move(platform::BinaryFile::open(path_, platform::FileMode::read_write)).value();
     platform::WriteBatch batch;
     for (const std::size_t offset : kOffsets) batch.add(offset, Bytes(4, 0xEE));
-    (void)batch.write_safely(file, path_, calls);
+    (void)batch.write_into(file, path_, calls);
   }
   std::vector<std::string> names_in_directory() const {
     std::vector<std::string> names;

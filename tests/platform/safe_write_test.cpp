@@ -59,8 +59,8 @@ class SafeWriteTest : public testing::Test {
 TEST_F(SafeWriteTest, JournalsWritesFlushesAndRemovesTheJournal) {
   platform::BinaryFile file = open();
   FileCallFaults calls;
-  const platform::BatchResult result = two_places().write_safely(file, path_, calls);
-  ASSERT_TRUE(result) << result.failure;
+  const platform::Done result = two_places().write_into(file, path_, calls);
+  ASSERT_TRUE(result) << result.refusal().message;
   EXPECT_EQ(contents(), before_with_four_at({10, 2900}));
   EXPECT_FALSE(journal_there());
   // The journal is whole and on disk before the first place is written; the
@@ -77,9 +77,9 @@ TEST_F(SafeWriteTest, OtherBytesWhereTheEditReliedOnThemWriteNothing) {
   fixtures::write_file(path_, changed);
   platform::BinaryFile file = open();
   FileCallFaults calls;
-  const platform::BatchResult result = batch.write_safely(file, path_, calls);
+  const platform::Done result = batch.write_into(file, path_, calls);
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.stale, platform::Staleness::changed);
+  EXPECT_EQ(result.refusal().error_number, platform::changed_since_read);
   EXPECT_EQ(contents(), changed);
   EXPECT_TRUE(calls.calls().empty());
 }
@@ -88,7 +88,7 @@ struct Meddling {
   const char* name;
   // What another program does to the file between the read and the write.
   void (*meddle)(const std::string& path);
-  platform::Staleness expected;
+  int expected_error;
 };
 
 class SafeWriteMeddlingTest : public SafeWriteTest, public testing::WithParamInterface<Meddling> {};
@@ -98,10 +98,10 @@ TEST_P(SafeWriteMeddlingTest, WritesNothingAndSaysWhy) {
   GetParam().meddle(path_);
   const bool still_there = std::filesystem::exists(path_);
   const Bytes theirs = still_there ? contents() : Bytes{};
-  const platform::BatchResult result = two_places().write_safely(file, path_);
+  const platform::Done result = two_places().write_into(file, path_);
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.stale, GetParam().expected);
-  EXPECT_TRUE(result.file_as_it_was);
+  EXPECT_EQ(result.refusal().error_number, GetParam().expected_error);
+  EXPECT_FALSE(result.refusal().left_in_part);
   if (still_there) {
     EXPECT_EQ(contents(), theirs);
   }
@@ -120,26 +120,26 @@ INSTANTIATE_TEST_SUITE_P(
                    std::fputc(bytes[2901], file);
                    std::fclose(file);
                  },
-                 platform::Staleness::changed},
+                 platform::changed_since_read},
         Meddling{"ReplacedByRename",
                  [](const std::string& path) {
                    fixtures::write_file(path + ".tmp", fixtures::read_file(path));
                    std::filesystem::rename(path + ".tmp", path);
                  },
-                 platform::Staleness::changed},
+                 platform::changed_since_read},
         Meddling{"Deleted", [](const std::string& path) { std::filesystem::remove(path); },
-                 platform::Staleness::gone}),
+                 platform::gone_since_read}),
     test_support::NamedAfter<&Meddling::name>{});
 
 // A flush that fails is a failed save: the places get their old bytes back.
 TEST_F(SafeWriteTest, AFailedFlushIsAFailedWriteWithTheFileAsItWas) {
   platform::BinaryFile file = open();
   FileCallFaults calls = FileCallFaults::failing(7, EIO);
-  const platform::BatchResult result = two_places().write_safely(file, path_, calls);
+  const platform::Done result = two_places().write_into(file, path_, calls);
   ASSERT_EQ(calls.calls().at(7), "sync_data");
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.failure, std::strerror(EIO));
-  EXPECT_TRUE(result.file_as_it_was);
+  EXPECT_EQ(result.refusal().message, std::strerror(EIO));
+  EXPECT_FALSE(result.refusal().left_in_part);
   EXPECT_EQ(contents(), before_);
   EXPECT_FALSE(journal_there());
 }
@@ -151,12 +151,12 @@ TEST_F(SafeWriteTest, AFailureAtAnyCallLeavesTheFileWholeOldOrWholeNew) {
     fixtures::write_file(path_, before_);
     platform::BinaryFile file = open();
     FileCallFaults calls = FileCallFaults::failing(at, ENOSPC);
-    const platform::BatchResult result = two_places().write_safely(file, path_, calls);
+    const platform::Done result = two_places().write_into(file, path_, calls);
     SCOPED_TRACE(calls.calls().at(at) + " failing, call " + std::to_string(at));
     if (result) {
       EXPECT_EQ(contents(), before_with_four_at({10, 2900}));
     } else {
-      EXPECT_TRUE(result.file_as_it_was);
+      EXPECT_FALSE(result.refusal().left_in_part);
       EXPECT_EQ(contents(), before_);
     }
     EXPECT_FALSE(journal_there());
@@ -167,9 +167,9 @@ TEST_F(SafeWriteTest, AJournalLeftFromAnotherBatchIsNeverReplaced) {
   const Bytes left{1, 2, 3};
   const std::string journal = dir_.write(platform::journal_name("GHSAVE1.SAV"), left);
   platform::BinaryFile file = open();
-  const platform::BatchResult result = two_places().write_safely(file, path_);
+  const platform::Done result = two_places().write_into(file, path_);
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.failure, ".GHSAVE1.SAV.journal");
+  EXPECT_EQ(result.refusal().message, ".GHSAVE1.SAV.journal");
   EXPECT_EQ(contents(), before_);
   EXPECT_EQ(fixtures::read_file(journal), left);
 }
@@ -178,9 +178,9 @@ TEST_F(SafeWriteTest, APlaceBeyondTheEndWritesNothing) {
   platform::WriteBatch batch;
   batch.add(2998, kFour);
   platform::BinaryFile file = open();
-  const platform::BatchResult result = batch.write_safely(file, path_);
+  const platform::Done result = batch.write_into(file, path_);
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.failure, "beyond the end of the file");
+  EXPECT_EQ(result.refusal().message, "beyond the end of the file");
   EXPECT_EQ(contents(), before_);
   EXPECT_FALSE(journal_there());
 }
@@ -196,7 +196,7 @@ TEST_F(SafeWriteTest, AKillAtAnyCallLeavesAJournalWheneverTheFileIsNeitherOldNor
       std::filesystem::remove(dir_.path() + platform::unfinished_journal_name("GHSAVE1.SAV"));
       platform::BinaryFile file = open();
       FileCallFaults calls = FileCallFaults::killed({at, half_way});
-      (void)two_places().write_safely(file, path_, calls);
+      (void)two_places().write_into(file, path_, calls);
       SCOPED_TRACE("killed at call " + std::to_string(at) + (half_way ? ", half-way" : ""));
       const Bytes after = contents();
       const std::string journal = dir_.path() + platform::journal_name("GHSAVE1.SAV");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fixtures/fixtures.h"
+#include "support/outcome_text.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST(TextFileOutput, CreatesTheFileWithTheTextWritten) {
   ASSERT_TRUE(opening) << opening.refusal().message;
   opening.value()->write("Jörg\n");
   opening.value()->write("\n\n");
-  EXPECT_EQ(opening.value()->finish(), std::nullopt);
+  EXPECT_EQ(test_support::outcome_text(opening.value()->finish()), "done");
   EXPECT_EQ(text_of(fixtures::read_file(directory.path() + "SHEET.TXT")), "Jörg\n\n\n");
 }
 
@@ -32,7 +33,7 @@ TEST(TextFileOutput, TruncatesAnExistingFile) {
   auto opening = platform::create_text_file(path, "OLD.TXT", {});
   ASSERT_TRUE(opening) << opening.refusal().message;
   opening.value()->write("new\n");
-  EXPECT_EQ(opening.value()->finish(), std::nullopt);
+  EXPECT_EQ(test_support::outcome_text(opening.value()->finish()), "done");
   EXPECT_EQ(text_of(fixtures::read_file(path)), "new\n");
 }
 
@@ -100,7 +101,7 @@ TEST(TextFileOutput, AFullDiskIsReportedWithTheFileAndTheReason) {
   ASSERT_TRUE(opening) << opening.refusal().message;
   opening.value()->write("a sheet that does not fit\n");
   opening.value()->write("and more\n");
-  EXPECT_EQ(opening.value()->finish(), "Could not write FULL.TXT: No space left on device");
+  EXPECT_EQ(test_support::outcome_text(opening.value()->finish()), "Could not write FULL.TXT: No space left on device");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "fixtures/fixtures.h"
 #include "printer/cups_daemon.h"
+#include "support/outcome_text.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(CupsPrinterWithDaemon, ASheetArrivesAsOneJobOfItsText) {
   ASSERT_TRUE(platform::printer_ready(printer_));
   auto job = printer_.open_job("Jörg");
   job->write(sheet_text);
-  EXPECT_EQ(job->finish(), std::nullopt);
+  EXPECT_EQ(test_support::outcome_text(job->finish()), "done");
   EXPECT_EQ(daemon_->received_jobs(1), std::vector{sheet_text});
 }
 
@@ -54,7 +55,7 @@ TEST_F(CupsPrinterWithDaemon, AReportArrivesAsOneJobHoldingHeaderAndSheets) {
   job->write(report_header);
   job->write(sheet_text);
   job->write(sheet_text);
-  EXPECT_EQ(job->finish(), std::nullopt);
+  EXPECT_EQ(test_support::outcome_text(job->finish()), "done");
   EXPECT_EQ(daemon_->received_jobs(1), std::vector{report_header + sheet_text + sheet_text});
 }
 
@@ -62,7 +63,7 @@ TEST_F(CupsPrinterWithDaemon, AJobDroppedUnfinishedPrintsNothing) {
   printer_.open_job("Party report")->write(report_header);
   auto next = printer_.open_job("Sheet");
   next->write(sheet_text);
-  EXPECT_EQ(next->finish(), std::nullopt);
+  EXPECT_EQ(test_support::outcome_text(next->finish()), "done");
   EXPECT_EQ(daemon_->received_jobs(2, 1s), std::vector{sheet_text});
 }
 
@@ -79,10 +80,11 @@ TEST_F(CupsPrinterWithDaemon, AJobTheServerRefusesIsReportedWithThePrinterAndThe
   auto job = printer_.open_job("Sheet");
   job->write(sheet_text);
   ASSERT_TRUE(daemon_->run("cupsreject " + queue));
-  const auto refusal = job->finish();
-  ASSERT_TRUE(refusal);
-  EXPECT_TRUE(refusal->starts_with("Printer grimholt: ")) << *refusal;
-  EXPECT_GT(refusal->size(), std::string("Printer grimholt: ").size()) << *refusal;
+  const platform::Done finished = job->finish();
+  ASSERT_FALSE(finished);
+  const std::string& refusal = finished.refusal().message;
+  EXPECT_TRUE(refusal.starts_with("Printer grimholt: ")) << refusal;
+  EXPECT_GT(refusal.size(), std::string("Printer grimholt: ").size()) << refusal;
   EXPECT_TRUE(daemon_->received_jobs(1, 300ms).empty());
 }
 
@@ -117,9 +119,9 @@ TEST(CupsPrinterWithoutServer, NoServerListeningIsNotReadyAtOnce) {
   const auto start = Clock::now();
   EXPECT_FALSE(platform::printer_ready(printer));
   EXPECT_LT(Clock::now() - start, 1s);
-  const auto refusal = printer.open_job("Sheet")->finish();
-  ASSERT_TRUE(refusal);
-  EXPECT_TRUE(refusal->starts_with("Printer: ")) << *refusal;
+  const platform::Done finished = printer.open_job("Sheet")->finish();
+  ASSERT_FALSE(finished);
+  EXPECT_TRUE(finished.refusal().message.starts_with("Printer: ")) << finished.refusal().message;
 }
 
 TEST(CupsPrinterWithoutServer, AServerThatNeverAnswersIsNotReadyWithinTheTimeout) {
@@ -139,7 +141,7 @@ TEST(CupsPrinterWithoutServer, AServerThatNeverAnswersIsNotReadyWithinTheTimeout
   start = Clock::now();
   auto job = printer.open_job("Sheet");
   job->write(sheet_text);
-  EXPECT_EQ(job->finish(), "Printer: The print server did not answer in time.");
+  EXPECT_EQ(test_support::outcome_text(job->finish()), "Printer: The print server did not answer in time.");
   EXPECT_LT(Clock::now() - start, bound);
 }
 

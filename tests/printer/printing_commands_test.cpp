@@ -2,12 +2,13 @@
 
 #include <memory>
 
+#include "commands/party_report.h"
+#include "commands/print_character.h"
+#include "commands/print_fixture.h"
+#include "commands/session_run.h"
 #include "printer/cups_daemon.h"
 #include "printer/cups_printer.h"
 #include "reports/character_sheet.h"
-#include "reports/party_report.h"
-#include "reports/print_character.h"
-#include "reports/print_fixture.h"
 #include "reports/report_header.h"
 
 namespace reports_test {
@@ -40,26 +41,26 @@ class PrintingToCups : public PrintTest {
 
 TEST_F(PrintingToCups, ASheetArrivesAsOneJobOfItsText) {
   terminal.type(letter('p'));
-  reports::print_character(kit, state, cups_);
+  commands_test::run_command(kit, state, cups_, commands::print_character);
   EXPECT_EQ(daemon_->received_jobs(1), std::vector{sheet_of(1)});
   EXPECT_TRUE(terminal.beeps().empty());
 }
 
 TEST_F(PrintingToCups, AReportArrivesAsOneJobOfHeaderAndSheetsInUtf8) {
   terminal.type(letter('p'));
-  reports::party_report(kit, state, cups_);
+  commands_test::run_command(kit, state, cups_, commands::party_report);
   const auto jobs = daemon_->received_jobs(1);
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_TRUE(jobs[0].starts_with("GHSAVE01.SAV Die Mühle\n   Fame: 40\n")) << jobs[0];
-  EXPECT_EQ(jobs[0], reports::party_report_header_text(state.current_game.display_line, state.party_values) +
-                         sheet_of(2) + sheet_of(0) + sheet_of(1));
+  EXPECT_EQ(jobs[0], reports::party_report_header_text(state.current_game.display_line, game_values) + sheet_of(2) +
+                         sheet_of(0) + sheet_of(1));
 }
 
 TEST_F(PrintingToCups, AStoppedQueueIsNotAvailable) {
   ASSERT_TRUE(daemon_->run("cupsdisable grimholt"));
   terminal.type(letter('p'));
   expect_message("Printer Not Available");
-  reports::party_report(kit, state, cups_);
+  commands_test::run_command(kit, state, cups_, commands::party_report);
   EXPECT_TRUE(daemon_->received_jobs(1, 300ms).empty());
 }
 

@@ -36,7 +36,7 @@ class StartRecovery : public shell_tests::GameDirectoryTest {
     batch.add(data::save_layout::record_offset(0), record);
     batch.add(data::save_layout::record_offset(1), record);
     // create, write, sync, rename, sync, then the first record: dead after it.
-    (void)batch.write_safely(file, game_path, test_support::FileCallFaults::killed({6, false}));
+    (void)batch.write_into(file, game_path, test_support::FileCallFaults::killed({6, false}));
     ASSERT_NE(fixtures::read_file(game_path), before);
   }
 

@@ -38,10 +38,10 @@ class FakePrinter : public platform::Printer {
    public:
     FakeJob(FakePrinter& printer, std::string title) : printer_(printer), job_{std::move(title), ""} {}
     void write(std::string_view text) override { job_.text += text; }
-    std::optional<std::string> finish() override {
-      if (printer_.refusal) return printer_.refusal;
+    platform::Done finish() override {
+      if (printer_.refusal) return platform::Refusal{*printer_.refusal};
       printer_.printed.push_back(job_);
-      return std::nullopt;
+      return {};
     }
 
    private:

@@ -1,0 +1,135 @@
+#include "commands/edit_characters.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "commands/print_character.h"
+#include "commands/run_command.h"
+#include "commands/run_until_saved.h"
+#include "data/character_file.h"
+#include "data/game_write.h"
+#include "data/program_state.h"
+#include "editors/character_form.h"
+#include "kit/form.h"
+#include "kit/kit.h"
+#include "kit/menu.h"
+#include "platform/binary_file.h"
+#include "screen/colour_roles.h"
+#include "screen/colour_settings.h"
+#include "screen/menu_actions.h"
+
+namespace commands {
+namespace {
+
+constexpr kit::Rect kBarRect{23, 0, 1, 80};
+constexpr int kBarColour = screen::colour::form;
+
+// One opening of the editor: the open game file, the form over the edit
+// buffers and the actions of the bar.
+class CharacterEditor {
+ public:
+  CharacterEditor(Session& session, platform::BinaryFile& game_file, std::string file_name,
+                  const editors::CharacterSubscreens& subscreens)
+      : kit_(session.kit),
+        state_(session.state),
+        game_file_(game_file),
+        file_name_(std::move(file_name)),
+        subscreens_(subscreens),
+        form_(editors::make_character_form(session.kit, session.state.edit_buffers, subscreens)) {}
+
+  // Decodes record current_slot; refused, with the buffers as they were,
+  // when the file does not hold the record whole.
+  platform::Done read_current() {
+    if (data::read_character(game_file_, state_.current_slot, state_.catalogue, state_.edit_buffers)) return {};
+    return platform::Refusal{data::record_unreadable_text(file_name_, state_.current_slot)};
+  }
+
+  void run() {
+    form_->show();
+    kit::Menu bar(kit_, kBarRect, kBarColour, kit::Border::none);
+    bar.add_item(0, 1, "Edit", "Edit this character.", [this](kit::Menu&) { return edit(); });
+    bar.add_item(0, 7, "Next", "Next Character.", [this](kit::Menu&) { return next(); });
+    bar.add_item(0, 13, "Print", "Print this Character.", [this](kit::Menu&) { return print(); });
+    bar.add_item(0, 20, "Main Menu", "Return to the Main Menu.", screen::leave_menu);
+    {
+      const screen::BarMenuColours bar_colours(kit_.colours());
+      bar.run(0);
+    }
+    form_->take_down();
+  }
+
+ private:
+  // A record read while the form is up; one that cannot be read is shown
+  // over the form and ends the bar, so a stale record is never written.
+  kit::MenuResult reread() {
+    if (const platform::Done read = read_current(); !read) {
+      show_refusal(kit_, read.refusal());
+      return kit::MenuResult::close_all();
+    }
+    form_->redraw_fields();
+    return kit::MenuResult::stay();
+  }
+
+  // The buffers agree with the file again after every run: an accepted run
+  // is written, an abandoned one is thrown away by reading the record
+  // afresh.
+  kit::MenuResult edit() {
+    if (run_until_saved(kit_, *form_, [this] { return save(); })) return kit::MenuResult::stay();
+    return reread();
+  }
+
+  platform::Done save() {
+    const platform::Done saved =
+        data::write_saved_game(state_, game_file_, state_.current_game.game_path, "save the character",
+                               data::character_batch(state_.current_slot, state_.edit_buffers));
+    form_->redraw_fields();
+    return saved;
+  }
+
+  kit::MenuResult next() {
+    ++state_.current_slot;
+    if (state_.current_slot >= state_.current_game.party.character_count) state_.current_slot = 0;
+    return reread();
+  }
+
+  kit::MenuResult print() {
+    if (subscreens_.print) subscreens_.print();
+    return kit::MenuResult::stay();
+  }
+
+  kit::Kit& kit_;
+  data::ProgramState& state_;
+  platform::BinaryFile& game_file_;
+  std::string file_name_;
+  const editors::CharacterSubscreens& subscreens_;
+  std::unique_ptr<kit::Form> form_;
+};
+
+}  // namespace
+
+platform::Done edit_characters(Session& session) {
+  editors::CharacterSubscreens subscreens = editors::program_subscreens(session.kit, session.state);
+  subscreens.print = [&session] { run_command(session, print_character); };
+  return edit_characters_with(session, subscreens);
+}
+
+platform::Done edit_characters_with(Session& session, const editors::CharacterSubscreens& subscreens) {
+  data::ProgramState& state = session.state;
+  auto opening = data::open_current_game(state.current_game);
+  if (!opening) return opening.refusal();
+  data::CurrentGame& game = state.current_game;
+  const std::string file_name = data::game_file_name(game);
+  auto party = data::read_party_list(opening.value(), file_name);
+  if (!party) return party.refusal();
+  game.party = std::move(party).value();
+  // Another game may have fewer characters than the one last shown.
+  if (state.current_slot < 0 || state.current_slot >= game.party.character_count) state.current_slot = 0;
+
+  CharacterEditor editor(session, opening.value(), file_name, subscreens);
+  if (platform::Done read = editor.read_current(); !read) return read;
+  editor.run();
+  return {};
+}
+
+}  // namespace commands

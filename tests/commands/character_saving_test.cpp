@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/edit_characters.h"
+#include "commands/session_run.h"
+#include "data/backups.h"
+#include "data/save_layout.h"
+#include "editors/character_editor_fixture.h"
+#include "support/file_size_limit.h"
+
+namespace editors_test {
+namespace {
+
+namespace keys = term::keys;
+
+class CharacterSaving : public CharacterEditorTest {
+ protected:
+  std::string backup() const { return dir.path() + "GHSAVE01.BAK"; }
+
+  // Puts the typed name into the name field and saves with F10 and y.
+  void save_name(std::string_view name) {
+    terminal.type({letter('E'), keys::f6});
+    for (char c : name) terminal.type(letter(c));
+    terminal.type({keys::f10, letter('y')});
+  }
+
+  void note_screen(std::string& screen) {
+    terminal.probe([&screen](const test_support::ScriptedTerminal& t) { screen = t.dump(); });
+  }
+};
+
+// The first save of the run backs the file up as it was; the second save
+// leaves that backup alone. --no-backup makes none.
+TEST_F(CharacterSaving, FirstSaveOfTheRunMakesTheBackup) {
+  struct Case {
+    const char* what;
+    bool make_backups;
+  };
+  for (const Case c : {Case{"backups on", true}, Case{"--no-backup", false}}) {
+    SCOPED_TRACE(c.what);
+    load(game_of({character("Anna")}));
+    state.backups = data::Backups(c.make_backups);
+    save_name("Xav");
+    save_name("Yves");
+    terminal.type(letter('M'));
+
+    commands_test::run_command(kit, state, commands::edit_characters);
+    EXPECT_TRUE(terminal.script_done());
+    const fixtures::Bytes now = fixtures::read_file(path);
+    EXPECT_EQ(now[data::save_layout::record_offset(0) + data::record_layout::char_name], 'Y');
+    if (c.make_backups) {
+      EXPECT_EQ(fixtures::read_file(backup()), before);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(backup()));
+    }
+    std::filesystem::remove(backup());
+  }
+}
+
+// A backup that cannot be made stops the save with a message naming the
+// file and the reason; the edit stays in the form, so once the cause is
+// gone F10 saves it.
+TEST_F(CharacterSaving, BackupThatCannotBeMadeKeepsTheEditAndWritesNothing) {
+  load(game_of({character("Anna")}));
+  dir.make_directory("GHSAVE01.BAK");
+  save_name("Xav");
+  std::string message;
+  note_screen(message);
+  terminal.type(keys::escape);
+  std::string form;
+  fixtures::Bytes file_after_refusal;
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
+    form = t.dump();
+    file_after_refusal = fixtures::read_file(path);
+    std::filesystem::remove(backup());
+  });
+  terminal.type({keys::f10, letter('y'), letter('M')});
+
+  commands_test::run_command(kit, state, commands::edit_characters);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_NE(message.find("Could not back up GHSAVE01.SAV to GHSAVE01.BAK: Is a directory"), std::string::npos)
+      << message;
+  EXPECT_EQ(file_after_refusal, before);
+  EXPECT_NE(form.find("Press the F10 key to save"), std::string::npos) << "the form runs again\n" << form;
+  EXPECT_EQ(form.find("Could not back up"), std::string::npos) << form;
+  EXPECT_NE(form.find("Xav" + std::string(21, ' ')), std::string::npos) << "the edit kept\n" << form;
+  EXPECT_EQ(fixtures::read_file(backup()), before);
+  EXPECT_EQ(fixtures::read_file(path)[data::save_layout::record_offset(0) + data::record_layout::char_name], 'X');
+}
+
+// A save the file cannot take says why; the edit stays in the form and the
+// file as it was, so once the cause is mended F10 saves the edit.
+TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
+  const std::uint64_t record = data::save_layout::record_offset(0);
+  struct Case {
+    const char* what;
+    std::optional<std::uint64_t> room;  // the file size limit while saving
+    std::optional<std::size_t> cut_to;  // the file's length while saving
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"disk full", record, std::nullopt, "File too large"},
+      // Room for the journal of the save (630 bytes), not for the record.
+      {"disk fills during the write", record + 300, std::nullopt, "short write, 300 of 554 bytes"},
+      {"file cut short", std::nullopt, record + 10, "beyond the end of the file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    load(game_of({character("Anna")}));
+    state.backups = data::Backups(false);
+    std::optional<test_support::FileSizeLimit> limit;
+    fixtures::Bytes file_while_saving;
+    terminal.type({letter('E'), keys::f6, letter('Z'), letter('e'), letter('d')});
+    terminal.probe([&](const test_support::ScriptedTerminal&) {
+      if (c.room) limit.emplace(*c.room);
+      if (c.cut_to) std::filesystem::resize_file(path, *c.cut_to);
+      file_while_saving = fixtures::read_file(path);
+    });
+    terminal.type({keys::f10, letter('y')});
+    std::string message;
+    note_screen(message);
+    terminal.type(keys::escape);
+    std::string form;
+    fixtures::Bytes file_after_refusal;
+    terminal.probe([&](const test_support::ScriptedTerminal& t) {
+      form = t.dump();
+      file_after_refusal = fixtures::read_file(path);
+      limit.reset();
+      fixtures::write_file(path, before);
+    });
+    terminal.type({keys::f10, letter('y'), letter('M')});
+
+    commands_test::run_command(kit, state, commands::edit_characters);
+    EXPECT_TRUE(terminal.script_done());
+    EXPECT_NE(message.find("Could not save the character to GHSAVE01.SAV: " + c.reason), std::string::npos) << message;
+    EXPECT_EQ(file_after_refusal, file_while_saving);
+    EXPECT_NE(form.find("Press the F10 key to save"), std::string::npos) << "the form runs again\n" << form;
+    EXPECT_NE(form.find("Zed" + std::string(21, ' ')), std::string::npos) << "the edit kept\n" << form;
+    const fixtures::Bytes saved = fixtures::read_file(path);
+    EXPECT_EQ(std::string(saved.begin() + static_cast<std::ptrdiff_t>(record + data::record_layout::char_name),
+                          saved.begin() + static_cast<std::ptrdiff_t>(record + data::record_layout::char_name + 4)),
+              std::string("Zed\0", 4));
+  }
+}
+
+// Escape after a failed save throws the edit away: the record is read
+// again and the file stays as it was.
+TEST_F(CharacterSaving, FailedSaveCanBeAbandoned) {
+  load(game_of({character("Anna")}));
+  state.backups = data::Backups(false);
+  std::optional<test_support::FileSizeLimit> limit;
+  terminal.type({letter('E'), keys::f6, letter('Z')});
+  terminal.probe([&](const test_support::ScriptedTerminal&) { limit.emplace(data::save_layout::record_offset(0)); });
+  terminal.type({keys::f10, letter('y'), keys::escape, keys::escape, letter('y')});
+  std::vector<std::string> names;
+  terminal.probe([&](const test_support::ScriptedTerminal&) { names.push_back(shown_name()); });
+  terminal.type(letter('M'));
+
+  commands_test::run_command(kit, state, commands::edit_characters);
+  limit.reset();
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_EQ(names, std::vector<std::string>{"Anna" + std::string(20, ' ')});
+  EXPECT_EQ(fixtures::read_file(path), before);
+}
+
+}  // namespace
+}  // namespace editors_test

@@ -1,0 +1,185 @@
+#include "commands/print_character.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "commands/session_run.h"
+#include "kit/colour_roles.h"
+#include "print_fixture.h"
+#include "reports/character_sheet.h"
+#include "screen/colour_roles.h"
+
+namespace reports_test {
+namespace {
+
+class PrintCharacter : public PrintTest {
+ protected:
+  void run() { commands_test::run_command(kit, state, printer, commands::print_character); }
+  std::string sheet() const { return reports::character_sheet_text(state.edit_buffers, state.catalogue); }
+};
+
+TEST_F(PrintCharacter, AsksFileOrPrinterThenTheFileNameInThePrintToForm) {
+  const std::uint8_t usual_field = kit.colours().attr(kit::colour::field);
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
+    EXPECT_NE(t.row_text(12).find(" Print to File or Printer (F/P)? "), std::string::npos) << t.dump();
+  });
+  terminal.type(letter('f'));
+  terminal.probe([this](const test_support::ScriptedTerminal& t) {
+    const std::uint8_t pop_up = kit.colours().attr(screen::colour::pop_up);
+    EXPECT_EQ(t.text(10, 25, 29), "╔═══════[ Print To ]════════╗") << t.dump();
+    EXPECT_EQ(t.text(11, 25, 29), "║                           ║") << t.dump();
+    EXPECT_EQ(t.text(12, 25, 29), "║ File Name: " + std::string(15, ' ') + "║") << t.dump();
+    EXPECT_EQ(t.text(14, 25, 29), "╚═══════════════════════════╝") << t.dump();
+    EXPECT_EQ(t.cell(10, 25).attr, pop_up);
+    EXPECT_EQ(t.cell(12, 27).attr, pop_up);
+    EXPECT_EQ(t.cell(15, 27).attr, kit.colours().attr(kit::colour::shadow));
+    EXPECT_EQ(t.cursor().row, 12);
+    EXPECT_EQ(t.cursor().col, 38);
+    EXPECT_EQ(t.row_text(24).substr(0, 31), "Enter name of file to print to.");
+    // Fields not being edited are light cyan on blue while the form is up.
+    EXPECT_EQ(kit.colours().attr(kit::colour::field), 0x1B);
+  });
+  terminal.type_text("SHEET.TXT");
+  terminal.type(keys::enter);
+  run();
+  EXPECT_EQ(file_text("SHEET.TXT"), sheet());
+  EXPECT_EQ(kit.colours().attr(kit::colour::field), usual_field);
+  EXPECT_TRUE(terminal.beeps().empty());
+  // Taken down: what lay below is back.
+  EXPECT_EQ(kit.screen().image()[12][27].ch, ' ');
+}
+
+TEST_F(PrintCharacter, AnExistingFileIsOverwrittenAndLowerCaseAnswersCount) {
+  dir.write("OLD.TXT", fixtures::Bytes(5000, 'x'));
+  print_to_file("OLD.TXT");
+  run();
+  EXPECT_EQ(file_text("OLD.TXT"), sheet());
+}
+
+TEST_F(PrintCharacter, EscapeAtEitherStepEndsSilently) {
+  const auto before = directory_entries();
+  terminal.type(keys::escape);
+  run();
+  terminal.type({letter('f'), letter('A'), keys::escape});
+  run();
+  EXPECT_EQ(directory_entries(), before);
+  EXPECT_TRUE(terminal.beeps().empty());
+  EXPECT_TRUE(printer.printed.empty());
+  EXPECT_EQ(printer.looks, 0);
+}
+
+TEST_F(PrintCharacter, NamesThatCannotBeCreatedGiveTheOpenError) {
+  const struct {
+    std::string typed;
+    std::string message;
+  } cases[] = {
+      {"", "No such file or directory"},
+      {"            ", "No such file or directory"},
+      {"SAVES", "SAVES: Is a directory"},
+  };
+  for (const auto& c : cases) {
+    print_to_file(c.typed);
+    expect_message(c.message);
+    run();
+  }
+  EXPECT_EQ(terminal.beeps().size(), std::size(cases));
+}
+
+TEST_F(PrintCharacter, TheGamesOwnFilesAreRefusedAndKeptWhole) {
+  ASSERT_EQ(::symlink(game_path.c_str(), (dir.path() + "GAME.LNK").c_str()), 0);
+  const fixtures::Bytes catalogue = fixtures::read_file(catalogue_path);
+  print_to_file("GRIMHOLT.LST");
+  expect_message("GRIMHOLT.LST is one of the game's own files - not printed over");
+  run();
+  print_to_file("GAME.LNK");
+  expect_message("GAME.LNK is one of the game's own files - not printed over");
+  run();
+  EXPECT_EQ(fixtures::read_file(catalogue_path), catalogue);
+  EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
+}
+
+TEST_F(PrintCharacter, TheGamesOwnNamesInAnotherCaseAreRefusedAndNothingIsCreated) {
+  // A short link into the saves directory lets a game's name fit the field.
+  ASSERT_EQ(::symlink("SAVES", (dir.path() + "S").c_str()), 0);
+  dir.write("SAVES/GHSAVE2.SAV", game_bytes);
+  state.paths = data::game_paths_in(dir.path());
+  const auto entries = directory_entries();
+  for (const std::string name : {"grimholt.lst", "GrimHolt.LST", "S/ghsave2.sav", "S/GHSAVE2.bak"}) {
+    print_to_file(name);
+    expect_message(name + " is one of the game's own files - not printed over");
+    run();
+  }
+  EXPECT_EQ(directory_entries(), entries);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 2);
+}
+
+TEST_F(PrintCharacter, ACatalogueStoredInLowerCaseKeepsItsUpperCaseName) {
+  const fixtures::Bytes catalogue = fixtures::read_file(catalogue_path);
+  std::filesystem::rename(catalogue_path, dir.path() + "grimholt.lst");
+  state.paths = data::game_paths_in(dir.path());
+  print_to_file("GRIMHOLT.LST");
+  expect_message("GRIMHOLT.LST is one of the game's own files - not printed over");
+  run();
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "GRIMHOLT.LST"));
+  EXPECT_EQ(fixtures::read_file(dir.path() + "grimholt.lst"), catalogue);
+}
+
+TEST_F(PrintCharacter, AFileThatCannotBeWrittenWholeIsReported) {
+  print_to_file("/dev/full");
+  expect_message("Could not write /dev/full: No space left on device");
+  run();
+}
+
+TEST_F(PrintCharacter, ThePrinterGetsOneJobOfTheSheet) {
+  terminal.type(letter('p'));
+  run();
+  ASSERT_EQ(printer.printed.size(), 1u);
+  EXPECT_EQ(printer.printed[0].text, sheet());
+  EXPECT_EQ(printer.looks, 1);
+  EXPECT_TRUE(terminal.beeps().empty());
+}
+
+TEST_F(PrintCharacter, APrinterNotReadyAtEitherLookIsNotAvailable) {
+  printer.look_answer = platform::PrinterLook::not_ready;
+  terminal.type(letter('P'));
+  expect_message("Printer Not Available");
+  run();
+  EXPECT_EQ(printer.looks, 2);
+  EXPECT_TRUE(printer.printed.empty());
+}
+
+TEST_F(PrintCharacter, AJobThePrinterRefusesIsReported) {
+  printer.refusal = "Printer grimholt: The printer is not accepting jobs.";
+  terminal.type(letter('p'));
+  expect_message("Printer grimholt: The printer is not accepting jobs.");
+  run();
+}
+
+// Records the screen when the sheet arrives.
+class ScreenAtWrite : public platform::PrintOutput {
+ public:
+  explicit ScreenAtWrite(kit::Kit& kit) : kit_(kit) {}
+  void write(std::string_view) override {
+    const auto& image = kit_.screen().image();
+    for (const auto& row : image) {
+      rows.emplace_back();
+      for (const term::Cell& cell : row) rows.back().push_back(static_cast<char>(cell.ch));
+    }
+  }
+  platform::Done finish() override { return {}; }
+  std::vector<std::string> rows;
+
+ private:
+  kit::Kit& kit_;
+};
+
+TEST_F(PrintCharacter, TheBannerNamesTheTrimmedNicknameWhileTheSheetIsWritten) {
+  ScreenAtWrite output(kit);
+  commands::print_character_sheet(kit, state.edit_buffers, state.catalogue, output);
+  ASSERT_EQ(output.rows.size(), 25u);
+  EXPECT_NE(output.rows[12].find(" Printing Bero "), std::string::npos) << output.rows[12];
+  EXPECT_EQ(terminal.row_text(12), std::string(80, ' '));
+}
+
+}  // namespace
+}  // namespace reports_test

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/catalogue.h"
+#include "data/character_file.h"
+#include "data/program_state.h"
+#include "fixtures/fixtures.h"
+#include "kit/kit.h"
+#include "platform/binary_file.h"
+#include "screen/screen_settings.h"
+#include "support/fake_printer.h"
+#include "support/keys.h"
+#include "support/scripted_terminal.h"
+
+namespace reports_test {
+
+using test_support::letter;
+namespace keys = term::keys;
+
+inline fixtures::CharacterFixture member(const std::string& name, const std::string& nickname, int age) {
+  fixtures::CharacterFixture c;
+  c.name = name;
+  c.nickname = nickname;
+  c.age = age;
+  for (std::size_t i = 0; i < c.scores.size(); ++i) c.scores[i] = age + static_cast<int>(i);
+  c.saints = {1};
+  c.formulae = {0};
+  c.equipment = {{.code = 0, .quality = 12, .quantity = 2}};
+  return c;
+}
+
+// A game directory with a catalogue and one saved game of three
+// characters, loaded as the current game with the party in slots 2, 0, 1,
+// and character 1 in the edit buffers as the character editor leaves it.
+class PrintTest : public testing::Test {
+ protected:
+  PrintTest() {
+    screen::apply_screen_settings(kit);
+    kit.message_line().place({24, 0, 1, 80});
+    fixtures::CatalogueFixture catalogue;
+    catalogue.items = {{.name = "Lantern"}};
+    catalogue.saints = {"St. Ursula", "St. Wenzel"};
+    catalogue.formulae = {"Fire Ward"};
+    catalogue_path = dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
+    state.catalogue = data::parse_catalogue(fixtures::read_file(catalogue_path), "GRIMHOLT.LST").value().catalogue;
+
+    fixtures::SavedGameFixture game;
+    game.game_name = "Die M\x81hle";
+    game.party_values = {
+        .florins = 137, .groschens = 2, .pfennigs = 3, .fame = 40, .bank_notes = 9, .stone_quality = 5};
+    game.characters = {member("Ada", "Ada", 20), member("Bero", "Bero", 30), member("Cuno", "Cuno", 40)};
+    game.party_slots = {2, 0, 1};
+    game_path = dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(game));
+    game_bytes = fixtures::read_file(game_path);
+
+    data::CurrentGame& current = state.current_game;
+    current.game_loaded = true;
+    current.game_path = game_path;
+    current.display_line = "GHSAVE01.SAV Die M\x81hle";
+    current.party = {.party_size = 3, .character_count = 3, .party_slots = {2, 0, 1}};
+    state.current_slot = 1;
+    auto file = platform::BinaryFile::open(game_path, platform::FileMode::read_only);
+    EXPECT_TRUE(data::read_character(file.value(), 1, state.catalogue, state.edit_buffers));
+    game_values = data::read_party_values(file.value()).value();
+  }
+
+  // Answers the File-or-Printer question with F and types `name` into the form.
+  void print_to_file(const std::string& name) {
+    terminal.type(letter('f'));
+    terminal.type_text(name);
+    terminal.type(keys::enter);
+  }
+
+  std::string file_text(const std::string& name) const {
+    const fixtures::Bytes bytes = fixtures::read_file(dir.path() + name);
+    return {bytes.begin(), bytes.end()};
+  }
+
+  std::vector<std::string> directory_entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+  }
+
+  // Expects a message box holding `text` at the next wait, and closes it.
+  void expect_message(const std::string& text) {
+    terminal.probe([text](const test_support::ScriptedTerminal& t) {
+      EXPECT_NE(t.row_text(9).find(text), std::string::npos) << t.dump();
+    });
+    terminal.type(keys::escape);
+  }
+
+  test_support::ScriptedTerminal terminal;
+  kit::Kit kit{terminal};
+  fixtures::TempDir dir;
+  std::string saves = dir.make_directory("SAVES");
+  data::ProgramState state{data::game_paths_in(dir.path())};
+  test_support::FakePrinter printer;
+  std::string catalogue_path;
+  std::string game_path;
+  fixtures::Bytes game_bytes;
+  // The party's values as the saved game holds them.
+  data::PartyValues game_values;
+};
+
+}  // namespace reports_test

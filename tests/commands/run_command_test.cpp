@@ -1,0 +1,77 @@
+#include "commands/run_command.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "commands/edit_characters.h"
+#include "commands/edit_party.h"
+#include "commands/party_report.h"
+#include "commands/session.h"
+#include "commands/transfer_party.h"
+#include "data/current_game.h"
+#include "data/game_paths.h"
+#include "data/program_state.h"
+#include "kit/kit.h"
+#include "screen/screen_settings.h"
+#include "support/fake_printer.h"
+#include "support/keys.h"
+#include "support/scripted_terminal.h"
+
+namespace {
+
+namespace keys = term::keys;
+
+class RunCommand : public testing::Test {
+ protected:
+  RunCommand() {
+    screen::apply_screen_settings(kit);
+    kit.message_line().place({24, 0, 1, 80});
+  }
+
+  test_support::ScriptedTerminal terminal;
+  kit::Kit kit{terminal};
+  data::ProgramState state{data::game_paths_in("/nowhere/")};
+  test_support::FakePrinter printer;
+  commands::Session session{kit, state, printer};
+};
+
+TEST_F(RunCommand, ARefusalShowsExactlyOneBoxHoldingItsMessage) {
+  int runs = 0;
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
+    EXPECT_NE(t.row_text(9).find("GHSAVE1.SAV is a backup; copy it to a .SAV name to change it."), std::string::npos)
+        << t.dump();
+    EXPECT_NE(t.row_text(10).find("Press ESCape to Continue...."), std::string::npos) << t.dump();
+  });
+  terminal.type(keys::escape);
+  commands::run_command(session, [&](commands::Session&) -> platform::Done {
+    ++runs;
+    return platform::Refusal{"GHSAVE1.SAV is a backup; copy it to a .SAV name to change it."};
+  });
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(terminal.beeps().size(), 1u);
+  EXPECT_EQ(terminal.waits(), 1) << "one box, closed by one Escape";
+  EXPECT_TRUE(terminal.script_done());
+}
+
+TEST_F(RunCommand, ACommandThatIsDoneShowsNothing) {
+  commands::run_command(session, [](commands::Session&) -> platform::Done { return {}; });
+  EXPECT_TRUE(terminal.beeps().empty());
+  EXPECT_EQ(terminal.waits(), 0);
+}
+
+// The commands give their refusals back and show no box of their own: here
+// without a game loaded, before they ask anything.
+TEST_F(RunCommand, CommandsGiveTheirRefusalsBackWithoutABox) {
+  const commands::Command needing_a_game[] = {commands::edit_characters, commands::edit_party, commands::party_report,
+                                              commands::transfer_party};
+  for (const commands::Command& command : needing_a_game) {
+    const platform::Done done = command(session);
+    ASSERT_FALSE(done);
+    EXPECT_EQ(done.refusal().message, data::no_game_loaded_text);
+  }
+  EXPECT_TRUE(terminal.beeps().empty());
+  EXPECT_EQ(terminal.waits(), 0);
+}
+
+}  // namespace
