@@ -101,13 +101,16 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
     const char* what;
     std::optional<std::uint64_t> room;  // the file size limit while saving
     std::optional<std::size_t> cut_to;  // the file's length while saving
-    std::string reason;
+    std::string message;
   };
   const Case cases[] = {
-      {"disk full", record, std::nullopt, "File too large"},
+      {"disk full", record, std::nullopt, "Could not save the character to GHSAVE01.SAV: File too large"},
       // Room for the journal of the save (630 bytes), not for the record.
-      {"disk fills during the write", record + 300, std::nullopt, "short write, 300 of 554 bytes"},
-      {"file cut short", std::nullopt, record + 10, "beyond the end of the file"},
+      {"disk fills during the write", record + 300, std::nullopt,
+       "Could not save the character to GHSAVE01.SAV: short write, 300 of 554 bytes"},
+      // By another program: the record read is no longer there.
+      {"file cut short", std::nullopt, record + 10,
+       "GHSAVE01.SAV was changed by another program since it was read - load again."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -137,7 +140,7 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
 
     commands_test::run_command(kit, state, commands::edit_characters);
     EXPECT_TRUE(terminal.script_done());
-    EXPECT_NE(message.find("Could not save the character to GHSAVE01.SAV: " + c.reason), std::string::npos) << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
     EXPECT_EQ(file_after_refusal, file_while_saving);
     EXPECT_NE(form.find("Press the F10 key to save"), std::string::npos) << "the form runs again\n" << form;
     EXPECT_NE(form.find("Zed" + std::string(21, ' ')), std::string::npos) << "the edit kept\n" << form;
