@@ -14,11 +14,13 @@
 #include "data/game_selection.h"
 #include "data/program_state.h"
 #include "data/save_layout.h"
+#include "data/save_recovery.h"
 #include "fixtures/fixtures.h"
 #include "kit/colour_roles.h"
 #include "kit/kit.h"
 #include "screen/screen_settings.h"
 #include "support/case_names.h"
+#include "support/file_call_faults.h"
 #include "support/file_size_limit.h"
 #include "support/other_program.h"
 #include "support/keys.h"
@@ -442,5 +444,62 @@ TEST_P(TransferOverAnotherProgram, WritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(OtherPrograms, TransferOverAnotherProgram, testing::ValuesIn(test_support::kOtherPrograms),
                          test_support::NamedAfter<&test_support::OtherProgramCase::name>{});
+
+}  // namespace
+
+namespace {
+
+// A kill at every call of a transfer's write (before it, and half-way
+// through each write), then a start: the destination is whole as it was,
+// the start says so naming it, and no journal is left; or, killed only once
+// the journal was gone, it holds the whole transfer and nothing is said.
+TEST_F(PartyTransfer, AKillAtEveryWriteIsUndoneWholeAtTheNextStart) {
+  const auto run_transfer = [this](const platform::FileSystemCalls& calls) {
+    make_games(game("Src", 2, {0, 1}, kSourceValues, 0x11), game("Dst", 3, {2, 0}, kDestinationValues, 0x22));
+    std::filesystem::remove(data::backup_path(destination_path));
+    load_source();
+    state.file_calls = &calls;
+    choose("GHSAVE2.SAV");
+    terminal.type({letter('y'), keys::escape});
+    commands_test::run_command(kit, state, commands::transfer_party);
+    state.file_calls = &platform::system_file_calls();
+  };
+  test_support::FileCallFaults counting;
+  run_transfer(counting);
+  const std::vector<std::string> calls = counting.calls();
+  const fixtures::Bytes whole_transfer = transferred(source_before, destination_before, {0, 1}, {2, 0}, true);
+  ASSERT_EQ(fixtures::read_file(destination_path), whole_transfer);
+  ASSERT_EQ(std::count(calls.begin(), calls.end(), "write"), 1 + 7) << "the journal, then seven places";
+
+  const auto journal_removal = static_cast<std::size_t>(std::find(calls.begin(), calls.end(), "remove") - calls.begin());
+  int put_back = 0;
+  for (std::size_t at = 0; at <= calls.size(); ++at) {
+    for (const bool half_way : {false, true}) {
+      if (half_way && (at == calls.size() || calls[at] != "write")) continue;
+      SCOPED_TRACE("killed at call " + std::to_string(at) + (half_way ? ", half-way" : ""));
+      const test_support::FileCallFaults dying = test_support::FileCallFaults::killed({at, half_way});
+      run_transfer(dying);
+      const bool journal_left = std::filesystem::exists(dir.path() + ".GHSAVE2.SAV.journal");
+
+      const std::vector<std::string> messages = data::recover_interrupted_saves(dir.path(), platform::system_file_calls());
+      const fixtures::Bytes now = fixtures::read_file(destination_path);
+      if (journal_left) {
+        ++put_back;
+        EXPECT_EQ(now, destination_before);
+        EXPECT_EQ(messages,
+                  std::vector<std::string>{"GHSAVE2.SAV is back as it was before its last save, which was cut short."});
+      } else {
+        // Before the journal was whole nothing was written; after it went, all.
+        EXPECT_EQ(now, at > journal_removal ? whole_transfer : destination_before);
+        EXPECT_TRUE(messages.empty());
+      }
+      for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path() << " left";
+      }
+    }
+  }
+  // From the journal's rename to its removal: every write of the transfer.
+  EXPECT_GE(put_back, 7 * 2);
+}
 
 }  // namespace
