@@ -18,6 +18,7 @@
 #include "screen/colour_roles.h"
 #include "screen/colour_settings.h"
 #include "screen/menu_actions.h"
+#include "screen/menu_table.h"
 
 namespace commands {
 namespace {
@@ -47,11 +48,14 @@ class CharacterEditor {
 
   void run() {
     form_->show();
+    const screen::MenuEntry bar_entries[] = {
+        {0, 1, "Edit", "Edit this character.", [this](kit::Menu&) { return edit(); }},
+        {0, 7, "Next", "Next Character.", [this](kit::Menu&) { return next(); }},
+        {0, 13, "Print", "Print this Character.", [this](kit::Menu&) { return print(); }},
+        {0, 20, "Main Menu", "Return to the Main Menu.", screen::leave_menu},
+    };
     kit::Menu bar(kit_, kBarRect, kBarColour, kit::Border::none);
-    bar.add_item(0, 1, "Edit", "Edit this character.", [this](kit::Menu&) { return edit(); });
-    bar.add_item(0, 7, "Next", "Next Character.", [this](kit::Menu&) { return next(); });
-    bar.add_item(0, 13, "Print", "Print this Character.", [this](kit::Menu&) { return print(); });
-    bar.add_item(0, 20, "Main Menu", "Return to the Main Menu.", screen::leave_menu);
+    screen::add_entries(bar, bar_entries);
     {
       const screen::BarMenuColours bar_colours(kit_.colours());
       bar.run(0);

@@ -43,9 +43,10 @@ class Outcome {
 };
 
 // The form of an action, which gives nothing back: done (`return {};`), or
-// the refusal that says why not.
+// the refusal that says why not. Never dropped unlooked-at, so that no
+// refusal goes unseen.
 template <>
-class Outcome<void> {
+class [[nodiscard]] Outcome<void> {
  public:
   Outcome() = default;
   Outcome(Refusal refusal) : refusal_(std::move(refusal)), done_(false) {}

@@ -21,9 +21,6 @@ set(below_editors editors screen data kit term platform)
 set(below_commands commands editors reports screen data kit term platform)
 set(below_printer printer platform)
 set(below_shell shell commands editors reports screen data kit term platform)
-# The text list is data that the data floor keeps and the kit shows; its
-# header is the one the data floor takes from the kit.
-set(also_data kit/text_list.h)
 
 set(faults "")
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
@@ -45,7 +42,7 @@ foreach(source IN LISTS sources)
       continue()
     endif()
     string(REGEX MATCH "^[^/]+" included_floor "${header}")
-    if(NOT included_floor IN_LIST below_${floor} AND NOT header IN_LIST also_${floor})
+    if(NOT included_floor IN_LIST below_${floor})
       list(APPEND faults "${source}: ${floor}/ may not include ${header}")
     endif()
   endforeach()
