@@ -66,7 +66,8 @@ platform::Done copy_party(data::ProgramState& state, kit::Kit& kit, platform::Bi
   if (!copy) return source_unreadable(data::game_file_name(state.current_game));
   platform::Outcome<platform::WriteBatch> batch = data::party_copy_batch(*copy, destination_party->party_slots);
   if (batch) data::expect_destination(batch.value(), *destination_as_read);
-  if (platform::Done written = data::write_saved_game(state, destination, destination_path, "transfer the party", batch);
+  if (platform::Done written =
+          data::write_saved_game(state, destination, destination_path, "transfer the party", batch);
       !written) {
     return written;
   }

@@ -14,8 +14,7 @@ std::string message_for(const platform::JournalFound& found) {
       return found.journal_name + " is damaged - " + game + " is left as it is.";
     case platform::JournalFound::Kind::foreign:
       return found.journal_name + " does not fit " + game + " - both are left as they are.";
-    case platform::JournalFound::Kind::failed:
-      break;
+    case platform::JournalFound::Kind::failed: break;
   }
   return "Could not put " + game + " back as before its last save: " + found.failure;
 }

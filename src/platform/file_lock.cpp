@@ -39,7 +39,8 @@ Outcome<FileLock> FileLock::take(const std::string& path) {
   if (descriptor < 0) return Refusal{open_error_text(path, errno), errno};
   OpenDescriptor owned(descriptor);
   Outcome<FileIdentity> identity = identity_of_descriptor(owned.get());
-  if (!identity) return Refusal{open_error_text(path, identity.refusal().error_number), identity.refusal().error_number};
+  if (!identity)
+    return Refusal{open_error_text(path, identity.refusal().error_number), identity.refusal().error_number};
 
   struct flock whole {};
   whole.l_type = writable ? F_WRLCK : F_RDLCK;

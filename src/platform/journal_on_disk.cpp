@@ -15,7 +15,6 @@ namespace {
 
 Refusal because(int error_number) { return {std::strerror(error_number), error_number}; }
 
-
 // Writes all of `bytes` at the start of `descriptor`; 0 or the errno.
 int write_whole(int descriptor, std::span<const std::uint8_t> bytes, const FileSystemCalls& calls) {
   std::size_t done = 0;

@@ -191,7 +191,8 @@ TEST_P(CharacterSavingOverAnotherProgram, WritesNothingAndKeepsTheEdit) {
   const std::uint64_t age = data::save_layout::record_offset(0) + data::record_layout::age;
   std::optional<fixtures::Bytes> theirs;
   terminal.type({letter('E'), keys::f6, letter('Z'), letter('e'), letter('d')});
-  terminal.probe([&](const test_support::ScriptedTerminal&) { theirs = test_support::other_program(other.does, path, age, 77); });
+  terminal.probe(
+      [&](const test_support::ScriptedTerminal&) { theirs = test_support::other_program(other.does, path, age, 77); });
   terminal.type({keys::f10, letter('y')});
   std::string message;
   note_screen(message);

@@ -471,7 +471,8 @@ TEST_F(PartyTransfer, AKillAtEveryWriteIsUndoneWholeAtTheNextStart) {
   ASSERT_EQ(fixtures::read_file(destination_path), whole_transfer);
   ASSERT_EQ(std::count(calls.begin(), calls.end(), "write"), 1 + 7) << "the journal, then seven places";
 
-  const auto journal_removal = static_cast<std::size_t>(std::find(calls.begin(), calls.end(), "remove") - calls.begin());
+  const auto journal_removal =
+      static_cast<std::size_t>(std::find(calls.begin(), calls.end(), "remove") - calls.begin());
   int put_back = 0;
   for (std::size_t at = 0; at <= calls.size(); ++at) {
     for (const bool half_way : {false, true}) {

@@ -120,7 +120,8 @@ TEST(Backups, AGameWhoseBackupNameAnotherGameSharesNeverReplacesItsBackup) {
   EXPECT_EQ(outcome_text(backups.before_write(bare)), "GHSAVE1 not changed: its backup GHSAVE1.BAK holds GHSAVE1.SAV.");
   EXPECT_EQ(outcome_text(backups.before_write(d.game)), "done") << "the first game goes on as before";
   data::Backups next_run;
-  EXPECT_EQ(outcome_text(next_run.before_write(bare)), "GHSAVE1 not changed: its backup GHSAVE1.BAK may hold GHSAVE1.SAV.");
+  EXPECT_EQ(outcome_text(next_run.before_write(bare)),
+            "GHSAVE1 not changed: its backup GHSAVE1.BAK may hold GHSAVE1.SAV.");
   EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original);
 }
 

@@ -1,8 +1,7 @@
 #include "platform/file_lock.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <optional>
 

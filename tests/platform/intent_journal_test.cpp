@@ -9,9 +9,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-platform::IntentJournal two_places() {
-  return {"GHSAVE1.SAV", 1234, 5000, {{10, {1, 2, 3}}, {4000, Bytes(554, 7)}}};
-}
+platform::IntentJournal two_places() { return {"GHSAVE1.SAV", 1234, 5000, {{10, {1, 2, 3}}, {4000, Bytes(554, 7)}}}; }
 
 TEST(IntentJournalTest, ReadsBackWhatWasWritten) {
   EXPECT_EQ(platform::decode_journal(platform::encode_journal(two_places())), two_places());

@@ -108,28 +108,27 @@ TEST_P(SafeWriteMeddlingTest, WritesNothingAndSaysWhy) {
   EXPECT_FALSE(journal_there());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Meddlings, SafeWriteMeddlingTest,
-    testing::Values(
-        Meddling{"ChangedInPlace",
-                 [](const std::string& path) {
-                   Bytes bytes = fixtures::read_file(path);
-                   bytes[2901] ^= 0xFF;
-                   std::FILE* file = std::fopen(path.c_str(), "r+b");
-                   std::fseek(file, 2901, SEEK_SET);
-                   std::fputc(bytes[2901], file);
-                   std::fclose(file);
-                 },
-                 platform::changed_since_read},
-        Meddling{"ReplacedByRename",
-                 [](const std::string& path) {
-                   fixtures::write_file(path + ".tmp", fixtures::read_file(path));
-                   std::filesystem::rename(path + ".tmp", path);
-                 },
-                 platform::changed_since_read},
-        Meddling{"Deleted", [](const std::string& path) { std::filesystem::remove(path); },
-                 platform::gone_since_read}),
-    test_support::NamedAfter<&Meddling::name>{});
+INSTANTIATE_TEST_SUITE_P(Meddlings, SafeWriteMeddlingTest,
+                         testing::Values(Meddling{"ChangedInPlace",
+                                                  [](const std::string& path) {
+                                                    Bytes bytes = fixtures::read_file(path);
+                                                    bytes[2901] ^= 0xFF;
+                                                    std::FILE* file = std::fopen(path.c_str(), "r+b");
+                                                    std::fseek(file, 2901, SEEK_SET);
+                                                    std::fputc(bytes[2901], file);
+                                                    std::fclose(file);
+                                                  },
+                                                  platform::changed_since_read},
+                                         Meddling{"ReplacedByRename",
+                                                  [](const std::string& path) {
+                                                    fixtures::write_file(path + ".tmp", fixtures::read_file(path));
+                                                    std::filesystem::rename(path + ".tmp", path);
+                                                  },
+                                                  platform::changed_since_read},
+                                         Meddling{"Deleted",
+                                                  [](const std::string& path) { std::filesystem::remove(path); },
+                                                  platform::gone_since_read}),
+                         test_support::NamedAfter<&Meddling::name>{});
 
 // A flush that fails is a failed save: the places get their old bytes back.
 TEST_F(SafeWriteTest, AFailedFlushIsAFailedWriteWithTheFileAsItWas) {

@@ -82,8 +82,7 @@ TEST_F(StartRecovery, ADamagedJournalIsReportedAndTheSaveLeftAlone) {
   damaged.back() ^= 0x01;
   fixtures::write_file(journal(), damaged);
   const fixtures::Bytes cut_short = fixtures::read_file(game_path);
-  EXPECT_NE(first_message().find(".GHSAVE2.SAV.journal is damaged - GHSAVE2.SAV is left as it is."),
-            std::string::npos);
+  EXPECT_NE(first_message().find(".GHSAVE2.SAV.journal is damaged - GHSAVE2.SAV is left as it is."), std::string::npos);
   EXPECT_EQ(fixtures::read_file(game_path), cut_short);
   EXPECT_EQ(fixtures::read_file(journal()), damaged);
 }

@@ -52,9 +52,7 @@ inline std::optional<fixtures::Bytes> other_program(OtherProgram does, const std
       fixtures::write_file(path + ".new", bytes);
       std::filesystem::rename(path + ".new", path);
       return bytes;
-    case OtherProgram::deletes:
-      std::filesystem::remove(path);
-      return std::nullopt;
+    case OtherProgram::deletes: std::filesystem::remove(path); return std::nullopt;
   }
   return std::nullopt;
 }
