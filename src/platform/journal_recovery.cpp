@@ -1,5 +1,6 @@
 #include "platform/journal_recovery.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -7,8 +8,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
-#include <system_error>
+#include <string_view>
 
 #include "platform/binary_file.h"
 #include "platform/file_lock.h"
@@ -52,6 +54,27 @@ int remove_durably(const std::string& directory, const std::string& name, const 
   return failure;
 }
 
+struct DirCloser {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+// The names in `directory` that may be journals, in name order. Run at every
+// start over the whole saves directory, so it looks at each name in place
+// and keeps only those.
+std::vector<std::string> journal_names_in(const std::string& directory) {
+  std::vector<std::string> names;
+  const std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.c_str()));
+  if (!dir) return names;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view name(entry->d_name);
+    if (name.starts_with('.') && (name.ends_with(".journal") || name.ends_with(".journal.new"))) {
+      names.emplace_back(name);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 JournalFound apply(const std::string& directory, const std::string& name, const std::string& file_name,
                    const FileSystemCalls& calls, bool& busy) {
   JournalFound found{Kind::damaged, name, file_name, {}};
@@ -93,12 +116,7 @@ JournalFound apply(const std::string& directory, const std::string& name, const 
 }  // namespace
 
 std::vector<JournalFound> recover_journals(const std::string& directory, const FileSystemCalls& calls) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
+  std::vector<std::string> names = journal_names_in(directory);
 
   std::vector<JournalFound> found;
   for (const std::string& name : names) {
