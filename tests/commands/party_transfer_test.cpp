@@ -15,6 +15,7 @@
 #include "data/program_state.h"
 #include "data/save_layout.h"
 #include "data/save_recovery.h"
+#include "platform/file_lock.h"
 #include "fixtures/fixtures.h"
 #include "kit/colour_roles.h"
 #include "kit/kit.h"
@@ -501,6 +502,30 @@ TEST_F(PartyTransfer, AKillAtEveryWriteIsUndoneWholeAtTheNextStart) {
   }
   // From the journal's rename to its removal: every write of the transfer.
   EXPECT_GE(put_back, 7 * 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A destination that another copy of the editor has loaded is not written,
+// nor backed up.
+TEST_F(PartyTransfer, ADestinationAnotherCopyHoldsIsRefused) {
+  make_games(game("Src", 2, {0, 1}, kSourceValues, 0x11), game("Dst", 3, {2, 0}, kDestinationValues, 0x22));
+  load_source();
+  const platform::Outcome<platform::FileLock> other_copy = platform::FileLock::take(destination_path);
+  ASSERT_TRUE(other_copy);
+  choose("GHSAVE2.SAV");
+  terminal.type(letter('y'));
+  std::string screen;
+  note_screen(screen);
+  terminal.type(keys::escape);
+  commands_test::run_command(kit, state, commands::transfer_party);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_NE(screen.find("GHSAVE2.SAV is open in another copy of the editor - it cannot be saved."), std::string::npos)
+      << screen;
+  EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
+  EXPECT_FALSE(std::filesystem::exists(data::backup_path(destination_path)));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <string>
@@ -89,6 +90,51 @@ TEST(TwoCopies, TheSecondCopyOnAGameCanLookButNotSave) {
   save_new_name(first, "Ulrich");
   ASSERT_TRUE(first.wait_for_text("Edit this character.")) << first.dump();
   quit_from_character_editor(first);
+  EXPECT_NE(fixtures::read_file(path), before);
+  EXPECT_EQ(fixtures::read_file(dir.path() + "SAVES/GHSAVE01.BAK"), before);
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The lock goes with the process, however it ends: once the first copy is
+// killed, the second, which could only look, saves.
+TEST(TwoCopies, TheLockGoesWithAKilledCopy) {
+  fixtures::TempDir dir;
+  dir.make_directory("SAVES");
+  fixtures::SavedGameFixture game;
+  game.game_name = "Two Hands";
+  game.party_slots = {0};
+  game.characters = {named("Anselm")};
+  const std::string path = dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(game));
+  dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(fixtures::CatalogueFixture{}));
+  const fixtures::Bytes before = fixtures::read_file(path);
+
+  TmuxOptions options;
+  options.working_directory = dir.path();
+  options.command = {GRIMHOLT_EDITOR_BINARY};
+  TmuxSession first(options);
+  ASSERT_TRUE(load_proposed_game(first, "GHSAVE01.SAV Two Hands"));
+  TmuxSession second(options);
+  ASSERT_TRUE(second.wait_for_text("Load a saved game file.")) << second.dump();
+  second.send_keys({"l"});
+  ASSERT_TRUE(second.wait_for_text("Cursor keys scroll")) << second.dump();
+  second.send_keys({"Enter"});
+  ASSERT_TRUE(second.wait_for_text("Name of saved game file to use")) << second.dump();
+  second.send_keys({"Enter"});
+  ASSERT_TRUE(second.wait_for_text("it can only be viewed.")) << second.dump();
+  second.send_keys({"Escape"});
+  ASSERT_TRUE(second.wait_for_text("GHSAVE01.SAV Two Hands")) << second.dump();
+
+  ASSERT_EQ(::kill(first.pane_pid(), SIGKILL), 0);
+  ASSERT_TRUE(first.wait_until([&] { return first.format("#{pane_dead}") == "1"; })) << first.dump();
+  ASSERT_TRUE(open_character_editor(second));
+  save_new_name(second, "Zacharias");
+  ASSERT_TRUE(second.wait_for_text("Edit this character.")) << second.dump();
+  quit_from_character_editor(second);
   EXPECT_NE(fixtures::read_file(path), before);
   EXPECT_EQ(fixtures::read_file(dir.path() + "SAVES/GHSAVE01.BAK"), before);
 }
