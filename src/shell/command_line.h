@@ -17,6 +17,8 @@ struct CommandLine {
   CommandLineRequest request = CommandLineRequest::run_editor;
   // Off with --no-backup: saved games are written without a backup first.
   bool make_backups = true;
+  // --mono: the monochrome looks on any display.
+  bool monochrome = false;
   // The game's directory, which the program enters before anything else;
   // without one it works in the directory it was started in.
   std::optional<std::string> game_directory{};
@@ -25,7 +27,7 @@ struct CommandLine {
   int slot = 0;
 };
 
-// The arguments after the program name: --no-backup and a game directory,
+// The arguments after the program name: --no-backup, --mono and a game directory,
 // each at most once and in any order, run the editor; with --sheet SAVE
 // SLOT or --report SAVE (and no --no-backup) the program prints instead.
 // --help and --version stand alone.
