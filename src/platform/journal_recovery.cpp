@@ -26,11 +26,12 @@ std::string inside(const std::string& directory, const std::string& name) {
   return (std::filesystem::path(directory) / name).string();
 }
 
-// The bytes of the journal at `path`, not through a link; nothing when it
-// cannot be read or is longer than any journal.
-std::optional<std::vector<std::uint8_t>> read_journal_bytes(const std::string& path) {
+// The bytes of the journal at `path`, not through a link, and a byte more
+// than any journal may hold when it is longer; refused with the errno of an
+// open that failed.
+Outcome<std::vector<std::uint8_t>> read_journal_bytes(const std::string& path) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (descriptor < 0) return std::nullopt;
+  if (descriptor < 0) return Refusal{std::strerror(errno), errno};
   std::vector<std::uint8_t> bytes(journal_size_limit + 1);
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -76,10 +77,12 @@ std::vector<std::string> journal_names_in(const std::string& directory) {
 }
 
 JournalFound apply(const std::string& directory, const std::string& name, const std::string& file_name,
-                   const FileSystemCalls& calls, bool& busy) {
+                   const FileSystemCalls& calls, bool& unreported) {
   JournalFound found{Kind::damaged, name, file_name, {}};
-  const std::optional<std::vector<std::uint8_t>> bytes = read_journal_bytes(inside(directory, name));
-  const std::optional<IntentJournal> journal = bytes ? decode_journal(*bytes) : std::nullopt;
+  const Outcome<std::vector<std::uint8_t>> bytes = read_journal_bytes(inside(directory, name));
+  // Gone since the directory was read: another copy's batch has ended.
+  unreported = !bytes && bytes.refusal().error_number == ENOENT;
+  const std::optional<IntentJournal> journal = bytes ? decode_journal(bytes.value()) : std::nullopt;
   if (!journal) return found;
   found.kind = Kind::foreign;
   if (journal->file_name != file_name) return found;
@@ -87,7 +90,8 @@ JournalFound apply(const std::string& directory, const std::string& name, const 
   const std::string file_path = inside(directory, file_name);
   const Outcome<FileLock> lock = FileLock::take(file_path);
   if (!lock) {
-    busy = lock.refusal().error_number == held_elsewhere;
+    // Another copy holds the file: the journal is its batch in progress.
+    unreported = lock.refusal().error_number == held_elsewhere;
     if (lock.refusal().error_number == ENOENT) return found;
     return {Kind::failed, name, file_name, std::strerror(lock.refusal().error_number)};
   }
@@ -130,9 +134,9 @@ std::vector<JournalFound> recover_journals(const std::string& directory, const F
     }
     const std::optional<std::string> file_name = journaled_file_of(name);
     if (!file_name) continue;
-    bool busy = false;
-    JournalFound result = apply(directory, name, *file_name, calls, busy);
-    if (!busy) found.push_back(std::move(result));
+    bool unreported = false;
+    JournalFound result = apply(directory, name, *file_name, calls, unreported);
+    if (!unreported) found.push_back(std::move(result));
   }
   return found;
 }
