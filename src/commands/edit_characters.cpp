@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "commands/backup_banner.h"
 #include "commands/print_character.h"
 #include "commands/run_command.h"
 #include "commands/run_until_saved.h"
@@ -87,6 +88,7 @@ class CharacterEditor {
     data::EditBuffers& buffers = state_.edit_buffers;
     platform::Outcome<platform::WriteBatch> batch = data::character_batch(state_.current_slot, buffers);
     if (batch) data::expect_character_count(batch.value(), state_.current_game.party.character_count);
+    const auto banner = banner_for_long_backup(kit_, state_.backups, state_.current_game.game_path);
     const platform::Done saved =
         data::write_saved_game(state_, game_file_, state_.current_game.game_path, "save the character", batch);
     if (saved) buffers.record_as_read = buffers.record_buffer;

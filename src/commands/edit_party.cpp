@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/backup_banner.h"
 #include "commands/run_until_saved.h"
 #include "data/game_write.h"
 #include "data/saved_game.h"
@@ -37,6 +38,7 @@ platform::Done edit_party(Session& session) {
   run_until_saved(session.kit, *form, [&] {
     platform::Outcome<platform::WriteBatch> batch = data::party_values_batch(game_file, state.party_values);
     if (batch) data::expect_party_values(batch.value(), *read);
+    const auto banner = banner_for_long_backup(session.kit, state.backups, state.current_game.game_path);
     return data::write_saved_game(state, game_file, state.current_game.game_path, "save the party", batch);
   });
   form->take_down();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/backup_banner.h"
 #include "data/game_selection.h"
 #include "data/game_write.h"
 #include "data/party_transfer.h"
@@ -69,6 +70,7 @@ platform::Done copy_party(data::ProgramState& state, kit::Kit& kit, platform::Bi
   if (!copy) return source_unreadable(data::game_file_name(state.current_game));
   platform::Outcome<platform::WriteBatch> batch = data::party_copy_batch(*copy, destination_party->party_slots);
   if (batch) data::expect_destination(batch.value(), *destination_as_read);
+  const auto banner = banner_for_long_backup(kit, state.backups, destination_path);
   if (platform::Done written =
           data::write_saved_game(state, destination, destination_path, "transfer the party", batch);
       !written) {

@@ -11,6 +11,10 @@
 namespace data {
 namespace {
 
+// A mebibyte copies in a blink; a saved game of 255 characters is some
+// 140 KiB.
+constexpr std::uintmax_t kLongCopyBytes = std::uintmax_t{1} << 20;
+
 constexpr std::string_view kBackupExtension = "BAK";
 constexpr std::string_view kGameExtension = "SAV";
 
@@ -100,6 +104,16 @@ platform::Done Backups::before_write(const std::string& game_path) {
   if (identity) backed_up_.insert(*identity);
   backup_of_.emplace(backup, game_path);
   return {};
+}
+
+bool Backups::copy_takes_a_while(const std::string& game_path) const {
+  if (!enabled_ || !refusal_by_name(game_path)) return false;
+  if (const auto identity = platform::file_identity(game_path); !identity || backed_up_.contains(*identity)) {
+    return false;
+  }
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(game_path, unknown);
+  return !unknown && size > kLongCopyBytes;
 }
 
 }  // namespace data

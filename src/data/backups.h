@@ -41,6 +41,11 @@ class Backups {
   // name another game's backup has (this run's, or one already there).
   platform::Done refusal_by_name(const std::string& game_path) const;
 
+  // Whether before_write would now copy a file so large that the copy may
+  // take a while: a command shows a banner meanwhile. A saved game of the
+  // most characters the game allows is far smaller.
+  bool copy_takes_a_while(const std::string& game_path) const;
+
  private:
   bool enabled_;
   std::set<platform::FileIdentity> backed_up_;

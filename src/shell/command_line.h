@@ -10,30 +10,53 @@
 namespace shell {
 
 inline constexpr int kExitUsage = 2;
+// The second line of every complaint about the command line.
+inline constexpr std::string_view kTryHelpText = "Try 'grimholt-editor --help'.\n";
 
-enum class CommandLineRequest { run_editor, show_help, show_version, print_sheet, print_report, bad_usage };
+enum class CommandLineRequest {
+  run_editor,
+  show_help,
+  show_version,
+  print_sheet,
+  print_report,
+  list_characters,
+  bad_usage
+};
 
 struct CommandLine {
   CommandLineRequest request = CommandLineRequest::run_editor;
   // Off with --no-backup: saved games are written without a backup first.
   bool make_backups = true;
-  // --mono: the monochrome looks on any display.
+  // --mono: the monochrome looks on any terminal.
   bool monochrome = false;
+  // Off with --no-mouse: the mouse stays the terminal's (to select text).
+  bool mouse = true;
   // The game's directory, which the program enters before anything else;
   // without one it works in the directory it was started in.
   std::optional<std::string> game_directory{};
-  // For --sheet SAVE SLOT and --report SAVE.
+  // For --sheet SAVE SLOT|NAME, --report SAVE and --list SAVE.
   std::string save{};
   int slot = 0;
+  // --sheet's character by name instead of slot; empty for a slot.
+  std::string character_name{};
+  // For bad_usage: what was wrong, such as "unrecognized option '--bogus'".
+  std::string error{};
 };
 
-// The arguments after the program name: --no-backup, --mono and a game directory,
-// each at most once and in any order, run the editor; with --sheet SAVE
-// SLOT or --report SAVE (and no --no-backup) the program prints instead.
-// --help and --version stand alone.
+// The arguments after the program name, read by getopt_long: long options
+// may be shortened while they stay unambiguous and take their value as
+// --sheet=SAVE or --sheet SAVE; "--" ends the options. --help (-h) and
+// --version (-V) win over everything else that is right. --no-backup,
+// --mono, --no-mouse and a game directory run the editor; --sheet SAVE
+// SLOT|NAME, --report SAVE or --list SAVE print instead and go with a game
+// directory only. A SLOT is a number; anything else names a character. Every
+// option at most once.
 CommandLine parse_command_line(std::span<const std::string_view> arguments);
 
 std::string usage_text(std::string_view program_name);
+
+// For standard error: the program's name, what was wrong, and where to look.
+std::string bad_usage_text(std::string_view program_name, std::string_view error);
 
 // Why the game directory named on the command line cannot be used, for
 // standard error.

@@ -22,6 +22,9 @@ struct ArgumentsCase {
   std::optional<std::string> game_directory{};
   std::string save{};
   int slot = 0;
+  bool monochrome = false;
+  bool mouse = true;
+  std::string character_name{};
   friend void PrintTo(const ArgumentsCase& c, std::ostream* out) {
     *out << "arguments:";
     for (const std::string_view argument : c.arguments) *out << ' ' << argument;
@@ -32,65 +35,154 @@ class CommandLine : public testing::TestWithParam<ArgumentsCase> {};
 
 TEST_P(CommandLine, Request) {
   const shell::CommandLine command_line = shell::parse_command_line(GetParam().arguments);
-  EXPECT_EQ(command_line.request, GetParam().expected);
-  if (command_line.request == CommandLineRequest::bad_usage) return;
+  ASSERT_EQ(command_line.request, GetParam().expected) << command_line.error;
+  EXPECT_EQ(command_line.error, "");
   EXPECT_EQ(command_line.make_backups, GetParam().make_backups);
   EXPECT_EQ(command_line.game_directory, GetParam().game_directory);
   EXPECT_EQ(command_line.save, GetParam().save);
   EXPECT_EQ(command_line.slot, GetParam().slot);
+  EXPECT_EQ(command_line.monochrome, GetParam().monochrome);
+  EXPECT_EQ(command_line.mouse, GetParam().mouse);
+  EXPECT_EQ(command_line.character_name, GetParam().character_name);
 }
 
 constexpr auto run = CommandLineRequest::run_editor;
-constexpr auto bad = CommandLineRequest::bad_usage;
+constexpr auto help = CommandLineRequest::show_help;
+constexpr auto version = CommandLineRequest::show_version;
 constexpr auto sheet = CommandLineRequest::print_sheet;
 constexpr auto report = CommandLineRequest::print_report;
+constexpr auto list = CommandLineRequest::list_characters;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
-    testing::Values(ArgumentsCase{"none", {}, run},
-                    ArgumentsCase{"help", {"--help"}, CommandLineRequest::show_help},
-                    ArgumentsCase{"version", {"--version"}, CommandLineRequest::show_version},
-                    ArgumentsCase{"no_backup", {"--no-backup"}, run, false},
-                    ArgumentsCase{"game_directory", {"/games/grimholt"}, run, true, "/games/grimholt"},
-                    ArgumentsCase{"relative_game_directory", {"SAVES"}, run, true, "SAVES"},
-                    ArgumentsCase{"no_backup_then_directory", {"--no-backup", "dosbox/GH"}, run, false, "dosbox/GH"},
-                    ArgumentsCase{"directory_then_no_backup", {"dosbox/GH", "--no-backup"}, run, false, "dosbox/GH"},
-                    ArgumentsCase{"two_directories", {"one", "two"}, bad},
-                    ArgumentsCase{"help_and_directory", {"--help", "/games/grimholt"}, bad},
-                    ArgumentsCase{"help_and_version", {"--help", "--version"}, bad},
-                    ArgumentsCase{"no_backup_twice", {"--no-backup", "--no-backup"}, bad},
-                    ArgumentsCase{"misspelt_option", {"--no-backups"}, bad},
-                    ArgumentsCase{"short_option", {"-h"}, bad},
-                    ArgumentsCase{"sheet", {"--sheet", "GHSAVE1.SAV", "2"}, sheet, true, {}, "GHSAVE1.SAV", 2},
-                    ArgumentsCase{"sheet_in_a_directory", {"gh", "--sheet", "a/G.SAV", "0"}, sheet, true, "gh", "a/G.SAV"},
-                    ArgumentsCase{"report", {"--report", "GHSAVE1.SAV", "gh"}, report, true, "gh", "GHSAVE1.SAV"},
-                    ArgumentsCase{"sheet_without_slot", {"--sheet", "GHSAVE1.SAV"}, bad},
-                    ArgumentsCase{"sheet_slot_not_a_number", {"--sheet", "GHSAVE1.SAV", "2x"}, bad},
-                    ArgumentsCase{"sheet_negative_slot", {"--sheet", "GHSAVE1.SAV", "-1"}, bad},
-                    ArgumentsCase{"report_without_save", {"--report"}, bad},
-                    ArgumentsCase{"sheet_and_report", {"--report", "A.SAV", "--sheet", "B.SAV", "1"}, bad},
-                    ArgumentsCase{"report_with_no_backup", {"--no-backup", "--report", "A.SAV"}, bad}),
+    testing::Values(
+        ArgumentsCase{"none", {}, run}, ArgumentsCase{"help", {"--help"}, help},
+        ArgumentsCase{"short_help", {"-h"}, help}, ArgumentsCase{"shortened_help", {"--he"}, help},
+        ArgumentsCase{"version", {"--version"}, version}, ArgumentsCase{"short_version", {"-V"}, version},
+        // As with GNU tools: once asked for, help is what comes.
+        ArgumentsCase{"help_and_directory", {"--help", "/games/grimholt"}, help},
+        ArgumentsCase{"version_then_help", {"-V", "-h"}, help},
+        ArgumentsCase{"help_with_sheet", {"--sheet", "A.SAV", "-h"}, help},
+        ArgumentsCase{"no_backup", {"--no-backup"}, run, false},
+        ArgumentsCase{"mono", {"--mono"}, run, true, {}, "", 0, true},
+        ArgumentsCase{"no_mouse", {"--no-mouse"}, run, true, {}, "", 0, false, false},
+        ArgumentsCase{"all_the_editors_options",
+                      {"--no-mouse", "--mono", "--no-backup", "gh"},
+                      run,
+                      false,
+                      "gh",
+                      "",
+                      0,
+                      true,
+                      false},
+        ArgumentsCase{"game_directory", {"/games/grimholt"}, run, true, "/games/grimholt"},
+        ArgumentsCase{"relative_game_directory", {"SAVES"}, run, true, "SAVES"},
+        ArgumentsCase{"no_backup_then_directory", {"--no-backup", "dosbox/GH"}, run, false, "dosbox/GH"},
+        ArgumentsCase{"directory_then_no_backup", {"dosbox/GH", "--no-backup"}, run, false, "dosbox/GH"},
+        ArgumentsCase{"directory_after_the_options_end", {"--", "--no-backup"}, run, true, "--no-backup"},
+        ArgumentsCase{"sheet", {"--sheet", "GHSAVE1.SAV", "2"}, sheet, true, {}, "GHSAVE1.SAV", 2},
+        ArgumentsCase{"sheet_with_equals", {"--sheet=GHSAVE1.SAV", "2"}, sheet, true, {}, "GHSAVE1.SAV", 2},
+        ArgumentsCase{"sheet_in_a_directory", {"gh", "--sheet", "a/G.SAV", "0"}, sheet, true, "gh", "a/G.SAV"},
+        ArgumentsCase{"sheet_then_directory", {"--sheet=G.SAV", "1", "gh"}, sheet, true, "gh", "G.SAV", 1},
+        ArgumentsCase{
+            "sheet_of_a_save_named_like_an_option", {"--sheet", "--odd.SAV", "0"}, sheet, true, {}, "--odd.SAV"},
+        ArgumentsCase{"sheet_by_name", {"--sheet", "G.SAV", "Anna"}, sheet, true, {}, "G.SAV", 0, false, true, "Anna"},
+        ArgumentsCase{"sheet_by_a_name_with_a_digit",
+                      {"--sheet=G.SAV", "2x", "gh"},
+                      sheet,
+                      true,
+                      "gh",
+                      "G.SAV",
+                      0,
+                      false,
+                      true,
+                      "2x"},
+        ArgumentsCase{"sheet_by_a_name_like_an_option",
+                      {"--sheet=G.SAV", "--", "-Bob-"},
+                      sheet,
+                      true,
+                      {},
+                      "G.SAV",
+                      0,
+                      false,
+                      true,
+                      "-Bob-"},
+        ArgumentsCase{"list", {"--list", "GHSAVE1.SAV"}, list, true, {}, "GHSAVE1.SAV"},
+        ArgumentsCase{"list_in_a_directory", {"--list=G.SAV", "gh"}, list, true, "gh", "G.SAV"},
+        ArgumentsCase{"report", {"--report", "GHSAVE1.SAV", "gh"}, report, true, "gh", "GHSAVE1.SAV"},
+        ArgumentsCase{"report_with_equals", {"--report=GHSAVE1.SAV"}, report, true, {}, "GHSAVE1.SAV"}),
     test_support::NamedAfter<&ArgumentsCase::name>{});
 
-TEST(CommandLineMono, AsksForTheMonochromeLooksWhenTheEditorRuns) {
-  const std::vector<std::string_view> mono = {"--mono", "gh"};
-  const shell::CommandLine asked = shell::parse_command_line(mono);
-  EXPECT_EQ(asked.request, run);
-  EXPECT_TRUE(asked.monochrome);
-  EXPECT_EQ(asked.game_directory, "gh");
-  EXPECT_FALSE(shell::parse_command_line({}).monochrome);
-  const std::vector<std::string_view> printing = {"--report", "A.SAV", "--mono"};
-  EXPECT_EQ(shell::parse_command_line(printing).request, bad);
+// Each complaint names what was wrong; main adds the program's name and
+// the line that says where to look.
+struct BadCase {
+  const char* name;
+  std::vector<std::string_view> arguments;
+  const char* error;
+};
+
+class BadCommandLine : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCommandLine, NamesWhatIsWrong) {
+  const shell::CommandLine command_line = shell::parse_command_line(GetParam().arguments);
+  EXPECT_EQ(command_line.request, CommandLineRequest::bad_usage);
+  EXPECT_EQ(command_line.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommandLine,
+    testing::Values(
+        BadCase{"unknown_option", {"--bogus"}, "unrecognized option '--bogus'"},
+        BadCase{"unknown_option_with_a_value", {"--bogus=1"}, "unrecognized option '--bogus=1'"},
+        BadCase{"misspelt_option", {"--no-backups"}, "unrecognized option '--no-backups'"},
+        BadCase{"unknown_short_option", {"-x"}, "invalid option -- 'x'"},
+        BadCase{"unknown_option_after_help", {"--help", "--bogus"}, "unrecognized option '--bogus'"},
+        BadCase{"ambiguous_option", {"--no"}, "option '--no' is ambiguous"},
+        BadCase{"value_where_none_goes", {"--mono=yes"}, "option '--mono' doesn't allow an argument"},
+        BadCase{"report_without_save", {"--report"}, "option '--report' requires an argument"},
+        BadCase{"sheet_without_save", {"gh", "--sheet"}, "option '--sheet' requires an argument"},
+        BadCase{"sheet_without_slot", {"--sheet", "GHSAVE1.SAV"}, "option '--sheet' needs a SLOT or NAME after SAVE"},
+        BadCase{"sheet_slot_too_large", {"--sheet", "GHSAVE1.SAV", "99999999999"}, "invalid SLOT '99999999999'"},
+        BadCase{"list_without_save", {"--list"}, "option '--list' requires an argument"},
+        BadCase{"list_and_a_slot", {"--list", "A.SAV", "0", "gh"}, "too many arguments: 'gh'"},
+        BadCase{"list_and_sheet",
+                {"--list", "A.SAV", "--sheet=A.SAV", "0"},
+                "options '--sheet', '--report' and '--list' go one at a time"},
+        BadCase{"list_with_no_backup",
+                {"--list=A.SAV", "--no-backup"},
+                "option '--no-backup' is for the editor's screen, not for printing"},
+        BadCase{"sheet_negative_slot", {"--sheet", "GHSAVE1.SAV", "-1"}, "invalid option -- '1'"},
+        BadCase{"two_directories", {"one", "two"}, "too many arguments: 'two'"},
+        BadCase{"sheet_and_two_directories", {"--sheet", "A.SAV", "0", "one", "two"}, "too many arguments: 'two'"},
+        BadCase{"no_backup_twice", {"--no-backup", "--no-backup"}, "option '--no-backup' given twice"},
+        BadCase{"report_twice", {"--report", "A.SAV", "--report=B.SAV"}, "option '--report' given twice"},
+        BadCase{"sheet_and_report",
+                {"--report", "A.SAV", "--sheet", "B.SAV", "1"},
+                "options '--sheet', '--report' and '--list' go one at a time"},
+        BadCase{"report_with_no_backup",
+                {"--no-backup", "--report", "A.SAV"},
+                "option '--no-backup' is for the editor's screen, not for printing"},
+        BadCase{"sheet_with_no_mouse",
+                {"--sheet", "A.SAV", "0", "--no-mouse"},
+                "option '--no-mouse' is for the editor's screen, not for printing"}),
+    test_support::NamedAfter<&BadCase::name>{});
+
+TEST(BadUsage, NamesTheProgramAndSaysWhereToLook) {
+  EXPECT_EQ(shell::bad_usage_text("ge", "unrecognized option '--bogus'"),
+            "ge: unrecognized option '--bogus'\nTry 'grimholt-editor --help'.\n");
 }
 
 TEST(Usage, NamesTheProgramAndItsOptions) {
   const std::string usage = shell::usage_text("grimholt-editor");
-  EXPECT_EQ(usage.rfind("Usage: grimholt-editor [--no-backup] [GAME_DIR]\n"
-                        "       grimholt-editor --sheet SAVE SLOT [GAME_DIR]\n"
-                        "       grimholt-editor --report SAVE [GAME_DIR]\n"
-                        "       grimholt-editor --help | --version\n",
+  EXPECT_EQ(usage.rfind("Usage: grimholt-editor [OPTION]... [GAME_DIR]\n"
+                        "       grimholt-editor --sheet=SAVE SLOT|NAME [GAME_DIR]\n"
+                        "       grimholt-editor --report=SAVE [GAME_DIR]\n"
+                        "       grimholt-editor --list=SAVE [GAME_DIR]\n",
                         0),
             0u);
+  for (const char* option : {"--no-backup", "--mono", "--no-mouse", "-h, --help", "-V, --version"}) {
+    EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
+  }
   EXPECT_NE(usage.find("without GAME_DIR, in the current directory"), std::string::npos);
   EXPECT_NE(usage.find("SAVES/GHSAVE1.BAK"), std::string::npos);
 }
