@@ -64,7 +64,7 @@ TEST_P(CommandLineTable, StatusAndOutput) {
 
 const std::string kVersion =
     "Grimholt Save Game Editor 1.1\n"
-    "Copyright (C) 2026 the Grimholt Save Game Editor developers\n"
+    "Copyright (C) 2026 The Grimholt Save Game Editor authors\n"
     "Licence: MIT <https://opensource.org/license/mit>\n";
 const std::string kUsage = "Usage: " + kProgram + " [OPTION]... [GAME_DIR]\n";
 
