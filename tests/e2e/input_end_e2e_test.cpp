@@ -91,7 +91,8 @@ TEST_P(HalfTerminal, RefusesBeforeTheScreenIsTouched) {
                      GRIMHOLT_EDITOR_BINARY};
   TmuxSession session(options);
   ASSERT_TRUE(session.wait_for_text("exit=1")) << session.dump();
-  EXPECT_NE(session.dump().find(std::string(GRIMHOLT_EDITOR_BINARY) + ": " + GetParam().message), std::string::npos)
+  // The program's path may be long enough to wrap the line.
+  EXPECT_TRUE(session.wait_for_line(std::string(GRIMHOLT_EDITOR_BINARY) + ": " + GetParam().message))
       << session.dump();
   EXPECT_FALSE(session.alternate_screen());
   EXPECT_TRUE(session.cursor_visible());
