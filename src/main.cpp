@@ -2,6 +2,9 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +26,47 @@ bool print(std::FILE* stream, std::string_view text) {
   return std::fflush(stream) == 0 && whole;
 }
 
+// A path given on the command line, as the directory the program was
+// started in sees it: the program enters the game's directory first.
+std::string as_started(const std::optional<std::string>& start_directory, const std::string& path) {
+  if (path.empty() || path.starts_with('/') || !start_directory) return path;
+  return *start_directory + (start_directory->ends_with('/') ? "" : "/") + path;
+}
+
+// The whole of `path`, or of standard input for "-"; nothing when it
+// cannot be read, with errno set.
+std::optional<std::string> read_all(const std::string& path) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(path == "-" ? nullptr : std::fopen(path.c_str(), "rb"),
+                                                               std::fclose);
+  std::FILE* stream = path == "-" ? stdin : opened.get();
+  if (stream == nullptr) return std::nullopt;
+  std::string text;
+  char block[65536];
+  while (const std::size_t got = std::fread(block, 1, sizeof block, stream)) text.append(block, got);
+  if (std::ferror(stream)) return std::nullopt;
+  return text;
+}
+
+// The command of the command line that works without the screen.
+shell::CommandOutput run_save_command(const shell::CommandLine& command_line, const std::string& directory,
+                                      const std::optional<std::string>& start_directory) {
+  switch (command_line.request) {
+    case shell::CommandLineRequest::print_sheet:
+      return shell::sheet_command(directory, command_line.save, command_line.slot);
+    case shell::CommandLineRequest::export_save:
+      return shell::export_command(directory, command_line.save, as_started(start_directory, command_line.second));
+    case shell::CommandLineRequest::import_save: {
+      const std::string source = command_line.second == "-" ? "standard input" : command_line.second;
+      const auto text = read_all(command_line.second == "-" ? "-" : as_started(start_directory, command_line.second));
+      if (!text) return {"", source + ": " + std::strerror(errno) + "\n", shell::kExitRefused};
+      return shell::import_command(directory, command_line.save, *text, source);
+    }
+    case shell::CommandLineRequest::diff_saves:
+      return shell::diff_command(directory, command_line.save, command_line.second);
+    default: return shell::report_command(directory, command_line.save);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,8 +79,12 @@ int main(int argc, char** argv) {
     case shell::CommandLineRequest::bad_usage: print(stderr, shell::usage_text(program_name)); return shell::kExitUsage;
     case shell::CommandLineRequest::run_editor:
     case shell::CommandLineRequest::print_sheet:
-    case shell::CommandLineRequest::print_report: break;
+    case shell::CommandLineRequest::print_report:
+    case shell::CommandLineRequest::export_save:
+    case shell::CommandLineRequest::import_save:
+    case shell::CommandLineRequest::diff_saves: break;
   }
+  const std::optional<std::string> start_directory = platform::current_directory();
   if (command_line.game_directory) {
     if (const platform::Done entered = platform::change_directory(*command_line.game_directory); !entered) {
       print(stderr,
@@ -46,18 +94,17 @@ int main(int argc, char** argv) {
   }
   if (command_line.request != shell::CommandLineRequest::run_editor) {
     const auto directory = platform::current_directory();
+    const bool diff = command_line.request == shell::CommandLineRequest::diff_saves;
     if (!directory) {
       print(stderr, shell::kNoDirectoryText);
-      return shell::kExitRefused;
+      return diff ? shell::kExitTrouble : shell::kExitRefused;
     }
-    const shell::CommandOutput output = command_line.request == shell::CommandLineRequest::print_sheet
-                                            ? shell::sheet_command(*directory, command_line.save, command_line.slot)
-                                            : shell::report_command(*directory, command_line.save);
+    const shell::CommandOutput output = run_save_command(command_line, *directory, start_directory);
     if (!print(stdout, output.out)) {
       const int error = errno;
       std::fprintf(stderr, "%.*s: could not write to standard output: %s\n", static_cast<int>(program_name.size()),
                    program_name.data(), std::strerror(error));
-      return shell::kExitRefused;
+      return diff ? shell::kExitTrouble : shell::kExitRefused;
     }
     print(stderr, output.err);
     return output.status;

@@ -3,7 +3,7 @@
 # (clang and its runtime libraries, which hold libFuzzer, for tools/fuzz.sh).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ lld-16 clang libclang-rt-dev pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux ncurses-base procps libcups2-dev cups-daemon cups-client groff-base man-db)
+packages=(cmake ninja-build g++ lld-16 clang libclang-rt-dev pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux ncurses-base procps libcups2-dev nlohmann-json3-dev cups-daemon cups-client groff-base man-db)
 
 missing=()
 for package in "${packages[@]}"; do

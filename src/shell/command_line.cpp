@@ -25,6 +25,22 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
       const std::string_view slot = arguments[++i];
       const auto [end, error] = std::from_chars(slot.data(), slot.data() + slot.size(), command_line.slot);
       if (error != std::errc{} || end != slot.data() + slot.size() || command_line.slot < 0) return bad;
+    } else if (argument == "--export" && !printing && left >= 1 && command_line.make_backups) {
+      command_line.request = CommandLineRequest::export_save;
+      command_line.save = std::string(arguments[++i]);
+      if (left >= 3 && arguments[i + 1] == "-o") {
+        command_line.second = std::string(arguments[i + 2]);
+        i += 2;
+      }
+    } else if (argument == "--import" && !printing && left >= 2 && command_line.make_backups) {
+      command_line.request = CommandLineRequest::import_save;
+      command_line.save = std::string(arguments[++i]);
+      command_line.second = std::string(arguments[++i]);
+    } else if (argument == "--diff" && !printing && left >= 1 && command_line.make_backups) {
+      command_line.request = CommandLineRequest::diff_saves;
+      command_line.save = std::string(arguments[++i]);
+      // A second name is the other save; give a game directory before --diff.
+      if (left >= 2 && !arguments[i + 1].starts_with('-')) command_line.second = std::string(arguments[++i]);
     } else if (!argument.starts_with('-') && !command_line.game_directory) {
       command_line.game_directory = std::string(argument);
     } else {
@@ -39,6 +55,9 @@ std::string usage_text(std::string_view program_name) {
   return "Usage: " + name + " [--no-backup] [GAME_DIR]\n" +  //
          "       " + name + " --sheet SAVE SLOT [GAME_DIR]\n" +   //
          "       " + name + " --report SAVE [GAME_DIR]\n" +       //
+         "       " + name + " --export SAVE [-o FILE] [GAME_DIR]\n" +  //
+         "       " + name + " --import SAVE FILE.json [GAME_DIR]\n" +  //
+         "       " + name + " [GAME_DIR] --diff A [B]\n" +             //
          "       " + name + " --help | --version\n" +
          "Edits the saved games of Grimholt in GAME_DIR, the game's directory, which\n"
          "holds GRIMHOLT.LST and the SAVES directory with the GHSAVE*.SAV files;\n"
@@ -49,7 +68,12 @@ std::string usage_text(std::string_view program_name) {
          "  --sheet      write the character sheet of SLOT (counted from 0) of the saved\n"
          "               game SAVE to standard output, as Print writes it to a file\n"
          "  --report     write the party report of SAVE to standard output\n"
-         "               SAVE is a file name in SAVES/ or a path\n"
+         "  --export     write the saved game SAVE as JSON to standard output, or to FILE\n"
+         "  --import     write FILE.json (- for standard input) into SAVE, as the screens\n"
+         "               would write the same changes (checked, backed up, all or nothing)\n"
+         "  --diff       list the differences from saved game A to B, or from A's backup\n"
+         "               to A; exit status 0 equal, 1 different, 2 trouble\n"
+         "               SAVE, A and B are file names in SAVES/ or paths\n"
          "  --help       show this text and exit\n"
          "  --version    show the version and exit\n";
 }

@@ -11,7 +11,17 @@ namespace shell {
 
 inline constexpr int kExitUsage = 2;
 
-enum class CommandLineRequest { run_editor, show_help, show_version, print_sheet, print_report, bad_usage };
+enum class CommandLineRequest {
+  run_editor,
+  show_help,
+  show_version,
+  print_sheet,
+  print_report,
+  export_save,
+  import_save,
+  diff_saves,
+  bad_usage
+};
 
 struct CommandLine {
   CommandLineRequest request = CommandLineRequest::run_editor;
@@ -23,11 +33,16 @@ struct CommandLine {
   // For --sheet SAVE SLOT and --report SAVE.
   std::string save{};
   int slot = 0;
+  // --export's -o FILE, --import's FILE.json ("-": standard input), or
+  // --diff's second save (empty: the first one's backup).
+  std::string second{};
 };
 
 // The arguments after the program name: --no-backup and a game directory,
 // each at most once and in any order, run the editor; with --sheet SAVE
-// SLOT or --report SAVE (and no --no-backup) the program prints instead.
+// SLOT or --report SAVE (and no --no-backup) the program prints instead;
+// --export SAVE [-o FILE], --import SAVE FILE.json and --diff A [B] work
+// on saved games without the screen.
 // --help and --version stand alone.
 CommandLine parse_command_line(std::span<const std::string_view> arguments);
 
