@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <tuple>
 
 #include "data/character_codec.h"
 #include "data/save_json.h"
@@ -102,11 +103,10 @@ Outcome<std::string> cp437_text(const Json& json, const std::string& path, int w
     return at(path, std::to_string(characters.size()) + " characters, room for " + std::to_string(width));
   }
   std::string text;
-  for (const char32_t ch : characters) {
-    const auto code = platform::unicode_to_cp437(ch);
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const auto code = platform::unicode_to_cp437(characters[i]);
     if (!code || !name_character(*code)) {
-      return at(path, "\"" + platform::cp437_to_utf8(code ? std::string(1, static_cast<char>(*code)) : "?") +
-                          "\" is no character the editor takes");
+      return at(path, "character " + std::to_string(i + 1) + " is none that the editor takes in code page 437");
     }
     text += static_cast<char>(*code);
   }
@@ -185,6 +185,22 @@ std::optional<EquipmentRow> same_item_row(const RowValues& values, std::span<con
   return std::nullopt;
 }
 
+// Extra and wt come with the item: a row that keeps the item and code of
+// a stored row cannot change them on their own.
+Done follows_its_item(const RowValues& values, std::span<const EquipmentRow> stored, const std::string& path) {
+  for (const EquipmentRow& row : stored) {
+    if (padded_name(row) != values.item || static_cast<std::uint16_t>(row.row_code) != values.code) continue;
+    for (const auto& [key, given, kept] : {std::tuple{"extra", values.extra, row.row_extra},
+                                           std::tuple{"wt", values.wt, row.row_wt}}) {
+      if (given != kept) {
+        return at(member(path, key), std::to_string(given) + " is not the item's " + std::to_string(kept) +
+                                         "; it changes only with the item");
+      }
+    }
+  }
+  return {};
+}
+
 Done take_number(long long value, const std::string& path, NumberRange range,
                  std::span<const EquipmentRow> same_item, std::int16_t EquipmentRow::*field, EquipmentRow& row) {
   const bool as_stored =
@@ -222,6 +238,7 @@ Done import_equipment(const Json& json, const std::string& path, const Catalogue
         return padded_name(r) == values->item && r.row_code == kept->row_code;
       });
     } else {
+      if (Done follows = follows_its_item(*values, stored, row_path); !follows) return follows;
       const auto item_row = find_item_row(catalogue, values->item);
       if (!item_row) {
         return at(member(row_path, "item"), "\"" + platform::cp437_to_utf8(platform::without_trailing_blanks(values->item)) +
@@ -354,8 +371,7 @@ Done import_header(const Json& json, const Json& expected, PartyValues& values) 
   }
   for (const char* counted : {"party_size", "character_count", "party_list"}) {
     if (Done same = must_match(json.at(counted), expected.at(counted), counted,
-                               described(json.at(counted)) + " does not match the file's " +
-                                   described(expected.at(counted)));
+                               json.at(counted).dump() + " does not match the file's " + expected.at(counted).dump());
         !same) {
       return same;
     }
