@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,14 +24,14 @@ class CharacterEditor : public CharacterEditorTest {
  protected:
   // The file as it was loaded, with the record of `slot` changed.
   fixtures::Bytes with_record_changed(int slot, const std::function<void(fixtures::Bytes&)>& change) const {
-    fixtures::Bytes record = record_of(before, slot);
+    fixtures::Bytes record = record_of(game_bytes, slot);
     change(record);
-    fixtures::Bytes file = before;
+    fixtures::Bytes file = game_bytes;
     std::copy(record.begin(), record.end(), file.begin() + static_cast<std::ptrdiff_t>(record_offset(slot)));
     return file;
   }
 
-  fixtures::Bytes file_now() const { return fixtures::read_file(path); }
+  fixtures::Bytes file_now() const { return fixtures::read_file(game_path); }
 
   // What the name field shows at the next wait for a key.
   void note_name(std::vector<std::string>& names) {
@@ -73,8 +74,8 @@ TEST_F(CharacterEditor, RefusesWithAMessageAndTouchesNothing) {
   const Case cases[] = {
       {"no game loaded", [](auto&) {}, [this] { state.current_game.game_loaded = false; },
        [] { return std::string("No saved game loaded - please load a game first."); }},
-      {"file gone", [](auto&) {}, [this] { std::filesystem::remove(path); },
-       [this] { return path + ": No such file or directory"; }},
+      {"file gone", [](auto&) {}, [this] { std::filesystem::remove(game_path); },
+       [this] { return open_error_line(game_path, ENOENT); }},
       {"party larger than its list", [](fixtures::SavedGameFixture& g) { g.party_size = 6; }, [] {},
        [] { return std::string(kGameFile) + " is damaged"; }},
       {"last record cut short",
@@ -96,8 +97,8 @@ TEST_F(CharacterEditor, RefusesWithAMessageAndTouchesNothing) {
     EXPECT_TRUE(terminal.script_done());
     EXPECT_NE(screen.find(c.message()), std::string::npos) << screen;
     EXPECT_FALSE(state.edit_buffers.record_slot.has_value()) << "nothing decoded";
-    if (std::filesystem::exists(path)) {
-      EXPECT_EQ(file_now(), before);
+    if (std::filesystem::exists(game_path)) {
+      EXPECT_EQ(file_now(), game_bytes);
     }
   }
 }
@@ -227,7 +228,7 @@ TEST_F(CharacterEditor, AbandoningReadsTheRecordAgain) {
   EXPECT_EQ(std::string(state.edit_buffers.edit_name.data()), padded("Anna", 24));
   EXPECT_EQ(state.edit_buffers.saint_flags[1], 0);
   EXPECT_EQ(state.edit_buffers.open_equipment, 0);
-  EXPECT_EQ(file_now(), before);
+  EXPECT_EQ(file_now(), game_bytes);
 }
 
 TEST_F(CharacterEditor, EachYesNoFieldOpensItsOwnSubscreen) {
@@ -273,7 +274,7 @@ TEST_F(CharacterEditor, NextStepsThroughEverySlotAndWraps) {
   EXPECT_EQ(names, expected);
   EXPECT_EQ(state.current_slot, 0);
   EXPECT_EQ(state.current_game.party.character_count, 3);
-  EXPECT_EQ(file_now(), before);
+  EXPECT_EQ(file_now(), game_bytes);
 }
 
 TEST_F(CharacterEditor, NextWithOneCharacterReadsItAgain) {
@@ -313,7 +314,7 @@ TEST_F(CharacterEditor, SlotBeyondTheGamesCharactersStartsAtTheFirst) {
 
   EXPECT_EQ(names, std::vector<std::string>{padded("Anna", 24)});
   EXPECT_EQ(state.current_slot, 0);
-  EXPECT_EQ(file_now(), before);
+  EXPECT_EQ(file_now(), game_bytes);
 }
 
 // The file loses its last record while the editor is open: the record is
@@ -321,7 +322,7 @@ TEST_F(CharacterEditor, SlotBeyondTheGamesCharactersStartsAtTheFirst) {
 TEST_F(CharacterEditor, RecordThatCannotBeReadWholeEndsTheEditor) {
   load(game_of({character("Anna"), character("Bert")}));
   const auto cut = static_cast<std::uintmax_t>(record_offset(1)) + 100;
-  terminal.probe([&](const test_support::ScriptedTerminal&) { std::filesystem::resize_file(path, cut); });
+  terminal.probe([&](const test_support::ScriptedTerminal&) { std::filesystem::resize_file(game_path, cut); });
   terminal.type(letter('N'));
   std::string screen;
   note_screen(screen);
@@ -332,7 +333,7 @@ TEST_F(CharacterEditor, RecordThatCannotBeReadWholeEndsTheEditor) {
   EXPECT_NE(screen.find(data::record_unreadable_text(kGameFile, 1)), std::string::npos) << screen;
   EXPECT_EQ(state.edit_buffers.record_slot, 0);
   EXPECT_EQ(std::string(state.edit_buffers.edit_name.data()), padded("Anna", 24));
-  fixtures::Bytes expected = before;
+  fixtures::Bytes expected = game_bytes;
   expected.resize(cut);
   EXPECT_EQ(file_now(), expected);
 }
@@ -347,7 +348,7 @@ TEST_F(CharacterEditor, PrintRunsTheCharacterSheetAndStaysInTheBar) {
                              [&](commands::Session& s) { return commands::edit_characters_with(s, subscreens); });
   EXPECT_EQ(printed, 1);
   EXPECT_TRUE(terminal.script_done());
-  EXPECT_EQ(file_now(), before);
+  EXPECT_EQ(file_now(), game_bytes);
 }
 
 }  // namespace

@@ -42,16 +42,16 @@ TEST_F(CharacterEquipment, AcceptedRowsAreWrittenWithTheCharacter) {
   terminal.type({keys::enter, keys::f6, letter('5')});
   accept_both();
   run();
-  fixtures::Bytes expected = before;
+  fixtures::Bytes expected = game_bytes;
   expected[entry_offset(0) + record_layout::item_quantity] = 5;
-  EXPECT_EQ(fixtures::read_file(path), expected);
+  EXPECT_EQ(fixtures::read_file(game_path), expected);
 }
 
 TEST_F(CharacterEquipment, AbandoningTheCharacterDropsThem) {
   open_items({{0, 1, 7, 3, 2}});
   terminal.type({keys::enter, keys::f6, letter('5'), keys::f10, letter('y'), keys::escape, letter('y'), letter('M')});
   run();
-  EXPECT_EQ(fixtures::read_file(path), before);
+  EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
   EXPECT_EQ(state.edit_buffers.equipment_rows[0].row_quantity, 3) << "decoded afresh";
 }
 
@@ -63,7 +63,7 @@ TEST_F(CharacterEquipment, UnknownItemKeepsItsBytes) {
   for (int i = 0; i < 6; ++i) terminal.type(keys::tab);
   accept_both();
   run();
-  EXPECT_EQ(fixtures::read_file(path), before);
+  EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace keys = term::keys;
 
 class CharacterSaving : public CharacterEditorTest {
  protected:
-  std::string backup() const { return dir.path() + "GHSAVE01.BAK"; }
+  std::string backup() const { return saves + "GHSAVE01.BAK"; }
 
   // Puts the typed name into the name field and saves with F10 and y.
   void save_name(std::string_view name) {
@@ -51,10 +51,10 @@ TEST_F(CharacterSaving, FirstSaveOfTheRunMakesTheBackup) {
 
     commands_test::run_command(kit, state, commands::edit_characters);
     EXPECT_TRUE(terminal.script_done());
-    const fixtures::Bytes now = fixtures::read_file(path);
+    const fixtures::Bytes now = fixtures::read_file(game_path);
     EXPECT_EQ(now[data::save_layout::record_offset(0) + data::record_layout::char_name], 'Y');
     if (c.make_backups) {
-      EXPECT_EQ(fixtures::read_file(backup()), before);
+      EXPECT_EQ(fixtures::read_file(backup()), game_bytes);
     } else {
       EXPECT_FALSE(std::filesystem::exists(backup()));
     }
@@ -67,7 +67,7 @@ TEST_F(CharacterSaving, FirstSaveOfTheRunMakesTheBackup) {
 // gone F10 saves it.
 TEST_F(CharacterSaving, BackupThatCannotBeMadeKeepsTheEditAndWritesNothing) {
   load(game_of({character("Anna")}));
-  dir.make_directory("GHSAVE01.BAK");
+  dir.make_directory("SAVES/GHSAVE01.BAK");
   save_name("Xav");
   std::string message;
   note_screen(message);
@@ -76,7 +76,7 @@ TEST_F(CharacterSaving, BackupThatCannotBeMadeKeepsTheEditAndWritesNothing) {
   fixtures::Bytes file_after_refusal;
   terminal.probe([&](const test_support::ScriptedTerminal& t) {
     form = t.dump();
-    file_after_refusal = fixtures::read_file(path);
+    file_after_refusal = fixtures::read_file(game_path);
     std::filesystem::remove(backup());
   });
   terminal.type({keys::f10, letter('y'), letter('M')});
@@ -85,12 +85,12 @@ TEST_F(CharacterSaving, BackupThatCannotBeMadeKeepsTheEditAndWritesNothing) {
   EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(message.find("Could not back up GHSAVE01.SAV to GHSAVE01.BAK: Is a directory"), std::string::npos)
       << message;
-  EXPECT_EQ(file_after_refusal, before);
+  EXPECT_EQ(file_after_refusal, game_bytes);
   EXPECT_NE(form.find("Press the F10 key to save"), std::string::npos) << "the form runs again\n" << form;
   EXPECT_EQ(form.find("Could not back up"), std::string::npos) << form;
   EXPECT_NE(form.find("Xav" + std::string(21, ' ')), std::string::npos) << "the edit kept\n" << form;
-  EXPECT_EQ(fixtures::read_file(backup()), before);
-  EXPECT_EQ(fixtures::read_file(path)[data::save_layout::record_offset(0) + data::record_layout::char_name], 'X');
+  EXPECT_EQ(fixtures::read_file(backup()), game_bytes);
+  EXPECT_EQ(fixtures::read_file(game_path)[data::save_layout::record_offset(0) + data::record_layout::char_name], 'X');
 }
 
 // A save the file cannot take says why; the edit stays in the form and the
@@ -117,8 +117,8 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
     terminal.type({letter('E'), keys::f6, letter('Z'), letter('e'), letter('d')});
     terminal.probe([&](const test_support::ScriptedTerminal&) {
       if (c.room) limit.emplace(*c.room);
-      if (c.cut_to) std::filesystem::resize_file(path, *c.cut_to);
-      file_while_saving = fixtures::read_file(path);
+      if (c.cut_to) std::filesystem::resize_file(game_path, *c.cut_to);
+      file_while_saving = fixtures::read_file(game_path);
     });
     terminal.type({keys::f10, letter('y')});
     std::string message;
@@ -128,9 +128,9 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
     fixtures::Bytes file_after_refusal;
     terminal.probe([&](const test_support::ScriptedTerminal& t) {
       form = t.dump();
-      file_after_refusal = fixtures::read_file(path);
+      file_after_refusal = fixtures::read_file(game_path);
       limit.reset();
-      fixtures::write_file(path, before);
+      fixtures::write_file(game_path, game_bytes);
     });
     terminal.type({keys::f10, letter('y'), letter('M')});
 
@@ -140,7 +140,7 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
     EXPECT_EQ(file_after_refusal, file_while_saving);
     EXPECT_NE(form.find("Press the F10 key to save"), std::string::npos) << "the form runs again\n" << form;
     EXPECT_NE(form.find("Zed" + std::string(21, ' ')), std::string::npos) << "the edit kept\n" << form;
-    const fixtures::Bytes saved = fixtures::read_file(path);
+    const fixtures::Bytes saved = fixtures::read_file(game_path);
     EXPECT_EQ(std::string(saved.begin() + static_cast<std::ptrdiff_t>(record + data::record_layout::char_name),
                           saved.begin() + static_cast<std::ptrdiff_t>(record + data::record_layout::char_name + 4)),
               std::string("Zed\0", 4));
@@ -164,7 +164,7 @@ TEST_F(CharacterSaving, FailedSaveCanBeAbandoned) {
   limit.reset();
   EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(names, std::vector<std::string>{"Anna" + std::string(20, ' ')});
-  EXPECT_EQ(fixtures::read_file(path), before);
+  EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
 }
 
 }  // namespace

@@ -38,11 +38,11 @@ TEST_F(KnownListsInTheEditor, MarksReachTheFileWithTheCharacter) {
   EXPECT_NE(titles[0].find("[ Saints ]"), std::string::npos) << titles[0];
   EXPECT_NE(titles[1].find("[ Formulas ]"), std::string::npos) << titles[1];
 
-  fixtures::Bytes expected = before;
+  fixtures::Bytes expected = game_bytes;
   const std::size_t record = data::save_layout::record_offset(0);
   expected[record + data::record_layout::saint_bits] = 0x40;    // saint 1
   expected[record + data::record_layout::formula_bits] = 0x01;  // formula 0
-  EXPECT_EQ(fixtures::read_file(path), expected);
+  EXPECT_EQ(fixtures::read_file(game_path), expected);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -119,7 +120,7 @@ TEST_F(PartyEditor, CoinsBelowTheNextCoinPassOthersAreHeldWithTheirMessage) {
       commands_test::run_command(kit, state, commands::edit_party);
     }
     EXPECT_TRUE(terminal.script_done());
-    EXPECT_EQ(fixtures::read_file(path), with_values(c.saved));
+    EXPECT_EQ(fixtures::read_file(game_path), with_values(c.saved));
   }
 }
 
@@ -135,7 +136,7 @@ TEST_F(PartyEditor, AStoredValueOutOfRangeIsKeptWhileUnedited) {
   commands_test::run_command(kit, state, commands::edit_party);
   EXPECT_TRUE(terminal.script_done());
   EXPECT_TRUE(terminal.beeps().empty()) << "no message box";
-  EXPECT_EQ(fixtures::read_file(path), before);
+  EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
   EXPECT_EQ(state.party_values, stored);
 }
 
@@ -173,11 +174,11 @@ TEST_F(PartyEditor, AcceptWritesTheSixFieldsAndQuitWritesNothing) {
     for (const term::Key key : c.keys) terminal.type(key);
     commands_test::run_command(kit, state, commands::edit_party);
     EXPECT_TRUE(terminal.script_done());
-    const fixtures::Bytes now = fixtures::read_file(path);
-    ASSERT_EQ(now.size(), before.size());
+    const fixtures::Bytes now = fixtures::read_file(game_path);
+    ASSERT_EQ(now.size(), game_bytes.size());
     std::vector<std::size_t> changed_offsets;
     for (std::size_t i = 0; i < now.size(); ++i) {
-      if (now[i] != before[i]) changed_offsets.push_back(i);
+      if (now[i] != game_bytes[i]) changed_offsets.push_back(i);
     }
     EXPECT_EQ(now, with_values(c.in_file));
     for (std::size_t offset : changed_offsets) {
@@ -196,8 +197,8 @@ TEST_F(PartyEditor, BacksTheGameUpBeforeItsFirstWrite) {
   terminal.type({letter('9'), letter('9'), letter('9')});
   save_form();
   commands_test::run_command(kit, state, commands::edit_party);
-  EXPECT_EQ(fixtures::read_file(data::backup_path(path)), before);
-  EXPECT_EQ(fixtures::read_file(path), with_values({999, 7, 5, 4567, 234, 9}));
+  EXPECT_EQ(fixtures::read_file(data::backup_path(game_path)), game_bytes);
+  EXPECT_EQ(fixtures::read_file(game_path), with_values({999, 7, 5, 4567, 234, 9}));
 }
 
 TEST_F(PartyEditor, RefusesWithAMessageAndOpensNoForm) {
@@ -210,8 +211,8 @@ TEST_F(PartyEditor, RefusesWithAMessageAndOpensNoForm) {
   const Case cases[] = {
       {"no game loaded", [](auto&) {}, [this] { state.current_game.game_loaded = false; },
        [] { return std::string("No saved game loaded - please load a game first."); }},
-      {"file gone", [](auto&) {}, [this] { std::filesystem::remove(path); },
-       [this] { return path + ": No such file or directory"; }},
+      {"file gone", [](auto&) {}, [this] { std::filesystem::remove(game_path); },
+       [this] { return open_error_line(game_path, ENOENT); }},
       // Ends inside bank_notes: the values left from another game must not
       // be shown, nor written into this one.
       {"values cut short", [](fixtures::SavedGameFixture& g) { g.cut_to = layout::bank_notes + 1; }, [] {},
@@ -234,8 +235,8 @@ TEST_F(PartyEditor, RefusesWithAMessageAndOpensNoForm) {
     EXPECT_NE(screen.find(c.message()), std::string::npos) << screen;
     EXPECT_EQ(screen.find("Party Editor"), std::string::npos) << screen;
     EXPECT_EQ(state.party_values, earlier);
-    if (std::filesystem::exists(path)) {
-      EXPECT_EQ(fixtures::read_file(path), before);
+    if (std::filesystem::exists(game_path)) {
+      EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
     }
   }
 }
@@ -275,7 +276,7 @@ TEST_F(PartyEditor, ASaveThatDoesNotHappenIsReportedAndKeepsTheEdit) {
     EXPECT_TRUE(terminal.script_done());
     EXPECT_NE(screen.find(std::string("Could not save the party to ") + kGameFile + ": " + c.reason), std::string::npos)
         << screen;
-    EXPECT_EQ(fixtures::read_file(path), before);
+    EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "commands/session_run.h"
@@ -87,7 +88,7 @@ TEST_F(PartyReport, PrinterNotAvailable) {
 TEST_F(PartyReport, TheGameFileGoneLeavesAnEmptyReportFileAndNamesThePath) {
   std::filesystem::remove(game_path);
   print_to_file("PARTY.TXT");
-  expect_message(game_path + ": No such file or directory");
+  expect_message(open_error_line(game_path, ENOENT));
   run();
   EXPECT_EQ(file_text("PARTY.TXT"), "");
 }

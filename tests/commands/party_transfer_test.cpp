@@ -12,15 +12,12 @@
 #include "data/backups.h"
 #include "data/game_list.h"
 #include "data/game_selection.h"
-#include "data/program_state.h"
 #include "data/save_layout.h"
 #include "fixtures/fixtures.h"
 #include "kit/colour_roles.h"
-#include "kit/kit.h"
-#include "screen/screen_settings.h"
 #include "support/file_size_limit.h"
 #include "support/keys.h"
-#include "support/scripted_terminal.h"
+#include "support/program_fixture.h"
 
 namespace {
 
@@ -75,24 +72,19 @@ fixtures::Bytes transferred(const fixtures::Bytes& source, fixtures::Bytes desti
   return destination;
 }
 
-class PartyTransfer : public testing::Test {
+class PartyTransfer : public test_support::ProgramTest {
  protected:
-  PartyTransfer() {
-    screen::apply_screen_settings(kit);
-    kit.message_line().place({24, 0, 1, 80});
-  }
-
   // The current game GHSAVE1.SAV, loaded as "Load  " loads it, and a
   // destination GHSAVE2.SAV.
   void make_games(const fixtures::SavedGameFixture& source, const fixtures::SavedGameFixture& destination) {
-    source_path = dir.write("GHSAVE1.SAV", fixtures::saved_game_bytes(source));
-    destination_path = dir.write("GHSAVE2.SAV", fixtures::saved_game_bytes(destination));
+    source_path = dir.write("SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(source));
+    destination_path = dir.write("SAVES/GHSAVE2.SAV", fixtures::saved_game_bytes(destination));
     source_before = fixtures::read_file(source_path);
     destination_before = fixtures::read_file(destination_path);
   }
   void load_source() {
-    state.games = data::scan_saved_games(dir.path());
-    auto selected = data::select_saved_game(dir.path(), "GHSAVE1.SAV");
+    state.games = data::scan_saved_games(saves);
+    auto selected = data::select_saved_game(saves, "GHSAVE1.SAV");
     ASSERT_TRUE(selected) << selected.refusal().message;
     data::CurrentGame& current = state.current_game;
     current.game_loaded = true;
@@ -112,10 +104,6 @@ class PartyTransfer : public testing::Test {
     terminal.probe([&screen](const test_support::ScriptedTerminal& t) { screen = t.dump(); });
   }
 
-  test_support::ScriptedTerminal terminal;
-  kit::Kit kit{terminal};
-  fixtures::TempDir dir;
-  data::ProgramState state{data::GamePaths{dir.path(), dir.path() + "GRIMHOLT.LST"}};
   std::string source_path;
   std::string destination_path;
   fixtures::Bytes source_before;
@@ -234,7 +222,7 @@ TEST_F(PartyTransfer, TheClosingBoxStandsAtRowSixteen) {
 
 struct RefusalCase {
   const char* what;
-  std::function<void(fixtures::TempDir&)> prepare;
+  std::function<void(const std::string& saves_dir)> prepare;
   const char* typed;
   const char* message;
   bool game_stays_loaded;
@@ -243,24 +231,20 @@ struct RefusalCase {
 // Nothing is written to either file, whatever the refusal.
 TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
   const auto destination_with = [](std::function<void(fixtures::SavedGameFixture&)> change) {
-    return [change](fixtures::TempDir& d) {
+    return [change](const std::string& in) {
       fixtures::SavedGameFixture g = game("Bad", 3, {0, 1, 2}, kDestinationValues, 0x33);
       change(g);
-      d.write("GHSAVE3.SAV", fixtures::saved_game_bytes(g));
+      fixtures::write_file(in + "GHSAVE3.SAV", fixtures::saved_game_bytes(g));
     };
   };
   const RefusalCase cases[] = {
       {"the current game by name", [](auto&) {}, "GHSAVE1.SAV", "Can not transfer to same file!", true},
       {"the current game in other case", [](auto&) {}, "ghsave1.sav", "Can not transfer to same file!", true},
       {"a link to the current game",
-       [](fixtures::TempDir& d) {
-         std::filesystem::create_symlink(d.path() + "GHSAVE1.SAV", d.path() + "GHSAVE3.SAV");
-       },
+       [](const std::string& in) { std::filesystem::create_symlink(in + "GHSAVE1.SAV", in + "GHSAVE3.SAV"); },
        "GHSAVE3.SAV", "Can not transfer to same file!", true},
       {"a hard link to the current game",
-       [](fixtures::TempDir& d) {
-         std::filesystem::create_hard_link(d.path() + "GHSAVE1.SAV", d.path() + "GHSAVE3.SAV");
-       },
+       [](const std::string& in) { std::filesystem::create_hard_link(in + "GHSAVE1.SAV", in + "GHSAVE3.SAV"); },
        "GHSAVE3.SAV", "Can not transfer to same file!", true},
       {"too short for a party list", destination_with([](auto& g) { g.cut_to = layout::party_size; }), "GHSAVE3.SAV",
        "GHSAVE3.SAV is damaged - it is too short for a saved game.", true},
@@ -278,8 +262,9 @@ TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
        }),
        "GHSAVE3.SAV", "GHSAVE3.SAV: No characters found for this game", true},
       {"a backup, before the question of fame",
-       [](fixtures::TempDir& d) {
-         d.write("GHSAVE3.BAK", fixtures::saved_game_bytes(game("Bak", 3, {0, 1, 2}, kDestinationValues, 0x44)));
+       [](const std::string& in) {
+         fixtures::write_file(in + "GHSAVE3.BAK",
+                              fixtures::saved_game_bytes(game("Bak", 3, {0, 1, 2}, kDestinationValues, 0x44)));
        },
        "GHSAVE3.BAK", "GHSAVE3.BAK is a backup; copy it to a .SAV name to change it.", true},
       {"no such file", [](auto&) {}, "GHSAVE9.SAV", "GHSAVE9.SAV: No such file or directory", false},
@@ -289,8 +274,8 @@ TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.what);
     make_games(game("Src", 3, {0, 1}, kSourceValues, 0x11), game("Dst", 3, {2, 1}, kDestinationValues, 0x22));
-    c.prepare(dir);
-    const std::string typed_path = dir.path() + c.typed;
+    c.prepare(saves);
+    const std::string typed_path = saves + c.typed;
     const std::optional<fixtures::Bytes> third =
         std::filesystem::is_regular_file(typed_path) ? std::optional(fixtures::read_file(typed_path)) : std::nullopt;
     load_source();
@@ -307,8 +292,8 @@ TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
     if (third) {
       EXPECT_EQ(fixtures::read_file(typed_path), *third);
     }
-    std::filesystem::remove(dir.path() + "GHSAVE3.SAV");
-    std::filesystem::remove(dir.path() + "GHSAVE3.BAK");
+    std::filesystem::remove(saves + "GHSAVE3.SAV");
+    std::filesystem::remove(saves + "GHSAVE3.BAK");
   }
 }
 
@@ -329,7 +314,7 @@ TEST_F(PartyTransfer, BacksTheDestinationUpBeforeItsFirstWrite) {
 TEST_F(PartyTransfer, AGameWhoseBackupNameIsTakenIsRefusedBeforeTheQuestion) {
   make_games(game("Src", 2, {0, 1}, kSourceValues, 0x11), game("Dst", 2, {1, 0}, kDestinationValues, 0x22));
   const std::string other_path =
-      dir.write("GHSAVE2.sav", fixtures::saved_game_bytes(game("Oth", 2, {0, 1}, kDestinationValues, 0x55)));
+      dir.write("SAVES/GHSAVE2.sav", fixtures::saved_game_bytes(game("Oth", 2, {0, 1}, kDestinationValues, 0x55)));
   const fixtures::Bytes other_before = fixtures::read_file(other_path);
   load_source();
   choose("GHSAVE2.SAV");

@@ -9,14 +9,10 @@
 
 #include "data/catalogue.h"
 #include "data/character_file.h"
-#include "data/program_state.h"
 #include "fixtures/fixtures.h"
-#include "kit/kit.h"
 #include "platform/binary_file.h"
-#include "screen/screen_settings.h"
-#include "support/fake_printer.h"
 #include "support/keys.h"
-#include "support/scripted_terminal.h"
+#include "support/program_fixture.h"
 
 namespace reports_test {
 
@@ -38,11 +34,9 @@ inline fixtures::CharacterFixture member(const std::string& name, const std::str
 // A game directory with a catalogue and one saved game of three
 // characters, loaded as the current game with the party in slots 2, 0, 1,
 // and character 1 in the edit buffers as the character editor leaves it.
-class PrintTest : public testing::Test {
+class PrintTest : public test_support::ProgramTest {
  protected:
   PrintTest() {
-    screen::apply_screen_settings(kit);
-    kit.message_line().place({24, 0, 1, 80});
     fixtures::CatalogueFixture catalogue;
     catalogue.items = {{.name = "Lantern"}};
     catalogue.saints = {"St. Ursula", "St. Wenzel"};
@@ -56,14 +50,10 @@ class PrintTest : public testing::Test {
         .florins = 137, .groschens = 2, .pfennigs = 3, .fame = 40, .bank_notes = 9, .stone_quality = 5};
     game.characters = {member("Ada", "Ada", 20), member("Bero", "Bero", 30), member("Cuno", "Cuno", 40)};
     game.party_slots = {2, 0, 1};
-    game_path = dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(game));
-    game_bytes = fixtures::read_file(game_path);
-
-    data::CurrentGame& current = state.current_game;
-    current.game_loaded = true;
-    current.game_path = game_path;
-    current.display_line = "GHSAVE01.SAV Die M\x81hle";
-    current.party = {.party_size = 3, .character_count = 3, .party_slots = {2, 0, 1}};
+    load(game);
+    EXPECT_EQ(state.current_game.party,
+              (data::PartyList{.party_size = 3, .character_count = 3, .party_slots = {2, 0, 1}}));
+    state.current_game.display_line = "GHSAVE01.SAV Die M\x81hle";
     state.current_slot = 1;
     auto file = platform::BinaryFile::open(game_path, platform::FileMode::read_only);
     EXPECT_TRUE(data::read_character(file.value(), 1, state.catalogue, state.edit_buffers));
@@ -99,15 +89,7 @@ class PrintTest : public testing::Test {
     terminal.type(keys::escape);
   }
 
-  test_support::ScriptedTerminal terminal;
-  kit::Kit kit{terminal};
-  fixtures::TempDir dir;
-  std::string saves = dir.make_directory("SAVES");
-  data::ProgramState state{data::game_paths_in(dir.path())};
-  test_support::FakePrinter printer;
   std::string catalogue_path;
-  std::string game_path;
-  fixtures::Bytes game_bytes;
   // The party's values as the saved game holds them.
   data::PartyValues game_values;
 };

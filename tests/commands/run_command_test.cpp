@@ -10,29 +10,16 @@
 #include "commands/session.h"
 #include "commands/transfer_party.h"
 #include "data/current_game.h"
-#include "data/game_paths.h"
-#include "data/program_state.h"
-#include "kit/kit.h"
-#include "screen/screen_settings.h"
-#include "support/fake_printer.h"
 #include "support/keys.h"
+#include "support/program_fixture.h"
 #include "support/scripted_terminal.h"
 
 namespace {
 
 namespace keys = term::keys;
 
-class RunCommand : public testing::Test {
+class RunCommand : public test_support::ProgramTest {
  protected:
-  RunCommand() {
-    screen::apply_screen_settings(kit);
-    kit.message_line().place({24, 0, 1, 80});
-  }
-
-  test_support::ScriptedTerminal terminal;
-  kit::Kit kit{terminal};
-  data::ProgramState state{data::game_paths_in("/nowhere/")};
-  test_support::FakePrinter printer;
   commands::Session session{kit, state, printer};
 };
 

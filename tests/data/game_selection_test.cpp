@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <ostream>
 #include <string>
 
 #include "fixtures/fixtures.h"
+#include "platform/open_error.h"
 #include "support/case_names.h"
 
 namespace {
@@ -77,7 +79,10 @@ struct RefusalCase {
   const char* what;
   std::string typed_name;
   SavedGameFixture game;
-  std::string expected_error;  // "<path>" stands for the saves directory
+  std::string expected_error;
+  // For a file that cannot be opened: the error, whose text is the refusal
+  // then; `expected_error` is the reason that text ends with.
+  int open_error = 0;
   friend void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.what; }
 };
 
@@ -92,9 +97,14 @@ TEST_P(RefusedSelection, SaysWhyAndSelectsNothing) {
 
   const auto selection = data::select_saved_game(saves, GetParam().typed_name);
   ASSERT_FALSE(selection);
-  std::string expected = GetParam().expected_error;
-  if (const auto at = expected.find("<path>"); at != std::string::npos) expected.replace(at, 6, saves);
-  EXPECT_EQ(selection.refusal().message, expected);
+  const std::string& message = selection.refusal().message;
+  if (GetParam().open_error != 0) {
+    EXPECT_EQ(message, platform::open_error_text(saves + GetParam().typed_name, GetParam().open_error));
+    EXPECT_TRUE(message.ends_with("/SAVES/" + GetParam().typed_name + ": " + GetParam().expected_error + "\n"))
+        << message;
+  } else {
+    EXPECT_EQ(message, GetParam().expected_error);
+  }
   EXPECT_LT(selection.refusal().message.size(), 76u + saves.size());
 }
 
@@ -114,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"dot", ".", sound, "\".\" is not the name of a file in the saves directory."},
         RefusalCase{"backslash", "..\\X.SAV", sound, "\"..\\X.SAV\" is not the name of a file in the saves directory."},
         RefusalCase{"blank name", "            ", sound, "No file name given."},
-        RefusalCase{"missing file", "GHSAVE02.SAV", sound, "<path>GHSAVE02.SAV: No such file or directory\n"},
-        RefusalCase{"directory", "GHSAVE08.SAV", sound, "<path>GHSAVE08.SAV: Is a directory\n"},
+        RefusalCase{"missing file", "GHSAVE02.SAV", sound, "No such file or directory", ENOENT},
+        RefusalCase{"directory", "GHSAVE08.SAV", sound, "Is a directory", EISDIR},
         RefusalCase{"too short for the header", "GHSAVE01.SAV", changed(sound, [](auto& g) { g.cut_to = 392; }),
                     "GHSAVE01.SAV is damaged - it is too short for a saved game."},
         RefusalCase{"no character even with a party", "GHSAVE01.SAV",

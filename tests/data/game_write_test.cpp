@@ -10,6 +10,7 @@
 
 #include "data/backups.h"
 #include "fixtures/fixtures.h"
+#include "platform/open_error.h"
 #include "support/file_size_limit.h"
 #include "support/outcome_text.h"
 #include "support/saved_games.h"
@@ -41,7 +42,9 @@ TEST(GameWrite, OpensTheGameForReadingAndWritingOrGivesItsOpenError) {
   EXPECT_TRUE(data::open_saved_game(g.game));
   const auto missing = data::open_saved_game(g.saves + "GHSAVE9.SAV");
   ASSERT_FALSE(missing);
-  EXPECT_EQ(missing.refusal().message, g.saves + "GHSAVE9.SAV: No such file or directory\n");
+  EXPECT_EQ(missing.refusal().message, platform::open_error_text(g.saves + "GHSAVE9.SAV", ENOENT));
+  EXPECT_TRUE(missing.refusal().message.ends_with("/GHSAVE9.SAV: No such file or directory\n"))
+      << missing.refusal().message;
   EXPECT_EQ(missing.refusal().error_number, ENOENT);
 }
 

@@ -106,7 +106,7 @@ TEST_F(Editor, WithoutSavedGamesItSaysSoAndLeavesTheScreenAlone) {
   std::filesystem::remove_all(dir.path() + "SAVES");
   TmuxSession session(editor());
   EXPECT_TRUE(exited_with(session, 1)) << session.dump();
-  EXPECT_TRUE(session.wait_for_text("No save game files found in directory " + dir.path() + "SAVES/"))
+  EXPECT_TRUE(session.wait_for_line("No save game files found in directory " + dir.path() + "SAVES/"))
       << session.dump();
   EXPECT_NE(session.history().find("the normal screen"), std::string::npos);
   EXPECT_FALSE(session.alternate_screen());
@@ -140,7 +140,7 @@ TEST_F(Editor, GameDirectoryOnTheCommandLine) {
   std::filesystem::remove_all(dir.path() + "SAVES");
   TmuxSession session(options);
   EXPECT_TRUE(exited_with(session, 1)) << session.dump();
-  EXPECT_TRUE(session.wait_for_text("No save game files found in directory " + dir.path() + "SAVES/"))
+  EXPECT_TRUE(session.wait_for_line("No save game files found in directory " + dir.path() + "SAVES/"))
       << session.dump();
 }
 

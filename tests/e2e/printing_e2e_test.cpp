@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "fixtures/fixtures.h"
 #include "platform/binary_file.h"
 #include "platform/fixed_text.h"
+#include "platform/open_error.h"
 #include "support/case_names.h"
 
 namespace e2e {
@@ -162,7 +164,10 @@ TEST(SheetWithoutTheScreen, AStandardOutputThatTakesNothingIsReportedAndExitsOne
 struct SheetRefusalCase {
   const char* name;
   std::vector<std::string> arguments;
-  std::string message;  // "<dir>" stands for the game's directory
+  std::string message;
+  // A file of the game's directory that cannot be opened, for the open error
+  // that is the message then: `message` is the reason it ends with.
+  const char* unopened = nullptr;
   friend void PrintTo(const SheetRefusalCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -184,9 +189,13 @@ TEST_P(SheetRefusal, SaysWhyOnStandardErrorAndExitsOne) {
   const Finished finished = run_without_terminal(command, dir.path());
   EXPECT_EQ(finished.status, 1);
   EXPECT_EQ(finished.out, "");
-  std::string message = GetParam().message;
-  if (const auto at = message.find("<dir>"); at != std::string::npos) message.replace(at, 5, dir.path());
-  EXPECT_EQ(finished.err, message);
+  if (GetParam().unopened != nullptr) {
+    EXPECT_EQ(finished.err, platform::open_error_text(dir.path() + GetParam().unopened, ENOENT));
+    EXPECT_TRUE(finished.err.ends_with(std::string(GetParam().unopened) + ": " + GetParam().message + "\n"))
+        << finished.err;
+  } else {
+    EXPECT_EQ(finished.err, GetParam().message);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      "GHSAVE01.SAV holds no whole character record in slot 1.\n"},
                     SheetRefusalCase{"damaged", {"--report", "GHSAVE02.SAV"},
                                      "GHSAVE02.SAV is damaged - it is too short for a saved game.\n"},
-                    SheetRefusalCase{"missing", {"--sheet", "GHSAVE09.SAV", "0"},
-                                     "<dir>SAVES/GHSAVE09.SAV: No such file or directory\n"}),
+                    SheetRefusalCase{"missing", {"--sheet", "GHSAVE09.SAV", "0"}, "No such file or directory",
+                                     "SAVES/GHSAVE09.SAV"}),
     test_support::NamedAfter<&SheetRefusalCase::name>{});
 
 }  // namespace

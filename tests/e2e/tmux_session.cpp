@@ -181,6 +181,17 @@ bool TmuxSession::wait_for_text(std::string_view text, std::chrono::milliseconds
       timeout);
 }
 
+bool TmuxSession::wait_for_line(std::string_view text, std::chrono::milliseconds timeout) const {
+  return wait_until(
+      [&] {
+        for (const auto& line : split_lines(tmux({"capture-pane", "-p", "-J", "-t", target_}))) {
+          if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+      },
+      timeout);
+}
+
 std::string TmuxSession::dump() const {
   std::string out;
   for (const auto& line : screen()) out += line + "\n";

@@ -74,6 +74,8 @@ class TmuxSession {
   // Polls every 20 ms; false once the timeout has passed.
   bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5s) const;
   bool wait_for_text(std::string_view text, std::chrono::milliseconds timeout = 5s) const;
+  // The same for a line the program wrote, wherever the pane wrapped it.
+  bool wait_for_line(std::string_view text, std::chrono::milliseconds timeout = 5s) const;
 
   // The whole screen, for failure messages.
   std::string dump() const;
@@ -82,7 +84,7 @@ class TmuxSession {
   std::string tmux(std::vector<std::string> arguments) const;
 
   // The server's socket lives here, so that nothing of it stays behind.
-  fixtures::TempDir socket_directory_;
+  fixtures::TempDir socket_directory_{fixtures::TempDir::ForSockets{}};
   std::string socket_ = socket_directory_.path() + "tmux";
   std::string target_ = "grimholt";
 };

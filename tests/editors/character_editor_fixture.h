@@ -5,18 +5,14 @@
 #include <string>
 
 #include "data/catalogue.h"
-#include "data/program_state.h"
+#include "data/save_layout.h"
 #include "fixtures/fixtures.h"
-#include "kit/kit.h"
-#include "screen/screen_settings.h"
 #include "support/keys.h"
-#include "support/scripted_terminal.h"
+#include "support/program_fixture.h"
 
 namespace editors_test {
 
 using test_support::letter;
-
-inline const char* const kGameFile = "GHSAVE01.SAV";
 
 // Scores 10 + i, so that every field shows a value of its own.
 inline fixtures::CharacterFixture character(const std::string& name, const std::string& nickname = "") {
@@ -44,25 +40,11 @@ inline data::Catalogue small_catalogue() {
   return data::parse_catalogue(fixtures::catalogue_bytes(catalogue), "GRIMHOLT.LST").value().catalogue;
 }
 
-// A program state with the screen settings applied and, after load(), a
-// current game in a temporary saves directory.
-class CharacterEditorTest : public testing::Test {
+// The program fixture with the small catalogue read; load() makes a game
+// the current one.
+class CharacterEditorTest : public test_support::ProgramTest {
  protected:
-  CharacterEditorTest() {
-    screen::apply_screen_settings(kit);
-    kit.message_line().place({24, 0, 1, 80});
-    state.catalogue = small_catalogue();
-  }
-
-  void load(const fixtures::SavedGameFixture& game) {
-    path = dir.write(kGameFile, fixtures::saved_game_bytes(game));
-    before = fixtures::read_file(path);
-    data::CurrentGame& current = state.current_game;
-    current.game_loaded = true;
-    current.game_path = path;
-    std::string name(kGameFile);
-    std::copy(name.begin(), name.end(), current.selected_file.begin());
-  }
+  CharacterEditorTest() { state.catalogue = small_catalogue(); }
 
   // The record of `slot` in the file's bytes.
   static fixtures::Bytes record_of(const fixtures::Bytes& file, int slot) {
@@ -71,13 +53,6 @@ class CharacterEditorTest : public testing::Test {
   }
 
   std::string shown_name() const { return terminal.text(4, 12, 24); }
-
-  test_support::ScriptedTerminal terminal;
-  kit::Kit kit{terminal};
-  fixtures::TempDir dir;
-  data::ProgramState state{data::GamePaths{dir.path(), dir.path() + "GRIMHOLT.LST"}};
-  std::string path;
-  fixtures::Bytes before;
 };
 
 }  // namespace editors_test

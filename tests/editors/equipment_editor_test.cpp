@@ -7,12 +7,10 @@
 #include "data/catalogue.h"
 #include "fixtures/fixtures.h"
 #include "kit/colour_roles.h"
-#include "kit/kit.h"
 #include "screen/colour_roles.h"
-#include "screen/screen_settings.h"
 #include "support/colour_legend.h"
 #include "support/keys.h"
-#include "support/scripted_terminal.h"
+#include "support/program_fixture.h"
 
 namespace editors_test {
 namespace {
@@ -44,11 +42,9 @@ data::EquipmentRow empty_row() { return row_of("", 0, 0, 0, 0, 0); }
 
 // Row 0 holds a Dagger whose stored quality of 0 no item type gives; row 1
 // an entry whose code 300 the catalogue does not name.
-class EquipmentEditor : public testing::Test {
+class EquipmentEditor : public test_support::ProgramTest {
  protected:
   EquipmentEditor() {
-    screen::apply_screen_settings(kit);
-    kit.message_line().place({24, 0, 1, 80});
     fixtures::CatalogueFixture items;
     items.items = {{"Dagger", 1, 2, 10}, {"Rope", 0, 5, 1}, {"Sword", 3, 8, 40}};
     catalogue = data::parse_catalogue(fixtures::catalogue_bytes(items), "GRIMHOLT.LST").value().catalogue;
@@ -67,8 +63,6 @@ class EquipmentEditor : public testing::Test {
   std::string grid_row(int screen_row) const { return terminal.text(screen_row, kNameCol, kRowWidth); }
   std::uint8_t attr(int colour) { return kit.colours().attr(colour); }
 
-  test_support::ScriptedTerminal terminal;
-  kit::Kit kit{terminal};
   data::Catalogue catalogue;
   Rows rows{};
   Rows loaded{};
@@ -78,11 +72,12 @@ TEST_F(EquipmentEditor, ShowsTheItemsWindowInThePopUpColours) {
   terminal.probe([&](const test_support::ScriptedTerminal& t) {
     // While the window is open the fields not being edited are light cyan on
     // blue; 'F', the current field, looks like the screen around the window.
-    const test_support::Legend legend = test_support::colour_legend(kit.colours(), {{'p', screen::colour::pop_up},
-                                                                                    {'F', kit::colour::current_field},
-                                                                                    {'f', kit::colour::field},
-                                                                                    {'d', kit::colour::display_only_field},
-                                                                                    {'#', kit::colour::shadow}});
+    const test_support::Legend legend =
+        test_support::colour_legend(kit.colours(), {{'p', screen::colour::pop_up},
+                                                    {'F', kit::colour::current_field},
+                                                    {'f', kit::colour::field},
+                                                    {'d', kit::colour::display_only_field},
+                                                    {'#', kit::colour::shadow}});
     EXPECT_EQ(attr(kit::colour::field), 0x1B);
     // Rows 4-19, columns 17-56: the window at rows 5-17, columns 18-54, ten
     // grid rows and the shadow.
@@ -144,7 +139,8 @@ TEST_F(EquipmentEditor, GridScrollsToTheLastRow) {
 // Sword is the third row of the list; the quantity of an empty row becomes 1.
 TEST_F(EquipmentEditor, F2PickFillsTheRowFromTheCatalogue) {
   terminal.type({keys::down, keys::down, keys::f2, keys::down, keys::down, keys::enter, keys::enter});
-  terminal.probe([&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(9), "Sword                  1  40    8"); });
+  terminal.probe(
+      [&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(9), "Sword                  1  40    8"); });
   accept();
   run();
   EXPECT_EQ(rows[2], row_of("Sword", 2, 3, 40, 1, 8));
@@ -207,7 +203,8 @@ TEST_F(EquipmentEditor, NumbersOfARowWithoutANameAreNotChecked) {
 
 TEST_F(EquipmentEditor, BlankingANameZeroesItsRowAtOnce) {
   terminal.type({keys::f6, keys::tab});
-  terminal.probe([&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(7), "                       0   0    0"); });
+  terminal.probe(
+      [&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(7), "                       0   0    0"); });
   accept();
   run();
   EXPECT_EQ(rows[0], empty_row());
@@ -245,7 +242,8 @@ TEST_F(EquipmentEditor, TypedQuantityStaysWhenTheNameChangesAfterIt) {
   terminal.type({keys::enter, keys::f6, letter('7'), keys::shift_tab, keys::f6});
   terminal.type_text("Sword");
   terminal.type(keys::tab);
-  terminal.probe([&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(7), "Sword                7    40    8"); });
+  terminal.probe(
+      [&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(7), "Sword                7    40    8"); });
   accept();
   run();
   EXPECT_EQ(rows[0], row_of("Sword", 2, 3, 40, 7, 8));

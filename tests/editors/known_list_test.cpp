@@ -41,13 +41,8 @@ const ListCase list_cases[] = {
      "GRIMHOLT.LST lists no formulae."},
 };
 
-class KnownList : public testing::TestWithParam<ListCase> {
+class KnownList : public test_support::ProgramTest, public testing::WithParamInterface<ListCase> {
  protected:
-  KnownList() {
-    screen::apply_screen_settings(kit);
-    kit.message_line().place({24, 0, 1, 80});
-  }
-
   static std::string name(int i) { return std::string(GetParam().noun) + (i < 10 ? " 0" : " ") + std::to_string(i); }
 
   // A catalogue of `count` names of the list's kind.
@@ -62,8 +57,6 @@ class KnownList : public testing::TestWithParam<ListCase> {
   std::span<std::uint8_t> flags() { return GetParam().list->flags(buffers); }
   void run() { editors::run_known_list(kit, catalogue, buffers, *GetParam().list); }
 
-  test_support::ScriptedTerminal terminal;
-  kit::Kit kit{terminal};
   data::Catalogue catalogue;
   data::EditBuffers buffers;
 };
@@ -163,8 +156,7 @@ TEST_P(KnownList, WithoutNamesOnlyAMessageShows) {
   EXPECT_EQ(flags()[0], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, KnownList, testing::ValuesIn(list_cases),
-                         test_support::NamedAfter<&ListCase::name>{});
+INSTANTIATE_TEST_SUITE_P(Lists, KnownList, testing::ValuesIn(list_cases), test_support::NamedAfter<&ListCase::name>{});
 
 }  // namespace
 }  // namespace editors_test

@@ -7,7 +7,7 @@
 #include "kit/colour_roles.h"
 #include "kit/form.h"
 #include "kit/kit.h"
-#include "support/scripted_terminal.h"
+#include "support/kit_fixture.h"
 
 namespace kit_test {
 
@@ -15,9 +15,7 @@ namespace k = term::keys;
 
 // A kit on a scripted terminal, with the key bindings the program makes at
 // start-up (F10 accepts, F2 opens the choice list, End goes to the end).
-struct FormFixture : ::testing::Test {
-  test_support::ScriptedTerminal terminal;
-  kit::Kit kit{terminal};
+struct FormFixture : test_support::KitTest {
 
   FormFixture() {
     for (kit::KeySet* keys : {&kit.form_defaults().field_keys, &kit.form_defaults().grid_keys}) {

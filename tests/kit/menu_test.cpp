@@ -10,6 +10,7 @@
 #include "support/case_names.h"
 #include "support/colour_legend.h"
 #include "support/keys.h"
+#include "support/kit_fixture.h"
 #include "support/scripted_terminal.h"
 
 namespace {
@@ -21,7 +22,7 @@ using test_support::letter;
 // A top-level menu at row 9, column 35 with a pull-down below its second
 // item, and a third level below the pull-down's first item, shaped like the
 // program's own menus.
-class MenuRun : public testing::Test {
+class MenuRun : public test_support::KitTest {
  protected:
   MenuRun() {
     top.set_shadow(true);
@@ -70,8 +71,6 @@ class MenuRun : public testing::Test {
     });
   }
 
-  test_support::ScriptedTerminal terminal;
-  kit::Kit kit{terminal};
   kit::Menu top{kit, {9, 35, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line};
   kit::Menu middle{kit, {kit::kPullDown, kit::kPullDown, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line};
   kit::Menu inner{kit, {kit::kPullDown, kit::kPullDown, kit::kFitItems, kit::kFitItems}, 2, kit::Border::double_line};

@@ -5,6 +5,7 @@
 #include "kit/colour_roles.h"
 #include "kit/kit.h"
 #include "support/case_names.h"
+#include "support/kit_fixture.h"
 #include "support/scripted_terminal.h"
 
 namespace {
@@ -13,10 +14,8 @@ using kit::Border;
 using kit::Rect;
 using kit::Window;
 
-class WindowTest : public testing::Test {
+class WindowTest : public test_support::KitTest {
  protected:
-  test_support::ScriptedTerminal terminal;
-  kit::Kit kit{terminal};
 
   const term::ScreenImage& screen() { return kit.screen().image(); }
 

@@ -130,7 +130,9 @@ TEST_F(BinaryFileTest, OpeningForUpdateNeitherCreatesNorTruncates) {
 TEST_F(BinaryFileTest, DirectoryIsNotOpened) {
   const auto opening = platform::BinaryFile::open(directory_.path(), platform::FileMode::read_only);
   EXPECT_FALSE(opening);
-  EXPECT_EQ(opening.refusal().message, directory_.path() + ": " + std::strerror(EISDIR) + "\n");
+  EXPECT_EQ(opening.refusal().message, platform::open_error_text(directory_.path(), EISDIR));
+  EXPECT_TRUE(opening.refusal().message.ends_with(std::string("/: ") + std::strerror(EISDIR) + "\n"))
+      << opening.refusal().message;
 }
 
 // Opening a FIFO must not wait for a writer, and neither a FIFO nor a device

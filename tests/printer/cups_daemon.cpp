@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "fixtures/temp_dir.h"
+
 namespace {
 
 constexpr const char* cupsd_path = "/usr/sbin/cupsd";
@@ -40,7 +42,7 @@ std::string CupsDaemon::missing_reason() {
 }
 
 CupsDaemon::CupsDaemon() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "grimholt-cupsd-XXXXXX").string();
+  std::string pattern = fixtures::socket_temp_directory() + "/grimholt-cupsd-XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary directory for cupsd");
   directory_ = pattern;
   for (const char* sub : {"spool", "cache", "state", "tmp", "log", "home"}) {

@@ -113,7 +113,7 @@ class SilentServer {
 };
 
 TEST(CupsPrinterWithoutServer, NoServerListeningIsNotReadyAtOnce) {
-  fixtures::TempDir directory;
+  const fixtures::TempDir directory(fixtures::TempDir::ForSockets{});
   const CupsClientSettings settings(directory.path() + "sock", directory.path());
   printer::CupsPrinter printer(test_timeout);
   const auto start = Clock::now();
@@ -125,7 +125,7 @@ TEST(CupsPrinterWithoutServer, NoServerListeningIsNotReadyAtOnce) {
 }
 
 TEST(CupsPrinterWithoutServer, AServerThatNeverAnswersIsNotReadyWithinTheTimeout) {
-  fixtures::TempDir directory;
+  const fixtures::TempDir directory(fixtures::TempDir::ForSockets{});
   const SilentServer server(directory.path() + "sock");
   const CupsClientSettings settings(directory.path() + "sock", directory.path());
   printer::CupsPrinter printer(test_timeout);

@@ -9,6 +9,7 @@
 #include "screen/colour_roles.h"
 #include "support/colour_legend.h"
 #include "support/keys.h"
+#include "support/kit_fixture.h"
 #include "support/scripted_terminal.h"
 
 namespace {
@@ -18,11 +19,7 @@ namespace keys = term::keys;
 
 using test_support::letter;
 
-class Boxes : public testing::Test {
- protected:
-  test_support::ScriptedTerminal terminal;
-  kit::Kit kit{terminal};
-};
+using Boxes = test_support::KitTest;
 
 // 'r' the message box, 'x' the prompt and banner boxes, '#' their shadow
 // and '.' the screen around them.

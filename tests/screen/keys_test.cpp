@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/kit.h"
+#include "support/kit_fixture.h"
 #include "support/scripted_terminal.h"
 
 namespace {
@@ -10,11 +11,7 @@ namespace {
 using term::Key;
 namespace keys = term::keys;
 
-class ScreenKeys : public testing::Test {
- protected:
-  test_support::ScriptedTerminal terminal;
-  kit::Kit kit{terminal};
-};
+using ScreenKeys = test_support::KitTest;
 
 TEST_F(ScreenKeys, ReadAllowedKeyUpperCasesAndSkipsOthersSilently) {
   terminal.type({Key::character('x'), keys::f10, Key::character('p')});

@@ -10,6 +10,7 @@
 #include "platform/text_list.h"
 #include "screen/screen_settings.h"
 #include "support/keys.h"
+#include "support/kit_fixture.h"
 #include "support/scripted_terminal.h"
 
 namespace {
@@ -23,7 +24,7 @@ struct SelectionCase {
   friend void PrintTo(const SelectionCase& c, std::ostream* out) { *out << '"' << c.label << '"'; }
 };
 
-class SelectionForm : public testing::TestWithParam<SelectionCase> {
+class SelectionForm : public test_support::KitTest, public testing::WithParamInterface<SelectionCase> {
  protected:
   SelectionForm() {
     screen::apply_screen_settings(kit);
@@ -36,8 +37,6 @@ class SelectionForm : public testing::TestWithParam<SelectionCase> {
     return screen::run_selection_form(kit, GetParam().label, "Pick one.", bound, choices, GetParam().shadow);
   }
 
-  test_support::ScriptedTerminal terminal;
-  kit::Kit kit{terminal};
   platform::TextList choices{100, 77};
   std::array<char, 13> bound{"            "};
 };

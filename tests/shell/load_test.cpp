@@ -9,7 +9,6 @@
 #include "game_directory.h"
 #include "shell/program.h"
 #include "support/case_names.h"
-#include "support/fake_printer.h"
 #include "support/keys.h"
 #include "support/scripted_terminal.h"
 
@@ -195,9 +194,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadRefusals,
 
 // Under a game directory too deep for a message box, the refusal still
 // names the file and says why.
-TEST(DeepGameDirectory, RefusalsKeepTheFileNameAndTheReason) {
-  fixtures::TempDir top;
-  const std::string game_dir = top.make_directory(std::string(50, 'g') + "/" + std::string(30, 'h'));
+using DeepGameDirectory = test_support::ProgramTest;
+
+TEST_F(DeepGameDirectory, RefusalsKeepTheFileNameAndTheReason) {
+  const std::string game_dir = dir.make_directory(std::string(50, 'g') + "/" + std::string(30, 'h'));
   ASSERT_GT(game_dir.size(), 76u);
   std::filesystem::create_directory(game_dir + "SAVES");
   fixtures::write_file(game_dir + "SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(saved_game("Hollow Crown", 2)));
@@ -206,7 +206,6 @@ TEST(DeepGameDirectory, RefusalsKeepTheFileNameAndTheReason) {
   catalogue.items = {{"Sword"}};
   fixtures::write_file(game_dir + "GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
 
-  test_support::ScriptedTerminal terminal;
   for (const std::string typed : {"GHSAVE9.SAV", "GHSAVE2.SAV"}) {
     terminal.type({letter('l'), keys::escape, keys::f6});
     terminal.type_text(typed);
@@ -222,7 +221,6 @@ TEST(DeepGameDirectory, RefusalsKeepTheFileNameAndTheReason) {
   }
   terminal.type(letter('q'));
   std::string out;
-  test_support::FakePrinter printer;
   EXPECT_EQ(shell::run_program(terminal, printer, game_dir, [&out](std::string_view text) { out += text; }), 0);
   EXPECT_TRUE(terminal.script_done());
 }

@@ -11,21 +11,20 @@
 #include "fixtures/fixtures.h"
 #include "reports/character_sheet.h"
 #include "support/case_names.h"
+#include "support/program_fixture.h"
 
 namespace {
 
 // A game directory with a catalogue and GHSAVE1.SAV, whose party is slot 1.
-class PrintCommands : public testing::Test {
+class PrintCommands : public test_support::ProgramTest {
  protected:
   PrintCommands() {
-    dir.make_directory("SAVES");
     game.party_slots = {1};
     game.characters = {{.name = "Anna", .age = 20}, {.name = "Bert", .age = 30}};
     dir.write("SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(game));
     dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
   }
 
-  fixtures::TempDir dir;
   fixtures::SavedGameFixture game;
   fixtures::CatalogueFixture catalogue{.items = {{"Rope"}}, .saints = {"St. Anne"}, .formulae = {"Sleep"}};
 };
