@@ -127,12 +127,18 @@ std::string json_text(const Json& json) { return json.dump(2) + "\n"; }
 platform::Outcome<Json> parse_json(std::string_view text, std::string_view source) {
   try {
     return Json::parse(text);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {
     // nlohmann says "[json.exception.parse_error.101] parse error at line 2,
-    // column 5: syntax error ..."; the place and the reason are what counts.
+    // column 5: syntax error ..." or, for a number too large for any type,
+    // "[json.exception.out_of_range.406] number overflow parsing '1e999'":
+    // the place and the reason are what counts.
     const std::string what = error.what();
-    const std::size_t at = what.find("line ");
-    return platform::Refusal{std::string(source) + ": " + (at == std::string::npos ? what : what.substr(at))};
+    const std::size_t place = what.find("line ");
+    const std::size_t reason = what.find("] ");
+    return platform::Refusal{std::string(source) + ": " +
+                             (place != std::string::npos  ? what.substr(place)
+                              : reason != std::string::npos ? what.substr(reason + 2)
+                                                            : what)};
   }
 }
 

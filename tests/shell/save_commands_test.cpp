@@ -220,6 +220,16 @@ TEST_F(SaveCommands, MalformedJsonIsRefusedWithItsLineAndColumn) {
   EXPECT_EQ(fixtures::read_file(save_path()), fixtures::saved_game_bytes(game));
 }
 
+// nlohmann refuses a number too large for any of its types in a way of
+// its own; it is refused like any malformed text.
+TEST_F(SaveCommands, ANumberTooLargeForAnyTypeIsRefused) {
+  const shell::CommandOutput output =
+      shell::import_command(dir.path(), "GHSAVE1.SAV", "{\"florins\": 5e999}", "edit.json");
+  EXPECT_EQ(output.status, shell::kExitRefused);
+  EXPECT_EQ(output.err, "edit.json: number overflow parsing '5e999'\n");
+  EXPECT_EQ(fixtures::read_file(save_path()), fixtures::saved_game_bytes(game));
+}
+
 struct Difference {
   const char* name;
   std::function<void(fixtures::SavedGameFixture&)> change;
