@@ -22,6 +22,7 @@ struct ArgumentsCase {
   std::optional<std::string> game_directory{};
   std::string save{};
   int slot = 0;
+  std::string second{};
   friend void PrintTo(const ArgumentsCase& c, std::ostream* out) {
     *out << "arguments:";
     for (const std::string_view argument : c.arguments) *out << ' ' << argument;
@@ -38,12 +39,16 @@ TEST_P(CommandLine, Request) {
   EXPECT_EQ(command_line.game_directory, GetParam().game_directory);
   EXPECT_EQ(command_line.save, GetParam().save);
   EXPECT_EQ(command_line.slot, GetParam().slot);
+  EXPECT_EQ(command_line.second, GetParam().second);
 }
 
 constexpr auto run = CommandLineRequest::run_editor;
 constexpr auto bad = CommandLineRequest::bad_usage;
 constexpr auto sheet = CommandLineRequest::print_sheet;
 constexpr auto report = CommandLineRequest::print_report;
+constexpr auto export_save = CommandLineRequest::export_save;
+constexpr auto import_save = CommandLineRequest::import_save;
+constexpr auto diff = CommandLineRequest::diff_saves;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
@@ -69,7 +74,22 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentsCase{"sheet_negative_slot", {"--sheet", "GHSAVE1.SAV", "-1"}, bad},
                     ArgumentsCase{"report_without_save", {"--report"}, bad},
                     ArgumentsCase{"sheet_and_report", {"--report", "A.SAV", "--sheet", "B.SAV", "1"}, bad},
-                    ArgumentsCase{"report_with_no_backup", {"--no-backup", "--report", "A.SAV"}, bad}),
+                    ArgumentsCase{"report_with_no_backup", {"--no-backup", "--report", "A.SAV"}, bad},
+                    ArgumentsCase{"export", {"--export", "A.SAV"}, export_save, true, {}, "A.SAV"},
+                    ArgumentsCase{"export_to_a_file", {"--export", "A.SAV", "-o", "a.json", "gh"}, export_save, true, "gh",
+                                  "A.SAV", 0, "a.json"},
+                    ArgumentsCase{"export_without_save", {"--export"}, bad},
+                    ArgumentsCase{"export_o_without_file", {"--export", "A.SAV", "-o"}, bad},
+                    ArgumentsCase{"import", {"--import", "A.SAV", "a.json"}, import_save, true, {}, "A.SAV", 0, "a.json"},
+                    ArgumentsCase{"import_from_standard_input", {"gh", "--import", "A.SAV", "-"}, import_save, true, "gh",
+                                  "A.SAV", 0, "-"},
+                    ArgumentsCase{"import_without_json", {"--import", "A.SAV"}, bad},
+                    ArgumentsCase{"import_with_no_backup", {"--no-backup", "--import", "A.SAV", "a.json"}, bad},
+                    ArgumentsCase{"diff_of_two", {"--diff", "A.SAV", "B.SAV"}, diff, true, {}, "A.SAV", 0, "B.SAV"},
+                    ArgumentsCase{"diff_with_the_backup", {"gh", "--diff", "A.SAV"}, diff, true, "gh", "A.SAV"},
+                    ArgumentsCase{"diff_of_two_in_a_directory", {"gh", "--diff", "A.SAV", "B.SAV"}, diff, true, "gh",
+                                  "A.SAV", 0, "B.SAV"},
+                    ArgumentsCase{"diff_and_export", {"--diff", "A.SAV", "--export", "B.SAV"}, bad}),
     test_support::NamedAfter<&ArgumentsCase::name>{});
 
 TEST(Usage, NamesTheProgramAndItsOptions) {
@@ -77,6 +97,9 @@ TEST(Usage, NamesTheProgramAndItsOptions) {
   EXPECT_EQ(usage.rfind("Usage: grimholt-editor [--no-backup] [GAME_DIR]\n"
                         "       grimholt-editor --sheet SAVE SLOT [GAME_DIR]\n"
                         "       grimholt-editor --report SAVE [GAME_DIR]\n"
+                        "       grimholt-editor --export SAVE [-o FILE] [GAME_DIR]\n"
+                        "       grimholt-editor --import SAVE FILE.json [GAME_DIR]\n"
+                        "       grimholt-editor [GAME_DIR] --diff A [B]\n"
                         "       grimholt-editor --help | --version\n",
                         0),
             0u);
