@@ -130,7 +130,7 @@ void known_lines(const EditBuffers& a, const EditBuffers& b, const Catalogue& ca
     for (std::size_t number = 0; number < from.size(); ++number) {
       if ((from[number] != 0) == (to[number] != 0)) continue;
       const std::string_view name = known_name(catalogue, list, static_cast<int>(number));
-      const std::string named = name.empty() ? std::string(list.key == "saints" ? "saint" : "formula") + " #" +
+      const std::string named = name.empty() ? std::string(list.kind) + " #" +
                                                    std::to_string(number)
                                              : std::string(list.label) + platform::cp437_to_utf8(name);
       lines.push_back(prefix + (to[number] != 0 ? "knows " : "no longer knows ") + named);

@@ -104,6 +104,7 @@ inline constexpr RecordText nickname_field{"nickname", nickname_width};
 // Saints and formulae: known by number, named by the catalogue.
 struct KnownList {
   std::string_view key;
+  std::string_view kind;  // one of them, in a message
   // Put before the name in a difference line ("knows St. Alpha", "knows
   // formula Fire"): saints' names say what they are.
   std::string_view label;
@@ -113,9 +114,9 @@ struct KnownList {
 };
 
 inline constexpr std::array<KnownList, 2> known_lists{{
-    {"saints", "", saint_list, [](EditBuffers& b) { return std::span<std::uint8_t>(b.saint_flags); },
+    {"saints", "saint", "", saint_list, [](EditBuffers& b) { return std::span<std::uint8_t>(b.saint_flags); },
      [](const EditBuffers& b) { return std::span<const std::uint8_t>(b.saint_flags); }},
-    {"formulae", "formula ", formula_list, [](EditBuffers& b) { return std::span<std::uint8_t>(b.formula_flags); },
+    {"formulae", "formula", "formula ", formula_list, [](EditBuffers& b) { return std::span<std::uint8_t>(b.formula_flags); },
      [](const EditBuffers& b) { return std::span<const std::uint8_t>(b.formula_flags); }},
 }};
 

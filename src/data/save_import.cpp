@@ -269,7 +269,7 @@ Outcome<int> known_number(const Json& json, const std::string& path, const Catal
   for (const auto& [key, value] : json.items()) {
     if (key != "number" && key != "name") return at(member(path, key), "not a field of a saved game");
   }
-  const std::string kind = list.key == "saints" ? "saint" : "formula";
+  const std::string kind(list.kind);
   std::optional<int> number;
   if (json.contains("number")) {
     const auto given = whole_number(json.at("number"), member(path, "number"));
