@@ -17,7 +17,8 @@ namespace k = term::keys;
 class BenchTerminal : public term::Terminal {
  public:
   BenchTerminal(benchmark::State& state, std::function<term::Key(long)> next) : state_(state), next_(std::move(next)) {}
-  bool has_colour() const override { return true; }
+  bool has_colour() const override { return colour_; }
+  void show_without_colour() override { colour_ = false; }
   void begin_full_screen() override {}
   void end_full_screen() override {}
   void present(const term::ScreenImage& image, const term::CursorState& cursor) override {
@@ -32,6 +33,7 @@ class BenchTerminal : public term::Terminal {
   benchmark::State& state_;
   std::function<term::Key(long)> next_;
   long count_ = 0;
+  bool colour_ = true;
   term::ScreenImage image_{};
   term::CursorState cursor_{};
 };

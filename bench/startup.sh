@@ -2,7 +2,8 @@
 # What the editor costs to start and to answer a key: the instructions the
 # whole process executes from exec to exit (callgrind), the bytes it writes
 # to the terminal, and its peak memory, in an 80 x 25 pseudo-terminal with
-# TERM=xterm-256color. The counts repeat to the instruction on one machine,
+# TERM=xterm-256color and a UTF-8 locale (the C locale for the rows that say
+# so, where lines come from the alternate character set). The counts repeat to the instruction on one machine,
 # so two builds can be compared in one sitting; wall-clock times on shared
 # machines cannot.
 #
@@ -17,6 +18,7 @@ cd "$(dirname "$0")/.."
 source bench/callgrind-setup.sh "$@"
 
 repeat=10
+locale=C.UTF-8
 down=$'\e[B'
 tab=$'\t'
 
@@ -26,7 +28,7 @@ tab=$'\t'
 measure() {
   local dir=$1 keys=$2 log=$work/run
   rm -f "$log".*
-  (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color timeout 120 script -q -e -B /dev/null -T "$log.timing" \
+  (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color LC_ALL=$locale timeout 120 script -q -e -B /dev/null -T "$log.timing" \
     -m advanced -c "stty rows 25 cols 80 raw -echo; valgrind --tool=callgrind --demangle=no --log-file=/dev/null \
     --callgrind-out-file=$log.cg $editor" >/dev/null 2>&1) || { echo "the run in $dir with keys $(printf '%q' "$keys") failed" >&2; exit 1; }
   editor_functions "$log.cg" >>"$work/functions-run"
@@ -47,7 +49,7 @@ measure() {
 peak_memory() {
   local dir=$1 keys=$2 i
   for ((i = 0; i < 21; i++)); do
-    (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color timeout 60 script -q -e -B /dev/null \
+    (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color LC_ALL=$locale timeout 60 script -q -e -B /dev/null \
       -c "stty rows 25 cols 80 raw -echo; /usr/bin/time -o $work/rss -f %M $editor" >/dev/null 2>&1)
     cat "$work/rss"
   done | sort -n | sed -n 11p
@@ -78,6 +80,8 @@ key_cost "one Tab in the character form" "$work/demo" "$open_form" "$tab" "$leav
 key_cost "one Down in the main menu" "$work/demo" "" "$down" q
 # Nine Downs reach the last row the list shows; every Down after scrolls.
 key_cost "one Down in the load list, scrolling" "$work/full" "l$(repeat=9 repeated "$down")" "$down" $'\e\e''q'
+locale=C key_cost "one Tab in the character form, C locale" "$work/demo" "$open_form" "$tab" "$leave_form"
+locale=C key_cost "one Down in the load list, scrolling, C locale" "$work/full" "l$(repeat=9 repeated "$down")" "$down" $'\e\e''q'
 row "peak resident memory, character editor open (KiB)" "$(peak_memory "$work/demo" "$open_form$leave_form")" ""
 
 # A function that runs but is not in the list is placed among the cold code,

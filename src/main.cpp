@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -10,6 +11,7 @@
 
 #include "platform/directory.h"
 #include "printer/cups_printer.h"
+#include "shell/colour_choice.h"
 #include "shell/command_line.h"
 #include "shell/print_commands.h"
 #include "shell/program.h"
@@ -112,8 +114,12 @@ int main(int argc, char** argv) {
   try {
     term::NcursesTerminal terminal;
     printer::CupsPrinter printer;
+    const shell::RunOptions options{
+        .make_backups = command_line.make_backups,
+        .monochrome = command_line.monochrome || shell::no_colour_asked(std::getenv("NO_COLOR")),
+    };
     return shell::run_program(terminal, printer, platform::current_directory(),
-                              [](std::string_view text) { print(stdout, text); }, {command_line.make_backups});
+                              [](std::string_view text) { print(stdout, text); }, options);
   } catch (const term::TerminationRequested& stop) {
     return 128 + stop.signal_number();
   } catch (const std::exception& failure) {

@@ -16,6 +16,8 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
     const std::size_t left = arguments.size() - i - 1;
     if (argument == "--no-backup" && command_line.make_backups && !printing) {
       command_line.make_backups = false;
+    } else if (argument == "--mono" && !printing) {
+      command_line.monochrome = true;
     } else if (argument == "--report" && !printing && left >= 1 && command_line.make_backups) {
       command_line.request = CommandLineRequest::print_report;
       command_line.save = std::string(arguments[++i]);
@@ -65,6 +67,7 @@ std::string usage_text(std::string_view program_name) {
          "Before its first change to a saved game in a run it copies the file to a\n"
          "backup beside it, SAVES/GHSAVE1.SAV to SAVES/GHSAVE1.BAK.\n"
          "  --no-backup  change saved games without making backups\n"
+         "  --mono       show the monochrome looks, no colour (as NO_COLOR does)\n"
          "  --sheet      write the character sheet of SLOT (counted from 0) of the saved\n"
          "               game SAVE to standard output, as Print writes it to a file\n"
          "  --report     write the party report of SAVE to standard output\n"

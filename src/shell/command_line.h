@@ -27,6 +27,8 @@ struct CommandLine {
   CommandLineRequest request = CommandLineRequest::run_editor;
   // Off with --no-backup: saved games are written without a backup first.
   bool make_backups = true;
+  // --mono: the monochrome looks on any display.
+  bool monochrome = false;
   // The game's directory, which the program enters before anything else;
   // without one it works in the directory it was started in.
   std::optional<std::string> game_directory{};
@@ -38,7 +40,7 @@ struct CommandLine {
   std::string second{};
 };
 
-// The arguments after the program name: --no-backup and a game directory,
+// The arguments after the program name: --no-backup, --mono and a game directory,
 // each at most once and in any order, run the editor; with --sheet SAVE
 // SLOT or --report SAVE (and no --no-backup) the program prints instead;
 // --export SAVE [-o FILE], --import SAVE FILE.json and --diff A [B] work

@@ -50,6 +50,7 @@ int run_program(term::Terminal& terminal, platform::Printer& printer,
     out(kNoDirectoryText);
     return kExitEarly;
   }
+  if (options.monochrome) terminal.show_without_colour();
   kit::Kit kit(terminal);
   data::ProgramState state(data::game_paths_in(*current_directory));
   state.backups = data::Backups(options.make_backups);

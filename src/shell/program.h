@@ -22,6 +22,8 @@ using EarlyOutput = std::function<void(std::string_view)>;
 
 struct RunOptions {
   bool make_backups = true;
+  // The monochrome looks on any display (--mono, or NO_COLOR set).
+  bool monochrome = false;
 };
 
 // One whole run: start-up, the main menu until "Quit  ", shutdown. Sheets

@@ -32,6 +32,20 @@ int next_change(const std::array<Cell, screen_cols>& now, const std::array<Cell,
   return col;
 }
 
+// The glyphs gathered and appended at once.
+void append_glyphs(const GlyphTable& glyphs, const std::array<Cell, screen_cols>& cells, int from, int to,
+                   std::string& out) {
+  // Room for the widest glyphs, and for the length byte the last one copies.
+  std::array<char, screen_cols * GlyphTable::Glyph::room + 1> gathered;
+  char* end = gathered.data();
+  for (int c = from; c < to; ++c) {
+    const GlyphTable::Glyph& glyph = glyphs.glyph(cells[static_cast<std::size_t>(c)].ch);
+    std::memcpy(end, &glyph, sizeof glyph);
+    end += glyph.length;
+  }
+  out.append(gathered.data(), end);
+}
+
 }  // namespace
 
 FrameWriter::ChangedRows FrameWriter::changed_rows(const ScreenImage& now, const ScreenImage& before) {
@@ -44,6 +58,14 @@ FrameWriter::ChangedRows FrameWriter::changed_rows(const ScreenImage& now, const
 
 FrameWriter::FrameWriter(TerminalControls controls, GlyphTable glyphs)
     : controls_(std::move(controls)), glyphs_(std::move(glyphs)) {}
+
+void FrameWriter::replace_controls(TerminalControls controls) {
+  controls_ = std::move(controls);
+  looks_.clear();
+  look_number_.fill(0);
+  forget_attribute();
+  invalidate();
+}
 
 FrameWriter::Look& FrameWriter::first_look(std::uint8_t attr) {
   looks_.push_back(Look{map_attribute(attr, controls_.kind), {}, false});
@@ -60,6 +82,7 @@ void FrameWriter::write_screen(const ScreenImage& image, const CursorState& curs
     out += controls_.plain;
     forget_attribute();
     out += controls_.clear_screen;
+    if (glyphs_.uses_alternate_set()) out += controls_.alternate_enable;
     shown_placement_ = placement;
     for (int row = 0; row < screen_rows; ++row) write_run(image, row, 0, screen_cols, out);
     shown_ = image;
@@ -161,10 +184,8 @@ void FrameWriter::write_run(const ScreenImage& image, int row, int from, int to,
   out += controls_.margins_on;
 }
 
-// Cells of one attribute at a time, their glyphs gathered and appended at once.
+// Cells of one attribute at a time.
 void FrameWriter::write_cells(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out) {
-  // Room for the widest glyphs, and for the length byte the last one copies.
-  std::array<char, screen_cols * GlyphTable::Glyph::room + 1> gathered;
   int col = from;
   while (col < to) {
     const std::uint8_t attr = cells[static_cast<std::size_t>(col)].attr;
@@ -173,15 +194,27 @@ void FrameWriter::write_cells(const std::array<Cell, screen_cols>& cells, int fr
     while (col < to && cells[static_cast<std::size_t>(col)].attr == attr) ++col;
     if (look(attr).style.hidden) {
       out.append(static_cast<std::size_t>(col - start), ' ');
-      continue;
+    } else if (glyphs_.uses_alternate_set()) {
+      write_switching_glyphs(cells, start, col, out);
+    } else {
+      append_glyphs(glyphs_, cells, start, col, out);
     }
-    char* end = gathered.data();
-    for (int c = start; c < col; ++c) {
-      const GlyphTable::Glyph& glyph = glyphs_.glyph(cells[static_cast<std::size_t>(c)].ch);
-      std::memcpy(end, &glyph, sizeof glyph);
-      end += glyph.length;
-    }
-    out.append(gathered.data(), end);
+  }
+}
+
+// Each run of line-drawing glyphs between the switch to the alternate set
+// and the switch back: no attribute change or cursor move meets the
+// alternate set on, as some terminals' sgr0 turns it off by the way.
+void FrameWriter::write_switching_glyphs(const std::array<Cell, screen_cols>& cells, int from, int to,
+                                         std::string& out) const {
+  int col = from;
+  while (col < to) {
+    const bool alternate = glyphs_.alternate(cells[static_cast<std::size_t>(col)].ch);
+    const int start = col;
+    while (col < to && glyphs_.alternate(cells[static_cast<std::size_t>(col)].ch) == alternate) ++col;
+    if (alternate) out += controls_.alternate_on;
+    append_glyphs(glyphs_, cells, start, col, out);
+    if (alternate) out += controls_.alternate_off;
   }
 }
 

@@ -34,8 +34,15 @@ class FrameWriter {
   // Plain attributes and a visible cursor, for giving the terminal back.
   void write_hand_back(std::string& out);
 
-  // The terminal's screen is no longer known to be what was written.
-  void invalidate() { whole_ = true; }
+  // The terminal's screen, and whether its cursor shows, are no longer known
+  // to be what was written.
+  void invalidate() {
+    whole_ = true;
+    cursor_look_ = CursorLook::unknown;
+  }
+  // Other controls for the same terminal, such as those without colour; the
+  // next frame is written whole.
+  void replace_controls(TerminalControls controls);
 
   const TerminalControls& controls() const { return controls_; }
 
@@ -51,6 +58,7 @@ class FrameWriter {
   bool scroll_moved_band(const ScreenImage& image, const ChangedRows& changed, std::string& out);
   void write_run(const ScreenImage& image, int row, int from, int to, std::string& out);
   void write_cells(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out);
+  void write_switching_glyphs(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out) const;
   void set_attribute(std::uint8_t attr, std::string& out);
   const std::string& attribute_text(std::uint8_t attr);
   // The look of an attribute, mapped when first drawn.

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace term {
 
-// The bytes that show each code page 437 character in the terminal's
-// encoding: UTF-8 normally, whatever the locale's character type gives
-// otherwise ('?' for a character it cannot spell).
+// The bytes that show each code page 437 character on the terminal, made
+// once for a run: UTF-8 in a UTF-8 locale; in any other, the character in
+// the locale's codeset, a box line, shade or block from the terminal's
+// alternate character set (or plain ASCII where it has none), and '?' for
+// the rest.
 class GlyphTable {
  public:
   // Eight bytes in all, so that a frame copies a glyph in one move: its
@@ -22,13 +26,24 @@ class GlyphTable {
   };
   static_assert(sizeof(Glyph) == 8);
 
-  static GlyphTable for_current_locale();
+  // codeset as nl_langinfo(CODESET) names it; line_characters the
+  // terminal's acsc, empty where it cannot switch to an alternate set.
+  // Widths are those of the current locale.
+  static GlyphTable for_codeset(const std::string& codeset, std::string_view line_characters);
 
-  const Glyph& glyph(std::uint8_t code) const { return (*glyphs_)[code]; }
+  const Glyph& glyph(std::uint8_t code) const { return table_->glyphs[code]; }
+  // Whether the glyph's bytes are shown in the alternate character set.
+  bool alternate(std::uint8_t code) const { return table_->alternate[code]; }
+  bool uses_alternate_set() const { return table_->uses_alternate_set; }
 
  private:
+  struct Table {
+    std::array<Glyph, 256> glyphs{};
+    std::bitset<256> alternate;
+    bool uses_alternate_set = false;
+  };
   // Made once and handed on, never copied.
-  std::unique_ptr<std::array<Glyph, 256>> glyphs_ = std::make_unique<std::array<Glyph, 256>>();
+  std::unique_ptr<Table> table_ = std::make_unique<Table>();
 };
 
 }  // namespace term

@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
+#include "term/character_locale.h"
 #include "term/curses_width.h"
 #include "term/keypad_setup.h"
 
@@ -24,17 +25,6 @@ constexpr int key_poll_ms = 100;
 std::string terminal_type() {
   const char* name = std::getenv("TERM");
   return name != nullptr && *name != '\0' ? name : "(none)";
-}
-
-// Only the character type: number formats and system error texts stay
-// those of the C locale. No locale named, or one that is not installed,
-// leaves plain ASCII, in which not one box line or accented letter can be
-// drawn or typed; the terminals of today all take UTF-8.
-void choose_character_type() {
-  const char* chosen = std::setlocale(LC_CTYPE, "");
-  if (chosen == nullptr || std::string_view(chosen) == "C" || std::string_view(chosen) == "POSIX") {
-    std::setlocale(LC_CTYPE, "C.UTF-8");
-  }
 }
 
 // Sets an environment variable for the life of the object, then puts back
@@ -65,6 +55,13 @@ int reported_width() {
   return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
 }
 
+// What the terminal says of its size now, or `known` when it says nothing.
+TerminalSize reported_size(const TerminalSize& known) {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return known;
+  return {size.ws_row, size.ws_col};
+}
+
 // Curses is never asked to draw, yet it keeps three windows the size of the
 // terminal (about 170 KiB for 80 x 25); made one column wide they cost next
 // to nothing. Curses still works out the number of lines, which endwin()
@@ -88,11 +85,12 @@ void write_all(std::string_view bytes) {
 }  // namespace
 
 NcursesTerminal::NcursesTerminal() {
-  choose_character_type();
+  const std::string codeset = follow_character_locale();
   termios modes{};
   if (tcgetattr(STDOUT_FILENO, &modes) == 0) {
     user_modes_ = modes;
     if (modes.c_cc[VINTR] != _POSIX_VDISABLE) interrupt_character_ = modes.c_cc[VINTR];
+    suspend_character_ = modes.c_cc[VSUSP] != _POSIX_VDISABLE ? std::optional(modes.c_cc[VSUSP]) : std::nullopt;
   }
   const int width = curses_width(std::getenv("COLUMNS"), reported_width());
   curses_screen_ = new_narrow_curses_screen();
@@ -107,7 +105,9 @@ NcursesTerminal::NcursesTerminal() {
     throw std::runtime_error("the terminal type " + terminal_type() +
                              " cannot place the cursor, so no screen can be drawn on it");
   }
-  writer_.emplace(read_terminal_controls(), GlyphTable::for_current_locale());
+  TerminalControls controls = read_terminal_controls();
+  GlyphTable glyphs = GlyphTable::for_codeset(codeset, controls.line_characters);
+  writer_.emplace(std::move(controls), std::move(glyphs));
   output_.reserve(16384);
 }
 
@@ -116,6 +116,8 @@ NcursesTerminal::NcursesTerminal() {
 // down. (Freeing one that was never taken over would also make curses send
 // its start, the full-screen mode, as the last thing on the user's screen.)
 NcursesTerminal::~NcursesTerminal() { end_full_screen(); }
+
+void NcursesTerminal::show_without_colour() { writer_->replace_controls(read_terminal_controls(ColourUse::none)); }
 
 void NcursesTerminal::begin_full_screen() {
   if (full_screen_) return;
@@ -137,6 +139,7 @@ void NcursesTerminal::begin_full_screen() {
   curs_set(0);
   std::fflush(stdout);
   signals_.emplace();
+  stops_.emplace();
   full_screen_ = true;
   notice_shown_ = false;
   writer_->invalidate();
@@ -155,6 +158,7 @@ void NcursesTerminal::end_full_screen() {
   delwin(key_window_);
   key_window_ = nullptr;
   signals_.reset();
+  stops_.reset();
   full_screen_ = false;
   image_ = nullptr;
 }
@@ -185,6 +189,32 @@ void NcursesTerminal::write_out() {
   output_.clear();
 }
 
+// The terminal goes back as at the end, the screen the user saw stays with
+// the program (and with it an edit in progress), and comes back whole.
+void NcursesTerminal::stop_for_the_shell(StopSignals::Whom whom) {
+  output_.clear();
+  writer_->write_hand_back(output_);
+  write_out();
+  endwin();
+  stops_->stop(whom);
+  stops_->take_continued();
+  // The user may have changed the terminal's modes meanwhile; they are the
+  // ones to give back at the end.
+  def_shell_mode();
+  // Curses' own return from endwin: its modes, keypad and full-screen mode.
+  doupdate();
+  take_over_after_continue();
+}
+
+void NcursesTerminal::take_over_after_continue() {
+  reset_prog_mode();
+  // A resize while stopped reached the shell, not the program.
+  size_ = reported_size(size_);
+  resize_term(size_.lines, 1);
+  writer_->invalidate();
+  draw();
+}
+
 Key NcursesTerminal::read_key() {
   if (!full_screen_) throw std::logic_error("a key was read before the terminal was taken over");
   if (frame_pending_) draw();
@@ -193,16 +223,29 @@ Key NcursesTerminal::read_key() {
       end_full_screen();
       throw TerminationRequested(*signal_number);
     }
+    if (stops_->take_stop_request()) stop_for_the_shell(StopSignals::Whom::process);
+    if (stops_->take_continued()) take_over_after_continue();
     wint_t ch = 0;
+    errno = 0;
     const int result = wget_wch(key_window_, &ch);
-    if (result == ERR) continue;
+    if (result == ERR) {
+      // Bytes that are no character of the locale's codeset: a key typed
+      // that no screen can take.
+      if (errno == EILSEQ && !notice_shown_) return keys::unknown;
+      continue;
+    }
     if (result == KEY_CODE_YES && ch == KEY_RESIZE) {
-      // Curses has just made its windows the new size; they go back to one
-      // column once it is known.
-      size_ = TerminalSize{LINES, COLS};
-      resize_term(LINES, 1);
+      // The size is the terminal's own word: curses makes its windows the
+      // new size, but leaves them one column wide after a SIGWINCH without
+      // a change. They go back to one column once it is known.
+      size_ = reported_size(TerminalSize{LINES, COLS});
+      resize_term(size_.lines, 1);
       writer_->invalidate();
       draw();
+      continue;
+    }
+    if (result == OK && suspend_character_ && ch == *suspend_character_ && stops_->stopping_allowed()) {
+      stop_for_the_shell(StopSignals::Whom::process_group);
       continue;
     }
     if (notice_shown_) {

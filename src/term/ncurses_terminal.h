@@ -8,6 +8,7 @@
 #include "term/frame_writer.h"
 #include "term/key_decoding.h"
 #include "term/screen_placement.h"
+#include "term/stop_signals.h"
 #include "term/terminal.h"
 #include "term/termination_signals.h"
 
@@ -26,7 +27,9 @@ namespace term {
 // end_full_screen() or destruction gives it back as it was. While full
 // screen, SIGTERM and SIGHUP, and the interrupt key while the screen does
 // not fit, make read_key() give the terminal back and throw
-// TerminationRequested.
+// TerminationRequested. The suspend key (Ctrl-Z) and SIGTSTP give the
+// terminal back and stop the program; once continued it takes the terminal
+// over again and draws the whole screen, and read_key() goes on waiting.
 class NcursesTerminal : public Terminal {
  public:
   NcursesTerminal();
@@ -35,6 +38,7 @@ class NcursesTerminal : public Terminal {
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
   bool has_colour() const override { return writer_->controls().kind != DisplayKind::monochrome; }
+  void show_without_colour() override;
   // Only once in the life of the object.
   void begin_full_screen() override;
   void end_full_screen() override;
@@ -51,11 +55,17 @@ class NcursesTerminal : public Terminal {
  private:
   void draw();
   void write_out();
+  void stop_for_the_shell(StopSignals::Whom whom);
+  // Once the process is continued, also after a stop from outside
+  // (SIGSTOP): the program's terminal modes again and the whole screen.
+  void take_over_after_continue();
 
   ::screen* curses_screen_ = nullptr;
   _win_st* key_window_ = nullptr;
   std::optional<termios> user_modes_;
   unsigned char interrupt_character_ = 0x03;
+  // None when the user's terminal has the suspend key turned off.
+  std::optional<unsigned char> suspend_character_ = 0x1A;
   std::optional<FrameWriter> writer_;
   std::string output_;
   bool full_screen_ = false;
@@ -71,6 +81,7 @@ class NcursesTerminal : public Terminal {
   const ScreenImage* image_ = nullptr;
   CursorState cursor_{CursorShape::hidden, 0, 0};
   std::optional<TerminationSignals> signals_;
+  std::optional<StopSignals> stops_;
 };
 
 }  // namespace term

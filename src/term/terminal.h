@@ -14,6 +14,10 @@ class Terminal {
   // Whether the display shows colours; the colour table stores monochrome
   // attributes when it does not.
   virtual bool has_colour() const = 0;
+  // From now on the display shows the monochrome attributes and no colour,
+  // as the user asked, whatever it could show; has_colour() says false.
+  // Called before the kit is made.
+  virtual void show_without_colour() = 0;
 
   // The terminal is the user's normal screen until the program takes it over,
   // and is given back as it was.

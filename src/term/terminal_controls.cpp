@@ -37,11 +37,12 @@ std::string_view ColourControls::expanded(Expansions& expansions, const std::str
 
 bool can_address_cursor() { return current_capabilities().cup != nullptr; }
 
-TerminalControls read_terminal_controls() {
+TerminalControls read_terminal_controls(ColourUse colour_use) {
   const Capabilities entry = current_capabilities();
   TerminalControls controls;
   const bool can_set_colours =
-      (entry.setaf != nullptr && entry.setab != nullptr) || (entry.setf != nullptr && entry.setb != nullptr);
+      colour_use == ColourUse::as_the_terminal_has &&
+      ((entry.setaf != nullptr && entry.setab != nullptr) || (entry.setf != nullptr && entry.setb != nullptr));
   controls.kind = classify_display(entry.colors, can_set_colours);
   controls.cursor_address = TwoNumberString(entry.cup);
   controls.scroll_region = TwoNumberString(entry.csr);
@@ -62,6 +63,12 @@ TerminalControls read_terminal_controls() {
   controls.last_cell_scrolls = entry.am && !entry.xenl;
   controls.margins_off = tputs_bytes(entry.rmam);
   controls.margins_on = tputs_bytes(entry.smam);
+  if (entry.acsc != nullptr && entry.smacs != nullptr && entry.rmacs != nullptr) {
+    controls.line_characters = entry.acsc;
+    controls.alternate_on = tputs_bytes(entry.smacs);
+    controls.alternate_off = tputs_bytes(entry.rmacs);
+    controls.alternate_enable = tputs_bytes(entry.enacs);
+  }
   controls.restores_screen = entry.smcup != nullptr && entry.rmcup != nullptr;
   return controls;
 }

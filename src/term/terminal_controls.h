@@ -72,13 +72,25 @@ struct TerminalControls {
   bool last_cell_scrolls = false;
   std::string margins_off;
   std::string margins_on;
+  // The alternate character set's line-drawing characters (acsc), the
+  // strings that switch to that set and back, and the one that makes it
+  // usable at all on some terminals; all empty where the terminal cannot
+  // switch.
+  std::string line_characters;
+  std::string alternate_on;
+  std::string alternate_off;
+  std::string alternate_enable;
   // The terminal has a screen of its own for full-screen programs and puts
   // the user's screen back when the program leaves.
   bool restores_screen = false;
 };
 
+// Whether the colours the entry has are used; without them the display is
+// monochrome.
+enum class ColourUse { as_the_terminal_has, none };
+
 // From the terminfo entry ncurses has made current.
-TerminalControls read_terminal_controls();
+TerminalControls read_terminal_controls(ColourUse colour_use = ColourUse::as_the_terminal_has);
 
 // Whether the current entry can place the cursor anywhere on the screen;
 // without that no screen can be drawn.

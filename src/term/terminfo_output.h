@@ -31,6 +31,10 @@ struct Capabilities {
   const char* setab;
   const char* setf;
   const char* setb;
+  const char* acsc;
+  const char* smacs;
+  const char* rmacs;
+  const char* enacs;
   int colors;  // -1 when absent
   bool am;
   bool xenl;

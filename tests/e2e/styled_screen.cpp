@@ -62,10 +62,34 @@ std::size_t utf8_length(unsigned char lead) {
   return 1;
 }
 
+// What tmux shows for a character of the VT100 line-drawing set, which
+// capture-pane -e writes between SO and SI.
+std::string line_drawing_glyph(char vt100) {
+  switch (vt100) {
+    case 'j': return "┘";
+    case 'k': return "┐";
+    case 'l': return "┌";
+    case 'm': return "└";
+    case 'n': return "┼";
+    case 'q': return "─";
+    case 't': return "├";
+    case 'u': return "┤";
+    case 'v': return "┴";
+    case 'w': return "┬";
+    case 'x': return "│";
+    case 'a': return "▒";
+    case '0': return "▮";
+    default: return std::string(1, vt100);
+  }
+}
+
+constexpr char kShiftOut = '\x0E', kShiftIn = '\x0F';
+
 }  // namespace
 
 StyledScreen::StyledScreen(std::string_view capture) {
   CellLook look;
+  bool line_drawing = false;
   rows_.emplace_back();
   std::size_t pos = 0;
   while (pos < capture.size()) {
@@ -79,6 +103,12 @@ StyledScreen::StyledScreen(std::string_view capture) {
       if (final == std::string_view::npos) break;
       if (capture[final] == 'm') apply_sgr(sgr_parameters(capture.substr(pos + 2, final - pos - 2)), look);
       pos = final + 1;
+    } else if (c == kShiftOut || c == kShiftIn) {
+      line_drawing = c == kShiftOut;
+      ++pos;
+    } else if (line_drawing && static_cast<unsigned char>(c) < 0x80) {
+      rows_.back().push_back({line_drawing_glyph(c), look});
+      ++pos;
     } else {
       const std::size_t length = utf8_length(static_cast<unsigned char>(c));
       rows_.back().push_back({std::string(capture.substr(pos, length)), look});

@@ -24,7 +24,8 @@ struct StyledCell {
 };
 
 // The cells of a capture-pane -e; tmux writes only changes of style, which
-// carry on from one line to the next.
+// carry on from one line to the next, and characters of the terminal's
+// line-drawing set as they show.
 class StyledScreen {
  public:
   explicit StyledScreen(std::string_view styled_capture);

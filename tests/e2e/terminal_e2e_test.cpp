@@ -102,22 +102,34 @@ TEST_P(DemoWindow, ShowsGlyphsAndColoursAtTheirCells) {
 INSTANTIATE_TEST_SUITE_P(Terminals, DemoWindow, testing::Values("tmux-256color", "screen", "vt100"),
                          [](const auto& param_info) { return test_support::identifier(param_info.param); });
 
-// A user whose environment names no locale, or one that is not installed,
-// still gets the box lines, shades and accented letters.
+// An environment that names no locale, or one that is not installed, gets
+// the C locale: the shades and box lines (double ones as single) of the
+// terminal's line-drawing set, '?' for letters ASCII lacks, and a typed
+// letter that is no ASCII is refused.
 class DemoLocale : public testing::TestWithParam<const char*> {};
 
-TEST_P(DemoLocale, StillShowsTheGlyphs) {
-  TmuxOptions options = demo();
+TEST_P(DemoLocale, DrawsWithTheLineDrawingSetAndASCII) {
+  TmuxOptions options = demo("tmux-256color");
   options.command.insert(options.command.begin(), {"env", "-u", "LC_ALL", "-u", "LC_CTYPE", "-u", "LANG"});
   if (*GetParam() != '\0') options.command.insert(options.command.begin() + 7, GetParam());
   TmuxSession session(options);
   ASSERT_TRUE(demo_ready(session)) << session.dump();
-  const auto screen = session.screen();
-  EXPECT_EQ(cells(screen[0], 0, 3), kShade + kShade + kShade) << session.dump();
-  EXPECT_EQ(cells(screen[window_top], window_left, 1), "╔") << session.dump();
-  EXPECT_EQ(cells(screen[window_top + 2], window_left + 3, 27), "Grüße aus Köln, café, señor") << session.dump();
+  const StyledScreen styled(session.styled_capture());
+  const auto glyphs = [&](int row, int col, int count) {
+    std::string out;
+    for (int c = col; c < col + count; ++c) out += styled.cell(row, c).glyph;
+    return out;
+  };
+  EXPECT_EQ(glyphs(0, 0, 3), "▒▒▒") << session.dump();
+  EXPECT_EQ(glyphs(window_top, window_left, 2), "┌─");
+  EXPECT_EQ(glyphs(window_bottom, window_right, 1), "┘");
+  EXPECT_EQ(glyphs(window_top + 2, window_left + 3, 27), "Gr??e aus K?ln, caf?, se?or");
+  EXPECT_EQ(glyphs(window_top + 3, window_left + 3, 16), "┌─┬─┐ ┌─┬─┐ ▒▒▒▮");
+  EXPECT_EQ(styled.cell(window_top + 2, 30).look, expected_look(ColourRole::window, "tmux-256color"));
   session.send_text("é");
-  EXPECT_TRUE(session.wait_for_text("#1 key 0x082")) << session.row(echo_row);
+  EXPECT_TRUE(session.wait_for_text("#1 key 0x1FF")) << session.row(echo_row);
+  session.send_text("A");
+  EXPECT_TRUE(session.wait_for_text("#2 key 0x041")) << session.row(echo_row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, DemoLocale, testing::Values("", "LANG=xx_XX.UTF-8"),

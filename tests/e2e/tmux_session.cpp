@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -120,6 +121,20 @@ void TmuxSession::send_keys(std::initializer_list<std::string_view> names) {
 }
 
 void TmuxSession::send_text(std::string_view text) { tmux({"send-keys", "-t", target_, "-l", std::string(text)}); }
+
+void TmuxSession::send_bytes(std::string_view bytes) {
+  std::vector<std::string> arguments = {"send-keys", "-t", target_, "-H"};
+  for (const char byte : bytes) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(byte));
+    arguments.emplace_back(hex);
+  }
+  tmux(arguments);
+}
+
+void TmuxSession::copy_output_to(const std::string& path) {
+  tmux({"pipe-pane", "-O", "-t", target_, "cat >> '" + path + "'"});
+}
 
 std::vector<std::string> TmuxSession::screen() const {
   return split_lines(tmux({"capture-pane", "-p", "-N", "-t", target_}));

@@ -51,6 +51,10 @@ class TmuxSession {
   void send_keys(std::initializer_list<std::string_view> names);
   // Literal text, UTF-8.
   void send_text(std::string_view text);
+  // Bytes as they are, in whatever character set the program reads.
+  void send_bytes(std::string_view bytes);
+  // From now on every byte the program writes is added to the file at path.
+  void copy_output_to(const std::string& path);
 
   // The visible screen, one line per row, trailing blanks kept.
   std::vector<std::string> screen() const;

@@ -92,6 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentsCase{"diff_and_export", {"--diff", "A.SAV", "--export", "B.SAV"}, bad}),
     test_support::NamedAfter<&ArgumentsCase::name>{});
 
+TEST(CommandLineMono, AsksForTheMonochromeLooksWhenTheEditorRuns) {
+  const std::vector<std::string_view> mono = {"--mono", "gh"};
+  const shell::CommandLine asked = shell::parse_command_line(mono);
+  EXPECT_EQ(asked.request, run);
+  EXPECT_TRUE(asked.monochrome);
+  EXPECT_EQ(asked.game_directory, "gh");
+  EXPECT_FALSE(shell::parse_command_line({}).monochrome);
+  const std::vector<std::string_view> printing = {"--report", "A.SAV", "--mono"};
+  EXPECT_EQ(shell::parse_command_line(printing).request, bad);
+}
+
 TEST(Usage, NamesTheProgramAndItsOptions) {
   const std::string usage = shell::usage_text("grimholt-editor");
   EXPECT_EQ(usage.rfind("Usage: grimholt-editor [--no-backup] [GAME_DIR]\n"

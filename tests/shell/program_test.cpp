@@ -250,3 +250,30 @@ TEST_F(Program, CatalogueWarningsAreShownAndTheRunGoesOn) {
 }
 
 }  // namespace
+
+// --mono and NO_COLOR: the monochrome column of every setting on a display
+// that has colours.
+TEST_F(Program, MonochromeGivesTheMonochromeLooksOnAColourDisplay) {
+  // The main menu shows the kit's menu colours with the start-up settings.
+  kit::ColourTable monochrome(false);
+  screen::set_colours(monochrome, screen::ColourMoment::start_up);
+  const std::uint8_t current_item = monochrome.attr(kit::colour::current_item);
+  const std::uint8_t menu_item = monochrome.attr(kit::colour::menu_item);
+  ASSERT_NE(current_item, menu_item);
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
+    EXPECT_FALSE(t.has_colour());
+    for (int row = 0; row < term::screen_rows; ++row) {
+      for (int col = 0; col < term::screen_cols; ++col) {
+        const std::uint8_t attr = t.cell(row, col).attr;
+        EXPECT_TRUE(attr == kit::mono::normal || attr == kit::mono::bright || attr == kit::mono::reverse ||
+                    attr == kit::mono::invisible)
+            << "attribute " << int{attr} << " at " << row << "," << col;
+      }
+    }
+    // "Load  " is the current item of the main menu, "Edit  " below it is not.
+    EXPECT_EQ(t.cell(10, 38).attr, current_item);
+    EXPECT_EQ(t.cell(11, 39).attr, menu_item);
+  });
+  terminal.type(letter('q'));
+  EXPECT_EQ(shell::run_program(terminal, printer, dir.path(), collect_output(), {.monochrome = true}), 0);
+}

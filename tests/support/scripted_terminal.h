@@ -59,6 +59,7 @@ class ScriptedTerminal : public term::Terminal {
   void leave_rest_unread() { rest_may_stay_unread_ = true; }
 
   bool has_colour() const override { return colour_; }
+  void show_without_colour() override { colour_ = false; }
   void begin_full_screen() override { full_screen_ = true; }
   void end_full_screen() override { full_screen_ = false; }
   void present(const term::ScreenImage& image, const term::CursorState& cursor) override;

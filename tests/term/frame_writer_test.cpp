@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <clocale>
 #include <functional>
 #include <memory>
@@ -31,8 +32,8 @@ struct EmulatedCell {
 
 class Emulator {
  public:
-  Emulator(int lines, int cols) : vterm_(vterm_new(lines, cols), vterm_free) {
-    vterm_set_utf8(vterm_.get(), 1);
+  Emulator(int lines, int cols, bool utf8 = true) : vterm_(vterm_new(lines, cols), vterm_free) {
+    vterm_set_utf8(vterm_.get(), utf8 ? 1 : 0);
     screen_ = vterm_obtain_screen(vterm_.get());
     callbacks_.sb_pushline = [](int, const VTermScreenCell*, void* user) {
       ++static_cast<Emulator*>(user)->scrolled_lines_;
@@ -249,7 +250,7 @@ TEST_P(FrameWriterReplay, GivesExactlyTheFramesOnTheEmulatedScreen) {
   const auto& [terminal, writer_case] = GetParam();
   TerminfoEntry entry(terminal.name);
   ASSERT_TRUE(entry.ok()) << "no terminfo entry for " << terminal.name;
-  FrameWriter writer(read_terminal_controls(), GlyphTable::for_current_locale());
+  FrameWriter writer(read_terminal_controls(), GlyphTable::for_codeset("UTF-8", ""));
   ASSERT_EQ(writer.controls().kind, terminal.kind);
 
   const std::vector<Frame> frames = writer_case.frames();
@@ -315,7 +316,7 @@ TEST(FrameWriterNotice, ClearsTheScreenAndTheNextFrameIsWrittenWhole) {
   std::setlocale(LC_CTYPE, "C.UTF-8");
   TerminfoEntry entry("xterm-256color");
   ASSERT_TRUE(entry.ok());
-  FrameWriter writer(read_terminal_controls(), GlyphTable::for_current_locale());
+  FrameWriter writer(read_terminal_controls(), GlyphTable::for_codeset("UTF-8", ""));
   Emulator emulator(25, 80);
   const ScreenImage image = varied_image();
   std::string bytes;
@@ -339,6 +340,81 @@ TEST(FrameWriterNotice, ClearsTheScreenAndTheNextFrameIsWrittenWhole) {
   EXPECT_EQ(emulator.cell(9, 28).ch, platform::cp437_to_unicode(image[9][28].ch));
   EXPECT_EQ(emulator.cell(24, 79).ch, platform::cp437_to_unicode(image[24][79].ch));
 }
+
+// What a VT100 shows for a character of its line-drawing set.
+char32_t line_drawing_shown(char vt100) {
+  switch (vt100) {
+    case 'j': return U'┘';
+    case 'k': return U'┐';
+    case 'l': return U'┌';
+    case 'm': return U'└';
+    case 'n': return U'┼';
+    case 'q': return U'─';
+    case 't': return U'├';
+    case 'u': return U'┤';
+    case 'v': return U'┴';
+    case 'w': return U'┬';
+    case 'x': return U'│';
+    case 'a': return U'▒';
+    default: return U'\0';
+  }
+}
+
+class FrameWriterInTheCLocale : public testing::TestWithParam<const char*> {
+ protected:
+  static void SetUpTestSuite() { std::setlocale(LC_CTYPE, "C.UTF-8"); }
+};
+
+// Every character and attribute, the line-drawing glyphs switched to the
+// alternate set and back (ESC ( 0 on xterm, SO with enacs on the VT100):
+// the emulator shows each cell's line, letter or '?', and no byte above
+// 0x7F is written, also when single cells change.
+TEST_P(FrameWriterInTheCLocale, DrawsLinesFromTheAlternateSetInSevenBits) {
+  TerminfoEntry entry(GetParam());
+  ASSERT_TRUE(entry.ok());
+  TerminalControls controls = read_terminal_controls();
+  ASSERT_FALSE(controls.alternate_on.empty());
+  const GlyphTable glyphs = GlyphTable::for_codeset("ANSI_X3.4-1968", controls.line_characters);
+  ASSERT_TRUE(glyphs.uses_alternate_set());
+  const auto shown = [&glyphs](std::uint8_t code) {
+    const char byte = glyphs.glyph(code).text()[0];
+    return glyphs.alternate(code) ? line_drawing_shown(byte) : static_cast<char32_t>(byte);
+  };
+  const DisplayKind kind = controls.kind;
+  const std::string line_characters = controls.line_characters;
+  FrameWriter writer(std::move(controls), GlyphTable::for_codeset("ANSI_X3.4-1968", line_characters));
+
+  ScreenImage second = varied_image();
+  second[3][10] = {0xC9, 0x1F};
+  second[3][11] = {'x', 0x1F};
+  second[20][79] = {0xB1, 0x1F};
+  Emulator emulator(screen_rows, screen_cols, false);
+  for (const ScreenImage& image : {varied_image(), second}) {
+    std::string bytes;
+    writer.write_screen(image, {CursorShape::hidden, 0, 0}, place_screen(screen_rows, screen_cols),
+                        {screen_rows, screen_cols}, bytes);
+    emulator.feed(bytes);
+    EXPECT_EQ(std::count_if(bytes.begin(), bytes.end(), [](char byte) { return (byte & 0x80) != 0; }), 0);
+    int wrong = 0;
+    for (int row = 0; row < screen_rows; ++row) {
+      for (int col = 0; col < screen_cols; ++col) {
+        const Cell cell = image[row][col];
+        const char32_t expected = map_attribute(cell.attr, kind).hidden ? U' ' : shown(cell.ch);
+        const char32_t seen = emulator.cell(row, col).ch;
+        if (seen != expected && wrong++ < 5) {
+          ADD_FAILURE() << "cell " << row << "," << col << " (code " << int{cell.ch} << "): U+" << std::hex
+                        << static_cast<unsigned>(seen) << " for U+" << static_cast<unsigned>(expected);
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+  EXPECT_EQ(emulator.cell(3, 10).ch, U'┌');
+  EXPECT_EQ(emulator.cell(3, 11).ch, U'x');
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, FrameWriterInTheCLocale, testing::Values("xterm-256color", "vt100"),
+                         [](const auto& param_info) { return test_support::identifier(param_info.param); });
 
 }  // namespace
 }  // namespace term
