@@ -65,6 +65,9 @@ shell::CommandOutput run_save_command(const shell::CommandLine& command_line, co
     }
     case shell::CommandLineRequest::diff_saves:
       return shell::diff_command(directory, command_line.save, command_line.second);
+    case shell::CommandLineRequest::list_backups: return shell::backups_command(directory, command_line.save);
+    case shell::CommandLineRequest::restore_backup:
+      return shell::restore_command(directory, command_line.save, command_line.slot);
     default: return shell::report_command(directory, command_line.save);
   }
 }
@@ -84,7 +87,9 @@ int main(int argc, char** argv) {
     case shell::CommandLineRequest::print_report:
     case shell::CommandLineRequest::export_save:
     case shell::CommandLineRequest::import_save:
-    case shell::CommandLineRequest::diff_saves: break;
+    case shell::CommandLineRequest::diff_saves:
+    case shell::CommandLineRequest::list_backups:
+    case shell::CommandLineRequest::restore_backup: break;
   }
   const std::optional<std::string> start_directory = platform::current_directory();
   if (command_line.game_directory) {

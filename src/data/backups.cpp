@@ -1,5 +1,6 @@
 #include "data/backups.h"
 
+#include "data/backup_history.h"
 #include "platform/directory.h"
 #include "platform/durable_copy.h"
 #include "platform/paths.h"
@@ -12,7 +13,7 @@ platform::Done Backups::refusal_by_name(const std::string& game_path) const {
   if (!enabled_ || backed_up_.contains(game_path)) return {};
   const std::string backup = backup_path(game_path);
   // Its backup would be the file itself, replaced under the open game file.
-  if (platform::dos_upper_case(backup) == platform::dos_upper_case(game_path)) {
+  if (platform::dos_upper_case(backup) == platform::dos_upper_case(game_path) || is_older_backup_name(game_path)) {
     return platform::Refusal{platform::file_name_of(game_path) + " is a backup; copy it to a .SAV name to change it."};
   }
   // Two games that differ only in the case of their extension share a
@@ -28,6 +29,7 @@ platform::Done Backups::before_write(const std::string& game_path) {
   if (!enabled_ || backed_up_.contains(game_path)) return {};
   if (platform::Done allowed = refusal_by_name(game_path); !allowed) return allowed;
   const std::string backup = backup_path(game_path);
+  if (platform::Done room = make_room_for_backup(game_path); !room) return room;
   if (const platform::Done copied = platform::copy_file_durably(game_path, backup); !copied) {
     return platform::Refusal{"Could not back up " + platform::file_name_of(game_path) + " to " +
                                  platform::file_name_of(backup) + ": " + copied.refusal().message,

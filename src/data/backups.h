@@ -17,7 +17,9 @@ std::string backup_path(std::string_view game_path);
 // The backups of one run. Every command that writes into a saved game asks
 // before_write first; the first time in the run for a file it copies the
 // file whole to its backup, later times it leaves that backup alone, so the
-// backup holds the game as it was before this run changed it.
+// backup holds the game as it was before this run changed it. The backup it
+// replaces, and those of eight runs before, are kept under numbers (see
+// backup_history.h).
 class Backups {
  public:
   // Off (--no-backup): before_write never copies and never refuses.

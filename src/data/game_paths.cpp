@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/backup_history.h"
 #include "data/backups.h"
 #include "data/catalogue.h"
 #include "data/game_list.h"
@@ -43,6 +44,11 @@ platform::KeptFiles game_files(const GamePaths& paths) {
     keep(backup);
     saves_names.push_back(platform::dos_upper_case(found.real_name));
     saves_names.push_back(platform::dos_upper_case(platform::file_name_of(backup)));
+    for (int number = 1; number < kept_backups; ++number) {
+      const std::string older = numbered_backup_path(game, number);
+      keep(older);
+      saves_names.push_back(platform::dos_upper_case(platform::file_name_of(older)));
+    }
   }
   if (const auto directory = platform::file_identity(paths.saves_dir)) {
     kept.names.push_back({*directory, std::move(saves_names)});

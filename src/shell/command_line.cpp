@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "data/backup_history.h"
+
 namespace shell {
 
 CommandLine parse_command_line(std::span<const std::string_view> arguments) {
@@ -43,6 +45,19 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
       command_line.save = std::string(arguments[++i]);
       // A second name is the other save; give a game directory before --diff.
       if (left >= 2 && !arguments[i + 1].starts_with('-')) command_line.second = std::string(arguments[++i]);
+    } else if (argument == "--backups" && !printing && left >= 1 && command_line.make_backups) {
+      command_line.request = CommandLineRequest::list_backups;
+      command_line.save = std::string(arguments[++i]);
+    } else if (argument == "--restore" && !printing && left >= 1 && command_line.make_backups) {
+      command_line.request = CommandLineRequest::restore_backup;
+      command_line.save = std::string(arguments[++i]);
+      // A number after the save is the backup's; give a game directory before --restore.
+      if (left >= 2 && !arguments[i + 1].empty() &&
+          arguments[i + 1].find_first_not_of("0123456789") == std::string_view::npos) {
+        const std::string_view number = arguments[++i];
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), command_line.slot);
+        if (error != std::errc{} || command_line.slot >= data::kept_backups) return bad;
+      }
     } else if (!argument.starts_with('-') && !command_line.game_directory) {
       command_line.game_directory = std::string(argument);
     } else {
@@ -60,6 +75,8 @@ std::string usage_text(std::string_view program_name) {
          "       " + name + " --export SAVE [-o FILE] [GAME_DIR]\n" +  //
          "       " + name + " --import SAVE FILE.json [GAME_DIR]\n" +  //
          "       " + name + " [GAME_DIR] --diff A [B]\n" +             //
+         "       " + name + " --backups SAVE [GAME_DIR]\n" +           //
+         "       " + name + " [GAME_DIR] --restore SAVE [N]\n" +       //
          "       " + name + " --help | --version\n" +
          "Edits the saved games of Grimholt in GAME_DIR, the game's directory, which\n"
          "holds GRIMHOLT.LST and the SAVES directory with the GHSAVE*.SAV files;\n"
@@ -76,6 +93,9 @@ std::string usage_text(std::string_view program_name) {
          "               would write the same changes (checked, backed up, all or nothing)\n"
          "  --diff       list the differences from saved game A to B, or from A's backup\n"
          "               to A; exit status 0 equal, 1 different, 2 trouble\n"
+         "  --backups    list the backups of SAVE (it keeps those of ten runs), newest first\n"
+         "  --restore    put backup N (0, the newest, the default, to 9) back into SAVE,\n"
+         "               after backing up SAVE as it is\n"
          "               SAVE, A and B are file names in SAVES/ or paths\n"
          "  --help       show this text and exit\n"
          "  --version    show the version and exit\n";

@@ -20,6 +20,8 @@ enum class CommandLineRequest {
   export_save,
   import_save,
   diff_saves,
+  list_backups,
+  restore_backup,
   bad_usage
 };
 
@@ -34,6 +36,7 @@ struct CommandLine {
   std::optional<std::string> game_directory{};
   // For --sheet SAVE SLOT and --report SAVE.
   std::string save{};
+  // --sheet's slot, or --restore's backup number.
   int slot = 0;
   // --export's -o FILE, --import's FILE.json ("-": standard input), or
   // --diff's second save (empty: the first one's backup).
@@ -43,8 +46,9 @@ struct CommandLine {
 // The arguments after the program name: --no-backup, --mono and a game directory,
 // each at most once and in any order, run the editor; with --sheet SAVE
 // SLOT or --report SAVE (and no --no-backup) the program prints instead;
-// --export SAVE [-o FILE], --import SAVE FILE.json and --diff A [B] work
-// on saved games without the screen.
+// --export SAVE [-o FILE], --import SAVE FILE.json, --diff A [B],
+// --backups SAVE and --restore SAVE [N] work on saved games without the
+// screen.
 // --help and --version stand alone.
 CommandLine parse_command_line(std::span<const std::string_view> arguments);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "commands/backup_commands.h"
 #include "commands/diff_saves.h"
 #include "commands/export_save.h"
 #include "commands/import_save.h"
@@ -83,6 +84,16 @@ CommandOutput diff_command(const std::string& game_directory, std::string_view b
       kExitTrouble);
   if (output.status == 0 && different) output.status = kExitDifferent;
   return output;
+}
+
+CommandOutput backups_command(const std::string& game_directory, std::string_view save) {
+  return run_print(game_directory,
+                   [&](commands::PrintSession& session) { return commands::list_backups(session, save); });
+}
+
+CommandOutput restore_command(const std::string& game_directory, std::string_view save, int number) {
+  return run_print(game_directory,
+                   [&](commands::PrintSession& session) { return commands::restore_backup(session, save, number); });
 }
 
 }  // namespace shell

@@ -39,4 +39,10 @@ CommandOutput import_command(const std::string& game_directory, std::string_view
 // `before` when `after` is empty: status 0 equal, 1 different, 2 trouble.
 CommandOutput diff_command(const std::string& game_directory, std::string_view before, std::string_view after);
 
+// The backups of `save`, newest first.
+CommandOutput backups_command(const std::string& game_directory, std::string_view save);
+
+// Backup `number` of `save` put back, the save backed up first.
+CommandOutput restore_command(const std::string& game_directory, std::string_view save, int number);
+
 }  // namespace shell

@@ -49,6 +49,7 @@ constexpr auto report = CommandLineRequest::print_report;
 constexpr auto export_save = CommandLineRequest::export_save;
 constexpr auto import_save = CommandLineRequest::import_save;
 constexpr auto diff = CommandLineRequest::diff_saves;
+constexpr auto restore = CommandLineRequest::restore_backup;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
@@ -89,7 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentsCase{"diff_with_the_backup", {"gh", "--diff", "A.SAV"}, diff, true, "gh", "A.SAV"},
                     ArgumentsCase{"diff_of_two_in_a_directory", {"gh", "--diff", "A.SAV", "B.SAV"}, diff, true, "gh",
                                   "A.SAV", 0, "B.SAV"},
-                    ArgumentsCase{"diff_and_export", {"--diff", "A.SAV", "--export", "B.SAV"}, bad}),
+                    ArgumentsCase{"diff_and_export", {"--diff", "A.SAV", "--export", "B.SAV"}, bad},
+                    ArgumentsCase{"backups", {"--backups", "A.SAV", "gh"}, CommandLineRequest::list_backups, true, "gh",
+                                  "A.SAV"},
+                    ArgumentsCase{"restore_the_newest", {"--restore", "A.SAV"}, restore, true, {}, "A.SAV"},
+                    ArgumentsCase{"restore_a_number", {"gh", "--restore", "A.SAV", "9"}, restore, true, "gh", "A.SAV",
+                                  9},
+                    ArgumentsCase{"restore_beyond_the_ten", {"--restore", "A.SAV", "10"}, bad},
+                    ArgumentsCase{"restore_with_no_backup", {"--no-backup", "--restore", "A.SAV"}, bad}),
     test_support::NamedAfter<&ArgumentsCase::name>{});
 
 TEST(CommandLineMono, AsksForTheMonochromeLooksWhenTheEditorRuns) {
@@ -111,6 +119,8 @@ TEST(Usage, NamesTheProgramAndItsOptions) {
                         "       grimholt-editor --export SAVE [-o FILE] [GAME_DIR]\n"
                         "       grimholt-editor --import SAVE FILE.json [GAME_DIR]\n"
                         "       grimholt-editor [GAME_DIR] --diff A [B]\n"
+                        "       grimholt-editor --backups SAVE [GAME_DIR]\n"
+                        "       grimholt-editor [GAME_DIR] --restore SAVE [N]\n"
                         "       grimholt-editor --help | --version\n",
                         0),
             0u);
