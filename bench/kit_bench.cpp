@@ -26,6 +26,7 @@ class BenchTerminal : public term::Terminal {
     cursor_ = cursor;
     benchmark::DoNotOptimize(image_);
   }
+  void flush() override {}
   term::Key read_key() override { return state_.KeepRunning() ? next_(count_++) : k::escape; }
   void sound(int, int) override {}
 

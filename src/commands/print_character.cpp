@@ -4,6 +4,7 @@
 
 #include "commands/print_output_choice.h"
 #include "data/program_state.h"
+#include "kit/kit.h"
 #include "reports/character_sheet.h"
 #include "screen/boxes.h"
 
@@ -13,6 +14,8 @@ void print_character_sheet(kit::Kit& kit, const data::EditBuffers& buffers, cons
                            platform::PrintOutput& output) {
   const std::string banner_line = reports::printing_banner_line(buffers);
   screen::BannerBox banner = screen::open_banner_box(kit, {banner_line}, screen::centred);
+  // A printer, a slow disk or a FIFO can keep the sheet a while.
+  kit.present();
   output.write(reports::character_sheet_text(buffers, catalogue));
   screen::close_banner_box(banner);
 }

@@ -5,6 +5,7 @@
 
 #include "data/game_paths.h"
 #include "kit/form_results.h"
+#include "kit/kit.h"
 #include "platform/fixed_text.h"
 #include "platform/text_file_output.h"
 #include "screen/boxes.h"
@@ -36,6 +37,8 @@ ChosenOutput choose_print_output(kit::Kit& kit, const data::GamePaths& paths, pl
   switch (screen::prompt_box(kit, {kFileOrPrinterQuestion}, screen::centred, "FP")) {
     case 'F': return print_file(kit, paths);
     case 'P':
+      // The look can wait on the print server; the question is gone meanwhile.
+      kit.present();
       if (platform::printer_ready(printer)) return printer.open_job(job_title);
       return platform::Refusal{std::string(kPrinterNotAvailableText)};
     default: return stepped_back();

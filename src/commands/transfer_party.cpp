@@ -7,6 +7,7 @@
 #include "data/game_write.h"
 #include "data/party_transfer.h"
 #include "data/program_state.h"
+#include "kit/kit.h"
 #include "platform/binary_file.h"
 #include "platform/paths.h"
 #include "platform/fixed_text.h"
@@ -54,6 +55,8 @@ platform::Done copy_party(data::ProgramState& state, kit::Kit& kit, platform::Bi
   if (party.party_size > destination_party->party_size) return too_few_slots(party.party_size);
   if (platform::Done allowed = state.backups.refusal_by_name(destination_path); !allowed) return allowed;
   const bool with_fame = screen::prompt_box(kit, {kFameQuestion}, screen::centred, "YN") == 'Y';
+  // The backup and the copy take a while; the question is gone meanwhile.
+  kit.present();
   const std::optional<data::PartyCopy> copy = data::read_party_copy(source, party.party_slots, with_fame);
   if (!copy) return source_unreadable(data::game_file_name(state.current_game));
   if (platform::Done written =
@@ -83,7 +86,7 @@ platform::Outcome<bool> transfer(Session& session) {
   auto destination = data::open_saved_game(path.value());
   if (!destination) {
     // As after any failed open of a saved game: load one again first.
-    game.game_loaded = false;
+    data::unload_game(game);
     return destination.refusal();
   }
   // A link, or another spelling of the name on a disk that ignores case.

@@ -39,6 +39,11 @@ struct CurrentGame {
 // Not selected_file, which the party transfer leaves naming its destination.
 std::string game_file_name(const CurrentGame& game);
 
+// No game is current any more: the commands that need one refuse until one
+// is loaded again, and the display line says "None Selected". The name last
+// typed stays for the next selection.
+void unload_game(CurrentGame& game);
+
 // The current game opened for reading and writing, as the commands that
 // change it open it; refused with no_game_loaded_text when none is loaded.
 platform::Outcome<platform::BinaryFile> open_current_game(const CurrentGame& game);

@@ -70,13 +70,10 @@ std::string unreadable_game_row(std::string_view listed_name) {
 std::optional<std::string> listed_row(const GameList& list, std::string_view file_name) {
   std::optional<std::string> found;
   for (int i = 0; i < list.game_count; ++i) {
+    if (!list.file_names[static_cast<std::size_t>(i)].starts_with(file_name)) continue;
     std::string row(list.game_list.row(i));
-    std::string start = row.substr(0, file_name.size());
-    platform::trim_trailing_blanks(start);
-    if (start == file_name) {
-      platform::trim_trailing_blanks(row);
-      found = std::move(row);
-    }
+    platform::trim_trailing_blanks(row);
+    found = std::move(row);
   }
   return found;
 }
@@ -88,7 +85,9 @@ GameList scan_saved_games(const std::string& saves_dir) {
 GameList list_saved_games(const std::string& saves_dir, const std::vector<platform::FoundFile>& found_files) {
   GameList list;
   // Only as many rows as there are files: the list lives for the whole run.
-  list.game_list.reserve(static_cast<int>(std::min(found_files.size(), std::size_t{game_list_room})));
+  const std::size_t rows = std::min(found_files.size(), std::size_t{game_list_room});
+  list.game_list.reserve(static_cast<int>(rows));
+  list.file_names.reserve(rows);
   std::string path = saves_dir, row;
   row.reserve(game_row_length + 1);
   for (const platform::FoundFile& found : found_files) {
@@ -106,6 +105,7 @@ GameList list_saved_games(const std::string& saves_dir, const std::vector<platfo
       write_unreadable_game_row(row, found.listed_name);
     }
     list.game_list.append(row);
+    list.file_names.push_back(found.real_name);
     ++list.game_count;
   }
   return list;

@@ -21,6 +21,9 @@ inline constexpr std::string_view too_many_games_text = "More than 100 files fou
 struct GameList {
   platform::TextList game_list{game_list_room, game_list_row_width};
   int game_count = 0;
+  // The name on disk of the file each row was made from: the row shows it
+  // upper-cased unless another file differs from it only in case.
+  std::vector<std::string> file_names;
   // More files matched than the list has room for; the caller writes
   // too_many_games_text to standard output.
   bool more_files_found = false;
@@ -34,9 +37,9 @@ std::string game_list_row(std::string_view listed_name, const SaveSummary& summa
 // game's name.
 std::string unreadable_game_row(std::string_view listed_name);
 
-// The last row of the list that begins with `file_name` (its start up to
-// the name's length, trailing blanks dropped, is the name), trailing blanks
-// removed.
+// The last row made from a file whose name on disk begins with `file_name`,
+// a name as the commands open it (so "ghsave1.sav" finds the row listed as
+// GHSAVE1.SAV), trailing blanks removed.
 std::optional<std::string> listed_row(const GameList& list, std::string_view file_name);
 
 // Lists the saved games of `saves_dir` (which ends in '/').

@@ -80,6 +80,9 @@ class Form {
   // Runs from the given item until accepted, abandoned or stopped by a hook;
   // shows the form first if it is not shown.
   FormResult run(int start_item = 0);
+  // Runs again from the field, and the position in it, where the last run
+  // ended; a form that has not run starts at item 0.
+  FormResult resume();
   void take_down();
   FormResult show_run_take_down();
   bool shown() const { return window_->shown(); }
@@ -159,7 +162,8 @@ class Form {
   std::optional<Spot> grid_home_end(const Spot& from, bool home, int press) const;
 
   // The run (form_run.cpp).
-  FormResult run_loop();
+  FormResult run_from(std::optional<Spot> start, int pos);
+  FormResult run_loop(int start_pos);
   Step handle_key(term::Key key);
   Step handle_command(FieldCommand command);
   Step type_character(std::uint8_t ch);
@@ -203,6 +207,9 @@ class Form {
   Spot cursor_{};
   Spot subject_{};
   int pos_ = 0;
+  // The last position was typed and the cursor stayed on it: no further
+  // character fits until the cursor moves.
+  bool typed_full_ = false;
   bool insert_mode_ = false;
   FieldError pending_error_ = FieldError::none;
   std::optional<FieldCommand> last_command_;

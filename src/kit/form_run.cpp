@@ -17,23 +17,32 @@ constexpr std::string_view kQuitQuestion = "Do you want to quit this form [y/n] 
 }  // namespace
 
 FormResult Form::run(int start_item) {
+  std::optional<Spot> start;
+  for (int i = 0; i < item_count() && !start; ++i) start = first_spot_of((start_item + i) % item_count(), false);
+  return run_from(start, 0);
+}
+
+FormResult Form::resume() {
+  if (!has_spot_) return run(0);
+  return run_from(cursor_, pos_);
+}
+
+FormResult Form::run_from(std::optional<Spot> start, int pos) {
   if (!shown()) show();
   running_ = true;
   pending_error_ = FieldError::none;
   last_command_.reset();
-  std::optional<Spot> start;
-  for (int i = 0; i < item_count() && !start; ++i) start = first_spot_of((start_item + i) % item_count(), false);
   has_spot_ = start.has_value();
   if (has_spot_) cursor_ = subject_ = *start;
-  const FormResult result = run_loop();
+  const FormResult result = run_loop(pos);
   end_of_run();
   return result;
 }
 
-FormResult Form::run_loop() {
+FormResult Form::run_loop(int start_pos) {
   FormResult result = FormResult::stopped_by_hook;
   if (!begin_hook_ || begin_hook_(*this) == HookResult::go_on) {
-    if (has_spot_) enter(cursor_, 0);
+    if (has_spot_) enter(cursor_, start_pos);
     for (;;) {
       if (pending_error_ != FieldError::none) report_pending_error();
       if (has_spot_) {
@@ -88,10 +97,12 @@ Form::Step Form::handle_key(term::Key key) {
   const std::optional<FieldCommand> command = key_set().command(key);
   repeat_count_ = command && command == last_command_ ? repeat_count_ + 1 : 1;
   last_command_ = command;
+  const bool typing = !command && has_spot_ && key.is_character();
+  if (!typing) typed_full_ = false;
   if (command && (has_spot_ || *command == FieldCommand::accept || *command == FieldCommand::abandon)) {
     return handle_command(*command);
   }
-  if (!command && has_spot_ && key.is_character()) return type_character(key.character());
+  if (typing) return type_character(key.character());
   kit_.refuse();
   return Step::stay;
 }
@@ -181,7 +192,7 @@ Form::Step Form::edit(const std::function<void(std::string&)>& change) {
 Form::Step Form::type_character(std::uint8_t ch) {
   const Field& field = field_at(cursor_);
   const std::optional<std::uint8_t> accepted = picture_accepts(field.picture()[static_cast<std::size_t>(pos_)], ch);
-  if (!accepted) {
+  if (!accepted || typed_full_) {
     kit_.refuse();
     return Step::stay;
   }
@@ -195,17 +206,23 @@ Form::Step Form::type_character(std::uint8_t ch) {
     ++pos_;
     return Step::stay;
   }
-  return (options_ & form_option::auto_skip) ? forward(true) : Step::stay;
+  const Spot typed = cursor_;
+  const Step step = (options_ & form_option::auto_skip) ? forward(true) : Step::stay;
+  typed_full_ = cursor_ == typed && pos_ == field.width() - 1;
+  return step;
 }
 
 // Typing a field full never accepts the form by itself: the user still
-// presses Enter (or F10) on the last field.
+// presses Enter (or F10) on the last field. Nor does it wrap round to the
+// start of the same field, where the next character would land on the
+// first one typed.
 Form::Step Form::forward(bool from_typing) {
   std::optional<Spot> target = next_spot(cursor_);
   if (!target) {
     if (options_ & form_option::accept_after_last_field) return from_typing ? Step::stay : accept_command();
     if (options_ & form_option::wrap) target = first_spot();
   }
+  if (from_typing && target == cursor_) return Step::stay;
   return target ? move_to(*target, 0) : Step::stay;
 }
 
@@ -287,6 +304,7 @@ HookResult Form::with_subject(const Spot& spot, const std::function<HookResult()
 // A grid scrolled by the caller is drawn whole, as one scrolled to the spot.
 void Form::enter(const Spot& spot, int pos, bool grid_scrolled) {
   const Spot old = cursor_;
+  typed_full_ = false;
   cursor_ = subject_ = spot;
   if (Grid* grid = items_.at(static_cast<std::size_t>(spot.item)).grid.get()) {
     grid->current_row_ = spot.row;
@@ -396,6 +414,7 @@ void Form::report_pending_error() {
   kit_.message_line().show(error_text(pending_error_), colour::error_line);
   kit_.beep(error_beep);
   pos_ = 0;
+  typed_full_ = false;
   pending_error_ = FieldError::none;
   error_on_line_ = true;
 }

@@ -33,6 +33,11 @@ term::Key Kit::read_key() {
   return terminal_.read_key();
 }
 
+void Kit::present() {
+  terminal_.present(screen_.image(), cursor_);
+  terminal_.flush();
+}
+
 void Kit::beep(int hundredths, int hz) { terminal_.sound(hundredths, std::clamp(hz, 40, 20000)); }
 
 void Kit::close() {

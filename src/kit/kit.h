@@ -48,6 +48,10 @@ class Kit {
 
   // Shows the screen as it stands, then waits for a key.
   term::Key read_key();
+  // Shows the screen as it stands, without waiting: for work that keeps the
+  // program from reading a key for a while, so the user sees what it does.
+  // Other drawing reaches the terminal only at the next key.
+  void present();
   // Holds the frequency to 40..20000 Hz.
   void beep(int hundredths, int hz);
   void beep(Sound sound) { beep(sound.hundredths, sound.hz); }

@@ -38,7 +38,9 @@ kit::HookResult refuse_with_message_box(kit::Form& form, std::string_view text);
 std::uint8_t prompt_box(kit::Kit& kit, const BoxLines& lines, BoxPlace place, std::string_view allowed);
 
 // A box of centred lines that stays up while the caller works. The lines are
-// drawn when it opens; it keeps none of them.
+// drawn when it opens; it keeps none of them. A caller whose work takes a
+// while presents the screen once the box is open (Kit::present); closing it
+// only draws, so the terminal shows the box until the next key.
 class BannerBox {
  public:
   BannerBox(kit::Kit& kit, const BoxLines& lines, BoxPlace place);

@@ -30,12 +30,13 @@ kit::MenuAction command(commands::Session& session, commands::Command run) {
   };
 }
 
-// "Load  " shows the current game in the status window once it is done.
-kit::MenuAction load(commands::Session& session, screen::StatusWindow& status) {
-  return [&session, &status](kit::Menu&) {
-    commands::run_command(session, commands::load_game);
-    const data::CurrentGame& game = session.state.current_game;
-    if (game.game_loaded) status.show(game.display_line);
+// "Load  " and "Xfer  " can change the current game: once they are done the
+// status window shows the one now current, or "None Selected" when the
+// transfer has unloaded it.
+kit::MenuAction changing_game(commands::Session& session, screen::StatusWindow& status, commands::Command run) {
+  return [&session, &status, run = std::move(run)](kit::Menu&) {
+    commands::run_command(session, run);
+    status.show(session.state.current_game.display_line);
     return kit::MenuResult::stay();
   };
 }
@@ -59,10 +60,11 @@ void build_menus(ProgramMenus& menus, commands::Session& session, screen::Status
   session.kit.message_line().place(kMessageLineRect);
 
   const screen::MenuEntry main_entries[] = {
-      {0, 0, "Load  ", "Load a saved game file.", load(session, status)},
+      {0, 0, "Load  ", "Load a saved game file.", changing_game(session, status, commands::load_game)},
       {1, 0, "Edit  ", "Edit Characters or Party in currently loaded saved game file.", &menus.edit_menu},
       {2, 0, "Report", "Print information for the current party.", command(session, commands::party_report)},
-      {3, 0, "Xfer  ", "Transfer current party to another saved game.", command(session, commands::transfer_party)},
+      {3, 0, "Xfer  ", "Transfer current party to another saved game.",
+       changing_game(session, status, commands::transfer_party)},
       {4, 0, "Quit  ", "Quit program & return to DOS", screen::leave_menu},
   };
   menus.main_menu.set_shadow(true);

@@ -169,6 +169,10 @@ void NcursesTerminal::present(const ScreenImage& image, const CursorState& curso
   frame_pending_ = full_screen_;
 }
 
+void NcursesTerminal::flush() {
+  if (frame_pending_) draw();
+}
+
 void NcursesTerminal::draw() {
   const auto [lines, cols] = size_;
   const Placement placement = place_screen(lines, cols);

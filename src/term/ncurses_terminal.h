@@ -46,6 +46,7 @@ class NcursesTerminal : public Terminal {
   // written that nobody would see. The image is not copied: it must stay
   // as it is until the next present() or end_full_screen().
   void present(const ScreenImage& image, const CursorState& cursor) override;
+  void flush() override;
   // Keys typed while the terminal is too small for the screen are dropped:
   // the user cannot see what they would act on.
   Key read_key() override;

@@ -26,7 +26,12 @@ class Terminal {
 
   // The kit leaves the image as it is until it presents again or ends full
   // screen, so a terminal may keep a reference to it rather than a copy.
+  // What is presented is shown when the program next waits for a key, or at
+  // flush().
   virtual void present(const ScreenImage& image, const CursorState& cursor) = 0;
+  // Shows what was presented now, before work that keeps the program from
+  // reading a key for a while.
+  virtual void flush() = 0;
 
   // Blocks until a key arrives.
   virtual Key read_key() = 0;

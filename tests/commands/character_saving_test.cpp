@@ -62,6 +62,24 @@ TEST_F(CharacterSaving, FirstSaveOfTheRunMakesTheBackup) {
   }
 }
 
+// The backup and the write keep the editor from reading keys for a while:
+// the answered question is off the terminal before either begins.
+TEST_F(CharacterSaving, TheScreenIsShownBeforeTheBackupAndTheWrite) {
+  load(game_of({character("Anna")}));
+  std::vector<std::string> screens;
+  terminal.watch_flushes([&](const test_support::ScriptedTerminal& t) {
+    EXPECT_FALSE(std::filesystem::exists(backup()));
+    EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
+    screens.push_back(t.row_text(24));
+  });
+  save_name("Xav");
+  terminal.type(letter('M'));
+  commands_test::run_command(kit, state, commands::edit_characters);
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_EQ(screens[0].find("Do you want to exit"), std::string::npos) << screens[0];
+  EXPECT_TRUE(std::filesystem::exists(backup()));
+}
+
 // A backup that cannot be made stops the save with a message naming the
 // file and the reason; the edit stays in the form, so once the cause is
 // gone F10 saves it.
@@ -145,6 +163,30 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
                           saved.begin() + static_cast<std::ptrdiff_t>(record + data::record_layout::char_name + 4)),
               std::string("Zed\0", 4));
   }
+}
+
+// After a refused save the user goes on where F10 was pressed, not at the
+// name field.
+TEST_F(CharacterSaving, AfterAFailedSaveTheCursorIsWhereItWas) {
+  load(game_of({character("Anna")}));
+  state.backups = data::Backups(false);
+  std::optional<test_support::FileSizeLimit> limit;
+  term::CursorState at_f10{};
+  terminal.type({letter('E'), keys::down, keys::down, keys::right});
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
+    at_f10 = t.cursor();
+    limit.emplace(data::save_layout::record_offset(0));
+  });
+  terminal.type({keys::f10, letter('y')});
+  terminal.type(keys::escape);  // the message box
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
+    EXPECT_NE(at_f10.row, 4) << "the test starts away from the name field";
+    EXPECT_EQ(t.cursor(), at_f10) << t.dump();
+    limit.reset();
+  });
+  terminal.type({keys::f10, letter('y'), letter('M')});
+  commands_test::run_command(kit, state, commands::edit_characters);
+  EXPECT_TRUE(terminal.script_done());
 }
 
 // Escape after a failed save throws the edit away: the record is read

@@ -280,5 +280,27 @@ TEST_F(PartyEditor, ASaveThatDoesNotHappenIsReportedAndKeepsTheEdit) {
   }
 }
 
+TEST_F(PartyEditor, AfterAFailedSaveTheCursorIsWhereItWas) {
+  load(party_game(kValues));
+  state.backups = data::Backups(false);
+  std::optional<test_support::FileSizeLimit> limit;
+  term::CursorState at_f10{};
+  terminal.type({keys::down, keys::down, keys::right});
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
+    at_f10 = t.cursor();
+    limit.emplace(layout::florins);
+  });
+  save_form();
+  terminal.type(keys::escape);  // the message box
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
+    EXPECT_EQ(t.cursor(), at_f10) << t.dump();
+    limit.reset();
+  });
+  quit_form();
+  commands_test::run_command(kit, state, commands::edit_party);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
+}
+
 }  // namespace
 }  // namespace editors_test

@@ -57,6 +57,18 @@ TEST_F(PartyReport, ThePrinterGetsTheWholeReportAsOneJob) {
   EXPECT_EQ(printer.printed[0].text, header + sheet_of(2) + sheet_of(0) + sheet_of(1));
 }
 
+TEST_F(PartyReport, EachMembersBannerIsShownWhileItsSheetGoesOut) {
+  WatchedPrinter watched(terminal);
+  terminal.type(letter('p'));
+  commands_test::run_command(kit, state, watched, commands::party_report);
+  ASSERT_EQ(watched.at_write.size(), 4u) << "the header, then three sheets";
+  EXPECT_EQ(watched.at_write[0].find(" Printing "), std::string::npos) << watched.at_write[0];
+  const char* const banners[] = {" Printing Cuno ", " Printing Ada ", " Printing Bero "};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NE(watched.at_write[i + 1].find(banners[i]), std::string::npos) << watched.at_write[i + 1];
+  }
+}
+
 TEST_F(PartyReport, NoGameOrNoPartyIsSaidAndNothingIsAsked) {
   state.current_game.party.party_size = 0;
   expect_message("No characters found in party");
@@ -101,6 +113,28 @@ TEST_F(PartyReport, AHeaderThatCannotBeReadStopsTheReportBeforeAnySheet) {
   EXPECT_EQ(file_text("PARTY.TXT"), "");
   EXPECT_EQ(state.current_slot, 1);
   EXPECT_EQ(terminal.beeps().size(), 1u) << "one box: nothing is read back after the report";
+}
+
+// A record that cannot be read ends the report with one box naming the file
+// and the slot, even when the character the editor shows lies beyond it in
+// the file: nothing of the editor's is read again.
+TEST_F(PartyReport, AnUnreadableMemberGivesOneBoxAndEndsTheReport) {
+  state.current_game.party.party_slots = {0, 1, 2};
+  state.current_slot = 2;
+  {
+    auto file = platform::BinaryFile::open(game_path, platform::FileMode::read_only);
+    ASSERT_TRUE(data::read_character(file.value(), 2, state.catalogue, state.edit_buffers));
+  }
+  const std::string editors_sheet = sheet_of(2);
+  std::filesystem::resize_file(game_path, data::save_layout::record_offset(1) + 10);
+  print_to_file("PARTY.TXT");
+  expect_message("GHSAVE01.SAV holds no whole character record in slot 1.");
+  run();
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_EQ(terminal.beeps().size(), 1u) << "one box";
+  EXPECT_EQ(file_text("PARTY.TXT"), header + sheet_of(0));
+  EXPECT_EQ(state.current_slot, 2);
+  EXPECT_EQ(reports::character_sheet_text(state.edit_buffers, state.catalogue), editors_sheet);
 }
 
 // The party's last member (slot 2) has lost the end of its record since the

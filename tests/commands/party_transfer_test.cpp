@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands/session_run.h"
@@ -27,6 +28,7 @@ using test_support::letter;
 
 constexpr data::PartyValues kSourceValues{301, 11, 7, 2500, 40, 3};
 constexpr data::PartyValues kDestinationValues{5, 1, 2, 60, 7, 1};
+constexpr std::string_view kSourceLine = "GHSAVE1.SAV  Src Road";
 
 // A game of `characters` records named after `prefix`, its header bytes
 // filled with `fill`, so that every byte says which file it came from.
@@ -88,6 +90,7 @@ class PartyTransfer : public test_support::ProgramTest {
     ASSERT_TRUE(selected) << selected.refusal().message;
     data::CurrentGame& current = state.current_game;
     current.game_loaded = true;
+    current.display_line = kSourceLine;
     current.game_path = selected->game_path;
     current.party = selected->party;
     std::fill(current.selected_file.begin(), current.selected_file.end(), '\0');
@@ -220,6 +223,38 @@ TEST_F(PartyTransfer, TheClosingBoxStandsAtRowSixteen) {
   EXPECT_TRUE(terminal.script_done());
 }
 
+TEST_F(PartyTransfer, CharactersPastTheEndOfTheNameAreDropped) {
+  make_games(game("Src", 2, {0}, kSourceValues, 0x11), game("Dst", 2, {1}, kDestinationValues, 0x22));
+  load_source();
+  choose("GHSAVE2.SAV  x");
+  terminal.type(letter('n'));
+  std::string screen;
+  note_screen(screen);
+  terminal.type(letter('z'));
+  commands_test::run_command(kit, state, commands::transfer_party);
+  EXPECT_NE(screen.find("     Party transfered      "), std::string::npos) << screen;
+  EXPECT_EQ(fixtures::read_file(destination_path), transferred(source_before, destination_before, {0}, {1}, false));
+  EXPECT_EQ(terminal.beeps(), (std::vector<test_support::ScriptedTerminal::Beep>{{10, 100}, {10, 100}}));
+}
+
+// The backup and the copy keep the program from reading keys for a while:
+// the answered question is off the terminal before either begins.
+TEST_F(PartyTransfer, TheScreenIsShownBeforeTheCopy) {
+  make_games(game("Src", 2, {0}, kSourceValues, 0x11), game("Dst", 2, {1}, kDestinationValues, 0x22));
+  load_source();
+  std::vector<std::string> screens;
+  terminal.watch_flushes([&](const test_support::ScriptedTerminal& t) {
+    EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
+    screens.push_back(t.dump());
+  });
+  choose("GHSAVE2.SAV");
+  terminal.type({letter('y'), letter('z')});
+  commands_test::run_command(kit, state, commands::transfer_party);
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_EQ(screens[0].find("Transfer Fame and Fortune"), std::string::npos) << screens[0];
+  EXPECT_NE(fixtures::read_file(destination_path), destination_before);
+}
+
 struct RefusalCase {
   const char* what;
   std::function<void(const std::string& saves_dir)> prepare;
@@ -287,6 +322,8 @@ TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
     EXPECT_TRUE(terminal.script_done());
     EXPECT_NE(screen.find(c.message), std::string::npos) << screen;
     EXPECT_EQ(state.current_game.game_loaded, c.game_stays_loaded);
+    // Unloaded, the game is no longer named either.
+    EXPECT_EQ(state.current_game.display_line, c.game_stays_loaded ? kSourceLine : "None Selected");
     EXPECT_EQ(fixtures::read_file(source_path), source_before);
     EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
     if (third) {

@@ -56,6 +56,13 @@ TEST_F(PrintCharacter, AnExistingFileIsOverwrittenAndLowerCaseAnswersCount) {
   EXPECT_EQ(file_text("OLD.TXT"), sheet());
 }
 
+TEST_F(PrintCharacter, ANameLongerThanTheFieldKeepsWhatFitsAndBeepsForTheRest) {
+  print_to_file("rep-changed.tqz");
+  run();
+  EXPECT_EQ(file_text("rep-changed.t"), sheet());
+  EXPECT_EQ(terminal.beeps(), (std::vector<test_support::ScriptedTerminal::Beep>{{10, 100}, {10, 100}}));
+}
+
 TEST_F(PrintCharacter, EscapeAtEitherStepEndsSilently) {
   const auto before = directory_entries();
   terminal.type(keys::escape);
@@ -155,30 +162,22 @@ TEST_F(PrintCharacter, AJobThePrinterRefusesIsReported) {
   run();
 }
 
-// Records the screen when the sheet arrives.
-class ScreenAtWrite : public platform::PrintOutput {
- public:
-  explicit ScreenAtWrite(kit::Kit& kit) : kit_(kit) {}
-  void write(std::string_view) override {
-    const auto& image = kit_.screen().image();
-    for (const auto& row : image) {
-      rows.emplace_back();
-      for (const term::Cell& cell : row) rows.back().push_back(static_cast<char>(cell.ch));
-    }
-  }
-  platform::Done finish() override { return {}; }
-  std::vector<std::string> rows;
-
- private:
-  kit::Kit& kit_;
-};
-
 TEST_F(PrintCharacter, TheBannerNamesTheTrimmedNicknameWhileTheSheetIsWritten) {
-  ScreenAtWrite output(kit);
+  std::vector<std::string> screens;
+  ScreenAtWrite output(terminal, screens);
   commands::print_character_sheet(kit, state.edit_buffers, state.catalogue, output);
-  ASSERT_EQ(output.rows.size(), 25u);
-  EXPECT_NE(output.rows[12].find(" Printing Bero "), std::string::npos) << output.rows[12];
-  EXPECT_EQ(terminal.row_text(12), std::string(80, ' '));
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_NE(screens[0].find(" Printing Bero "), std::string::npos) << screens[0];
+  EXPECT_EQ(kit.screen().image()[12][40].ch, ' ') << "closed";
+}
+
+TEST_F(PrintCharacter, TheQuestionIsGoneWhileThePrinterIsAskedAndTheBannerUpWhileTheSheetGoes) {
+  WatchedPrinter watched(terminal);
+  terminal.type(letter('p'));
+  commands_test::run_command(kit, state, watched, commands::print_character);
+  EXPECT_EQ(watched.at_look.find("File or Printer"), std::string::npos) << watched.at_look;
+  ASSERT_EQ(watched.at_write.size(), 1u);
+  EXPECT_NE(watched.at_write[0].find(" Printing Bero "), std::string::npos) << watched.at_write[0];
 }
 
 }  // namespace

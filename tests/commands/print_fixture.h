@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/catalogue.h"
 #include "data/character_file.h"
 #include "fixtures/fixtures.h"
 #include "platform/binary_file.h"
+#include "platform/print_output.h"
 #include "support/keys.h"
 #include "support/program_fixture.h"
 
@@ -30,6 +33,37 @@ inline fixtures::CharacterFixture member(const std::string& name, const std::str
   c.equipment = {{.code = 0, .quality = 12, .quantity = 2}};
   return c;
 }
+
+// Keeps what the terminal shows each time text arrives.
+class ScreenAtWrite : public platform::PrintOutput {
+ public:
+  ScreenAtWrite(const test_support::ScriptedTerminal& terminal, std::vector<std::string>& screens)
+      : terminal_(terminal), screens_(screens) {}
+  void write(std::string_view) override { screens_.push_back(terminal_.dump()); }
+  platform::Done finish() override { return {}; }
+
+ private:
+  const test_support::ScriptedTerminal& terminal_;
+  std::vector<std::string>& screens_;
+};
+
+// A ready printer whose look and jobs see what the terminal shows.
+class WatchedPrinter : public platform::Printer {
+ public:
+  explicit WatchedPrinter(const test_support::ScriptedTerminal& terminal) : terminal_(terminal) {}
+  platform::PrinterLook look() override {
+    at_look = terminal_.dump();
+    return platform::PrinterLook::ready;
+  }
+  std::unique_ptr<platform::PrintOutput> open_job(std::string_view) override {
+    return std::make_unique<ScreenAtWrite>(terminal_, at_write);
+  }
+  std::string at_look;
+  std::vector<std::string> at_write;
+
+ private:
+  const test_support::ScriptedTerminal& terminal_;
+};
 
 // A game directory with a catalogue and one saved game of three
 // characters, loaded as the current game with the party in slots 2, 0, 1,

@@ -120,6 +120,20 @@ TEST(ScanSavedGames, FileThatCannotBeOpenedGetsARow) {
                                                      padded("GHSAVE02.SAV Still there note 1/3/3 4")}));
 }
 
+// Rows are found by the name of the file on disk, not by the name they show.
+TEST(ListedRow, FindsTheRowOfTheFileAsSpeltOnDisk) {
+  const fixtures::TempDir directory;
+  const data::GameList list = data::list_saved_games(
+      directory.path(),
+      {{"GHSAVE1.SAV", "ghsave1.sav"}, {"GHSAVE2.SAV", "GHSAVE2.SAV"}, {"ghsave2.sav", "ghsave2.sav"}});
+  const std::string first = "GHSAVE1.SAV  (cannot be read)";
+  EXPECT_EQ(data::listed_row(list, "ghsave1.sav"), first);
+  EXPECT_EQ(data::listed_row(list, "GHSAVE1.SAV"), std::nullopt) << "no file of that spelling was listed";
+  EXPECT_EQ(data::listed_row(list, "GHSAVE2.SAV"), "GHSAVE2.SAV  (cannot be read)");
+  EXPECT_EQ(data::listed_row(list, "ghsave2.sav"), "ghsave2.sav  (cannot be read)");
+  EXPECT_EQ(data::listed_row(list, "ghsave"), "ghsave2.sav  (cannot be read)") << "the last that begins so";
+}
+
 TEST(ScanSavedGames, StopsAtOneHundredAndSaysMoreWereFound) {
   for (const int files : {100, 101}) {
     const fixtures::TempDir directory;

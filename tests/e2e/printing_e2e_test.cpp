@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -138,6 +143,84 @@ TEST(PrintingEndToEnd, CharacterSheetAndPartyReportToFiles) {
       run_without_terminal({GRIMHOLT_EDITOR_BINARY, "--report", path, dir.path()}, "/");
   EXPECT_EQ(elsewhere.out, report.out) << elsewhere.err;
   EXPECT_EQ(fixtures::read_file(path), before);
+}
+
+// A sheet into a FIFO that is read slowly: while the write waits, the
+// terminal shows the banner, not the form that asked for the name.
+TEST(PrintingEndToEnd, TheBannerIsUpWhileTheSheetWaitsOnItsReader) {
+#if defined(F_SETPIPE_SZ)
+  fixtures::TempDir dir;
+  dir.make_directory("SAVES");
+  fixtures::CatalogueFixture catalogue;
+  catalogue.items = {{"Ashwood Staff"}};
+  fixtures::CharacterFixture c = traveller("J\x94rg Weber", "J\x94rg", 10);
+  c.saints.clear();
+  c.formulae.clear();
+  // About 100 lines of 77 characters: more than the smallest pipe holds.
+  for (int i = 0; i < 100; ++i) {
+    catalogue.saints.push_back("Saint " + std::to_string(i));
+    c.saints.push_back(i);
+  }
+  for (int i = 0; i < 60; ++i) {
+    catalogue.formulae.push_back("Formula " + std::to_string(i));
+    c.formulae.push_back(i);
+  }
+  dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
+  fixtures::SavedGameFixture game;
+  game.game_name = "Slow Road";
+  game.party_slots = {0};
+  game.characters = {c};
+  dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(game));
+  const std::string fifo = dir.path() + "SLOW.TXT";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Open for reading first, so that the editor's open finds a reader; then
+  // read nothing until the banner has been seen.
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  ASSERT_GE(::fcntl(reader, F_SETPIPE_SZ, 4096), 0);
+
+  TmuxOptions options;
+  options.working_directory = dir.path();
+  options.command = {GRIMHOLT_EDITOR_BINARY};
+  TmuxSession session(options);
+  ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV Slow Road"));
+  ASSERT_TRUE(open_character_editor(session));
+  session.send_keys({"p"});
+  ASSERT_TRUE(session.wait_for_text("Print to File or Printer (F/P)?")) << session.dump();
+  session.send_keys({"f"});
+  ASSERT_TRUE(session.wait_for_text("[ Print To ]")) << session.dump();
+  session.send_text("SLOW.TXT");
+  session.send_keys({"Enter"});
+  EXPECT_TRUE(session.wait_for_text(" Printing Jörg ")) << session.dump();
+  EXPECT_EQ(session.dump().find("Print To"), std::string::npos) << session.dump();
+
+  std::string sheet;
+  const auto give_up = std::chrono::steady_clock::now() + 5s;
+  for (;;) {
+    char chunk[4096];
+    const ssize_t got = ::read(reader, chunk, sizeof chunk);
+    if (got == 0) break;
+    if (got > 0) {
+      sheet.append(chunk, static_cast<std::size_t>(got));
+      continue;
+    }
+    ASSERT_EQ(errno, EAGAIN);
+    ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "the sheet never ended";
+    pollfd wait_for_more{reader, POLLIN, 0};
+    ::poll(&wait_for_more, 1, 20);
+  }
+  ::close(reader);
+  EXPECT_GT(sheet.size(), 4096u);
+  EXPECT_EQ(sheet.rfind("J\xc3\xb6rg Weber ", 0), 0u) << sheet.substr(0, 80);
+  EXPECT_TRUE(session.wait_until([&] { return session.dump().find(" Printing ") == std::string::npos; }))
+      << session.dump();
+  session.send_keys({"m"});
+  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
+  session.send_keys({"Escape", "q"});
+  EXPECT_TRUE(session.wait_until([&] { return session.format("#{pane_dead}") == "1"; })) << session.dump();
+#else
+  GTEST_SKIP() << "no way to make a pipe smaller than a sheet here";
+#endif
 }
 
 // A full disk under standard output is a failure, not a sheet: the reason

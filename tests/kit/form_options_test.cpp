@@ -83,7 +83,8 @@ TEST_F(OptionsTest, AutoSkipPassesAFullFieldOn) {
   terminal.type_text("345");
   terminal.probe([&](const auto&) {
     check_cursor(4, 13);
-    EXPECT_EQ(text(4, 12, 2), "35");
+    EXPECT_EQ(text(4, 12, 2), "34");
+    EXPECT_EQ(beeps(10, 100), 1) << "the 5 does not fit";
   });
   end_with_escape();
   form.show_run_take_down();
@@ -97,6 +98,57 @@ TEST_F(OptionsTest, AutoSkipOnTheLastFieldDoesNotAcceptByItself) {
   terminal.type(k::enter);
   EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_EQ(values[0], 12);
+}
+
+// A field typed full with no other field to pass on to keeps what was
+// typed: every further character beeps and is dropped until the cursor
+// moves, whether the form accepts after its last field, wraps or neither.
+TEST_F(OptionsTest, AFieldTypedFullWithNowhereToGoDropsFurtherCharacters) {
+  for (unsigned options : {kit::single_field_form_options, kit::standard_form_options, 0u}) {
+    SCOPED_TRACE(options);
+    char name[5] = "    ";
+    Form one(kit, {2, 10, 12, 60}, 1, Border::single);
+    one.add_field(1, 1, "", "XXXX", kit::bind_text(name));
+    one.clear_option(0x7F);
+    one.set_option(options);
+    terminal.clear_beeps();
+    terminal.type_text("abcdef");
+    terminal.probe([&](const auto&) {
+      EXPECT_EQ(text(4, 12, 4), "abcd");
+      check_cursor(4, 15);
+      EXPECT_EQ(beeps(10, 100), 2);
+    });
+    // Once the cursor has moved, typing goes on where it stands.
+    terminal.type(k::left);
+    terminal.type_text("xyz");
+    terminal.probe([&](const auto&) {
+      EXPECT_EQ(text(4, 12, 4), "abxy");
+      EXPECT_EQ(beeps(10, 100), 3);
+    });
+    terminal.type(k::f10);
+    if (options & opt::confirm_exit) terminal.type(term::Key::character('y'));
+    EXPECT_EQ(one.show_run_take_down(), kit::FormResult::accepted);
+    EXPECT_STREQ(name, "abxy");
+  }
+}
+
+TEST_F(OptionsTest, ResumeGoesOnWhereTheLastRunEnded) {
+  add(0, 1, 1);
+  add(1, 2, 1);
+  add(2, 3, 1);
+  only(0);
+  terminal.probe([&](const auto&) { check_cursor(4, 12) /* a form not run yet starts at its first field */; });
+  terminal.type(k::escape);
+  EXPECT_EQ(form.resume(), kit::FormResult::abandoned);
+  terminal.type({k::down, k::down, term::Key::character('4')});
+  terminal.probe([&](const auto&) { check_cursor(6, 13); });
+  terminal.type(k::f10);
+  EXPECT_EQ(form.run(0), kit::FormResult::accepted);
+  terminal.probe([&](const auto&) { check_cursor(6, 13); });
+  terminal.type({term::Key::character('2'), k::f10});
+  EXPECT_EQ(form.resume(), kit::FormResult::accepted);
+  EXPECT_EQ(values[2], 42);
+  EXPECT_TRUE(terminal.script_done());
 }
 
 TEST_F(OptionsTest, CrossFieldEdgesOnTheSameRow) {

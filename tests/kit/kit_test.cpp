@@ -50,6 +50,20 @@ TEST(Kit, ReadKeyPresentsTheScreenFirst) {
   EXPECT_THROW(kit.read_key(), test_support::ScriptExhausted);
 }
 
+TEST(Kit, PresentShowsTheScreenWithoutWaitingForAKey) {
+  test_support::ScriptedTerminal terminal;
+  kit::Kit kit(terminal);
+  kit.take_over_screen();
+  kit::Window w(kit, {2, 2, 1, 5}, 7);
+  w.show();
+  w.write(0, 0, "HELLO", 7);
+  EXPECT_EQ(terminal.frames(), 0) << "drawing alone shows nothing";
+  kit.present();
+  EXPECT_EQ(terminal.frames(), 1);
+  EXPECT_EQ(terminal.text(2, 2, 5), "HELLO");
+  EXPECT_EQ(terminal.waits(), 0);
+}
+
 TEST(Kit, BeepHoldsTheFrequencyInRange) {
   test_support::ScriptedTerminal terminal;
   kit::Kit kit(terminal);

@@ -21,6 +21,7 @@ class WindowTest : public test_support::KitTest {
 
   std::string terminal_row(int row, int col, int count) {
     terminal.present(screen(), kit.cursor());
+    terminal.flush();
     return terminal.text(row, col, count);
   }
 

@@ -88,6 +88,33 @@ TEST_F(Load, ATypedLowerCaseNameLoads) {
   EXPECT_EQ(run(), 0);
 }
 
+// The list shows names upper-cased; the status still finds the row of the
+// file loaded, however its name and its folder are spelt on disk.
+TEST_F(Load, TheStatusShowsTheLoadedGameWhateverTheCaseOfItsName) {
+  struct Case {
+    const char* what;
+    const char* folder;
+    const char* file;
+  };
+  for (const Case c : {Case{"lower-case file", "SAVES", "ghsave1.sav"},
+                       Case{"lower-case folder", "saves", "GHSAVE1.SAV"}, Case{"both", "saves", "GhSave1.Sav"}}) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::rename(saves + "GHSAVE1.SAV", saves + c.file);
+    std::filesystem::rename(saves, dir.path() + c.folder);
+    for (const Key key : {letter('l'), keys::enter, keys::enter}) terminal.type(key);
+    expect_status(kFirstRow);
+    terminal.type({letter('e'), letter('c')});
+    terminal.probe([](const test_support::ScriptedTerminal& t) {
+      EXPECT_NE(t.row_text(2).find("Character Editor"), std::string::npos) << t.dump();
+    });
+    terminal.type({letter('M'), keys::escape, letter('q')});
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(terminal.script_done());
+    std::filesystem::rename(dir.path() + c.folder, dir.path() + "SAVES");
+    std::filesystem::rename(saves + c.file, saves + "GHSAVE1.SAV");
+  }
+}
+
 TEST_F(Load, EscapeLeavesTheStatusAsItWas) {
   terminal.type({letter('l'), keys::escape, keys::escape});
   expect_status("None Selected");

@@ -67,4 +67,28 @@ TEST_F(PartyCommands, XferLeavesTheDestinationsNameForTheNextSelection) {
   EXPECT_EQ(fixtures::read_file(saves + "GHSAVE1.SAV"), first);
 }
 
+// A destination that cannot be opened unloads the game: the status window
+// says so, and the commands that need a game ask for one.
+TEST_F(PartyCommands, XferToADestinationThatCannotBeOpenedUnloadsTheGame) {
+  load_first_game();
+  expect_status(kFirstRow);
+  terminal.type({letter('x'), keys::escape, keys::f6});
+  terminal.type_text("GHSAVE9.SAV");
+  terminal.type(keys::enter);
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
+    EXPECT_NE(t.row_text(9).find("GHSAVE9.SAV: No such file or directory"), std::string::npos) << t.dump();
+  });
+  terminal.type(keys::escape);
+  expect_status("None Selected");
+  terminal.type({letter('e'), letter('c')});
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
+    EXPECT_NE(t.row_text(9).find("No saved game loaded - please load a game first."), std::string::npos) << t.dump();
+  });
+  terminal.type({keys::escape, keys::escape});
+  expect_status("None Selected");
+  terminal.type(letter('q'));
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(terminal.script_done());
+}
+
 }  // namespace

@@ -117,6 +117,9 @@ TEST_F(Program, TitleScreenMenuAndStatusWindow) {
               "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
               "pppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppp\n");
     EXPECT_TRUE(t.full_screen());
+    // Reading the catalogue keeps nothing waiting: the first screen the
+    // terminal shows is this one.
+    EXPECT_EQ(t.frames(), 1);
   });
   terminal.type(letter('q'));
   EXPECT_EQ(run(), 0);

@@ -35,12 +35,32 @@ void ScriptedTerminal::type_text(std::string_view cp437_text) {
 
 void ScriptedTerminal::probe(Probe check) { script_.emplace_back(std::move(check)); }
 
+void ScriptedTerminal::end_full_screen() {
+  show_presented();
+  full_screen_ = false;
+}
+
 void ScriptedTerminal::present(const term::ScreenImage& image, const term::CursorState& cursor) {
-  image_ = image;
-  cursor_ = cursor;
+  presented_image_ = image;
+  presented_cursor_ = cursor;
+  presented_since_shown_ = true;
+}
+
+void ScriptedTerminal::flush() {
+  show_presented();
+  if (flush_watch_) flush_watch_(*this);
+}
+
+void ScriptedTerminal::show_presented() {
+  if (!presented_since_shown_) return;
+  image_ = presented_image_;
+  cursor_ = presented_cursor_;
+  presented_since_shown_ = false;
+  ++frames_;
 }
 
 term::Key ScriptedTerminal::read_key() {
+  show_presented();
   ++waits_;
   while (!script_.empty()) {
     auto step = std::move(script_.front());

@@ -32,7 +32,9 @@ struct ColourLetter {
 using Legend = std::vector<ColourLetter>;
 
 // A terminal for tests: keys come from a script, and a test can look at the
-// screen each time the program waits for a key. A script the program does
+// screen each time the program waits for a key. As on the real terminal, a
+// presented screen is shown only at the next wait for a key, at flush() or
+// when full screen ends. A script the program does
 // not read to its end fails the test when the terminal goes, so that a probe
 // the program never reached cannot pass unseen.
 class ScriptedTerminal : public term::Terminal {
@@ -55,18 +57,22 @@ class ScriptedTerminal : public term::Terminal {
   void type_text(std::string_view cp437_text);
   // Runs at the next wait for a key, before the next scripted key is taken.
   void probe(Probe check);
+  // Runs at every flush, once the screen is shown: what the program shows
+  // before it goes to work, and what the work has not yet done.
+  void watch_flushes(Probe watch) { flush_watch_ = std::move(watch); }
   // For a test in which the program is meant to end before its script does.
   void leave_rest_unread() { rest_may_stay_unread_ = true; }
 
   bool has_colour() const override { return colour_; }
   void show_without_colour() override { colour_ = false; }
   void begin_full_screen() override { full_screen_ = true; }
-  void end_full_screen() override { full_screen_ = false; }
+  void end_full_screen() override;
   void present(const term::ScreenImage& image, const term::CursorState& cursor) override;
+  void flush() override;
   term::Key read_key() override;
   void sound(int hundredths, int hz) override { beeps_.push_back({hundredths, hz}); }
 
-  // What was last presented.
+  // What was last shown.
   const term::ScreenImage& image() const { return image_; }
   const term::CursorState& cursor() const { return cursor_; }
   term::Cell cell(int row, int col) const { return image_[row][col]; }
@@ -87,13 +93,22 @@ class ScriptedTerminal : public term::Terminal {
   const std::vector<Beep>& beeps() const { return beeps_; }
   void clear_beeps() { beeps_.clear(); }
   int waits() const { return waits_; }
+  // Screens shown, whether or not the program waited for a key after them.
+  int frames() const { return frames_; }
   bool script_done() const { return script_.empty(); }
 
  private:
+  void show_presented();
+
   bool colour_;
   bool full_screen_ = false;
+  term::ScreenImage presented_image_{};
+  term::CursorState presented_cursor_{};
+  bool presented_since_shown_ = false;
   term::ScreenImage image_{};
   term::CursorState cursor_{};
+  int frames_ = 0;
+  Probe flush_watch_;
   std::deque<std::variant<term::Key, Probe>> script_;
   std::vector<Beep> beeps_;
   int waits_ = 0;

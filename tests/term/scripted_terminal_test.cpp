@@ -27,6 +27,7 @@ TEST(ScriptedTerminal, UnreadKeysFailTheTestWithTheLastScreen) {
         term::ScreenImage image{};
         image[0][0].ch = 'Z';
         terminal.present(image, {});
+        terminal.flush();
         terminal.type({keys::f10, keys::escape});
       },
       "ended with 2 keys and 0 probes of the script unread; last screen:\nZ ");
@@ -50,6 +51,24 @@ TEST(ScriptedTerminal, ProbesRunBeforeTheNextKey) {
   EXPECT_THROW(terminal.read_key(), test_support::ScriptExhausted);
 }
 
+TEST(ScriptedTerminal, APresentedScreenIsShownAtTheNextWaitOrFlush) {
+  test_support::ScriptedTerminal terminal;
+  term::ScreenImage image{};
+  image[0][0].ch = 'A';
+  terminal.present(image, {});
+  EXPECT_EQ(terminal.cell(0, 0).ch, ' ');
+  EXPECT_EQ(terminal.frames(), 0);
+  terminal.flush();
+  EXPECT_EQ(terminal.cell(0, 0).ch, 'A');
+  image[0][0].ch = 'B';
+  terminal.present(image, {});
+  terminal.type(keys::enter);
+  terminal.read_key();
+  EXPECT_EQ(terminal.cell(0, 0).ch, 'B');
+  terminal.flush();
+  EXPECT_EQ(terminal.frames(), 2) << "nothing new was presented to show again";
+}
+
 TEST(ScriptedTerminal, BlocksOfTextAndOfColourLetters) {
   test_support::ScriptedTerminal terminal;
   term::ScreenImage image{};
@@ -57,6 +76,7 @@ TEST(ScriptedTerminal, BlocksOfTextAndOfColourLetters) {
   image[1][3] = {'A', 0x1F};
   image[2][2] = {0xB0, 0x08};
   terminal.present(image, {});
+  terminal.flush();
   EXPECT_EQ(terminal.text_block(1, 1, 2, 3), " ╔A\n ░ \n");
   EXPECT_EQ(terminal.colour_block(1, 1, 2, 3, {{'w', 0x1F}, {'.', 0x07}}), ".ww\n.?.\n");
   EXPECT_EQ(terminal.text_block(0, 78, 1, 5), "  \n") << "cut at the right edge";
