@@ -1,6 +1,6 @@
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "platform/directory.h"
+#include "platform/write_signals.h"
 #include "printer/cups_printer.h"
 #include "shell/colour_choice.h"
 #include "shell/command_line.h"
 #include "shell/print_commands.h"
 #include "shell/program.h"
+#include "shell/terminal_check.h"
 #include "term/ncurses_terminal.h"
 #include "term/termination_signals.h"
 
@@ -49,12 +51,15 @@ std::optional<std::string> read_all(const std::string& path) {
   return text;
 }
 
-// The command of the command line that works without the screen.
+// What a command of the command line that works without the screen gives.
 shell::CommandOutput run_save_command(const shell::CommandLine& command_line, const std::string& directory,
                                       const std::optional<std::string>& start_directory) {
   switch (command_line.request) {
     case shell::CommandLineRequest::print_sheet:
-      return shell::sheet_command(directory, command_line.save, command_line.slot);
+      return command_line.character_name.empty()
+                 ? shell::sheet_command(directory, command_line.save, command_line.slot)
+                 : shell::named_sheet_command(directory, command_line.save, command_line.character_name);
+    case shell::CommandLineRequest::list_characters: return shell::list_command(directory, command_line.save);
     case shell::CommandLineRequest::export_save:
       return shell::export_command(directory, command_line.save, as_started(start_directory, command_line.second));
     case shell::CommandLineRequest::import_save: {
@@ -75,16 +80,20 @@ shell::CommandOutput run_save_command(const shell::CommandLine& command_line, co
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::ignore_write_signals();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const std::string_view program_name = argc > 0 ? argv[0] : "grimholt-editor";
   const shell::CommandLine command_line = shell::parse_command_line(arguments);
   switch (command_line.request) {
     case shell::CommandLineRequest::show_help: print(stdout, shell::usage_text(program_name)); return 0;
     case shell::CommandLineRequest::show_version: print(stdout, shell::kVersionText); return 0;
-    case shell::CommandLineRequest::bad_usage: print(stderr, shell::usage_text(program_name)); return shell::kExitUsage;
+    case shell::CommandLineRequest::bad_usage:
+      print(stderr, shell::bad_usage_text(program_name, command_line.error));
+      return shell::kExitUsage;
     case shell::CommandLineRequest::run_editor:
     case shell::CommandLineRequest::print_sheet:
     case shell::CommandLineRequest::print_report:
+    case shell::CommandLineRequest::list_characters:
     case shell::CommandLineRequest::export_save:
     case shell::CommandLineRequest::import_save:
     case shell::CommandLineRequest::diff_saves:
@@ -116,15 +125,23 @@ int main(int argc, char** argv) {
     print(stderr, output.err);
     return output.status;
   }
+  if (const platform::Done terminals = shell::check_terminals(program_name); !terminals) {
+    print(stderr, terminals.refusal().message);
+    return shell::kExitRefused;
+  }
   try {
-    term::NcursesTerminal terminal;
+    term::NcursesTerminal terminal(command_line.mouse);
     printer::CupsPrinter printer;
+    const auto fatal = [program_name](std::string_view reason) {
+      print(stderr, std::string(program_name) + ": " + std::string(reason) + "\n");
+    };
     const shell::RunOptions options{
         .make_backups = command_line.make_backups,
         .monochrome = command_line.monochrome || shell::no_colour_asked(std::getenv("NO_COLOR")),
     };
-    return shell::run_program(terminal, printer, platform::current_directory(),
-                              [](std::string_view text) { print(stdout, text); }, options);
+    return shell::run_program(
+        terminal, printer, platform::current_directory(), [](std::string_view text) { print(stdout, text); }, options,
+        fatal);
   } catch (const term::TerminationRequested& stop) {
     return 128 + stop.signal_number();
   } catch (const std::exception& failure) {

@@ -19,11 +19,17 @@ constexpr char kAccentedText[] =
     "e aus K\x94ln, caf\x82, se\xA4or";
 constexpr char kBoxText[] = "\xDA\xC4\xC2\xC4\xBF \xC9\xCD\xCB\xCD\xBB \xB0\xB1\xB2\xDB";
 
-// Numbered, so that the same key twice shows twice.
+// Numbered, so that the same key twice shows twice; a mouse key with its
+// cell.
 void echo_key(kit::Window& window, int count, term::Key key) {
   char text[32];
-  std::snprintf(text, sizeof text, "#%d key 0x%03X", count, static_cast<unsigned>(key.code()));
-  window.write(5, 2, "                    ", window_colour);
+  if (key.is_mouse()) {
+    std::snprintf(text, sizeof text, "#%d key 0x%03X at %d,%d", count, static_cast<unsigned>(key.code()), key.row(),
+                  key.col());
+  } else {
+    std::snprintf(text, sizeof text, "#%d key 0x%03X", count, static_cast<unsigned>(key.code()));
+  }
+  window.write(5, 2, "                             ", window_colour);
   window.write(5, 2, text, window_colour);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "commands/backup_banner.h"
 #include "commands/print_character.h"
 #include "commands/run_command.h"
 #include "commands/run_until_saved.h"
@@ -84,6 +85,7 @@ class CharacterEditor {
   }
 
   platform::Done save() {
+    const auto banner = banner_for_long_backup(kit_, state_.backups, state_.current_game.game_path);
     const platform::Done saved =
         data::write_saved_game(state_.backups, game_file_, state_.current_game.game_path, "save the character",
                                data::character_batch(state_.current_slot, state_.edit_buffers));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/backup_banner.h"
 #include "commands/run_until_saved.h"
 #include "data/game_write.h"
 #include "data/program_state.h"
@@ -34,6 +35,7 @@ platform::Done edit_party(Session& session) {
   const std::unique_ptr<kit::Form> form = editors::make_party_form(session.kit, state.party_values);
   form->show();
   run_until_saved(session.kit, *form, [&] {
+    const auto banner = banner_for_long_backup(session.kit, state.backups, state.current_game.game_path);
     return data::write_saved_game(state.backups, game_file, state.current_game.game_path, "save the party",
                                   data::party_values_batch(game_file, state.party_values));
   });

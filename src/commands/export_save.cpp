@@ -21,7 +21,8 @@ platform::Done export_save(PrintSession& session, std::string_view save, std::st
     return {};
   }
   const std::string path(json_file);
-  auto created = platform::create_text_file(path, platform::file_name_of(path), data::game_files(session.state.paths));
+  auto created = platform::create_text_file(path, platform::file_name_of(path), data::game_files(session.state.paths),
+                                            platform::ExistingFile::replace);
   if (!created) return created.refusal();
   created.value()->write(text);
   return created.value()->finish();

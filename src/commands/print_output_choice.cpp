@@ -1,5 +1,6 @@
 #include "commands/print_output_choice.h"
 
+#include <cerrno>
 #include <string>
 #include <utility>
 
@@ -25,7 +26,16 @@ ChosenOutput print_file(kit::Kit& kit, const data::GamePaths& paths) {
   screen::PrintFileName name = screen::blank_print_file_name();
   if (screen::print_to_form(kit, name) != kit::FormResult::accepted) return stepped_back();
   const std::string trimmed(platform::without_trailing_blanks(platform::text_up_to_nul(name)));
-  auto opening = platform::create_text_file(data::print_file_path(paths, trimmed), trimmed, data::game_files(paths));
+  const std::string path = data::print_file_path(paths, trimmed);
+  const platform::KeptFiles kept = data::game_files(paths);
+  auto opening = platform::create_text_file(path, trimmed, kept, platform::ExistingFile::keep);
+  if (!opening && opening.refusal().error_number == EEXIST) {
+    // N and Escape alike end the print with nothing written.
+    if (screen::prompt_box(kit, {" " + trimmed + " exists - replace it (Y/N)? "}, screen::centred, "YN") != 'Y') {
+      return stepped_back();
+    }
+    opening = platform::create_text_file(path, trimmed, kept, platform::ExistingFile::replace);
+  }
   if (!opening) return opening.refusal();
   return std::unique_ptr<platform::PrintOutput>(std::move(opening).value());
 }

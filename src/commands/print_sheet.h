@@ -12,4 +12,9 @@ namespace commands {
 // writes to a file. A refusal gives the text the screens show, and no sheet.
 platform::Done print_sheet(PrintSession& session, std::string_view save, int slot);
 
+// --sheet SAVE NAME: the same for the one character called `name` (UTF-8,
+// as typed), without regard to case. None or several of that name are
+// refused with a message that says so.
+platform::Done print_named_sheet(PrintSession& session, std::string_view save, std::string_view name);
+
 }  // namespace commands

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/backup_banner.h"
 #include "data/game_selection.h"
 #include "data/game_write.h"
 #include "data/party_transfer.h"
@@ -59,6 +60,7 @@ platform::Done copy_party(data::ProgramState& state, kit::Kit& kit, platform::Bi
   kit.present();
   const std::optional<data::PartyCopy> copy = data::read_party_copy(source, party.party_slots, with_fame);
   if (!copy) return source_unreadable(data::game_file_name(state.current_game));
+  const auto banner = banner_for_long_backup(kit, state.backups, destination_path);
   if (platform::Done written =
           data::write_saved_game(state.backups, destination, destination_path, "transfer the party",
                                  data::party_copy_batch(*copy, destination_party->party_slots));

@@ -1,11 +1,21 @@
 #include "data/backups.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "data/backup_history.h"
 #include "platform/directory.h"
 #include "platform/durable_copy.h"
 #include "platform/paths.h"
 
 namespace data {
+namespace {
+
+// A mebibyte copies in a blink; a saved game of 255 characters is some
+// 140 KiB.
+constexpr std::uintmax_t kLongCopyBytes = std::uintmax_t{1} << 20;
+
+}  // namespace
 
 std::string backup_path(std::string_view game_path) { return platform::with_extension(game_path, ".BAK"); }
 
@@ -38,6 +48,13 @@ platform::Done Backups::before_write(const std::string& game_path) {
   backed_up_.insert(game_path);
   backup_of_.emplace(platform::dos_upper_case(backup), game_path);
   return {};
+}
+
+bool Backups::copy_takes_a_while(const std::string& game_path) const {
+  if (!enabled_ || backed_up_.contains(game_path) || !refusal_by_name(game_path)) return false;
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(game_path, unknown);
+  return !unknown && size > kLongCopyBytes;
 }
 
 }  // namespace data

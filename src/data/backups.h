@@ -35,6 +35,11 @@ class Backups {
   // command can give them before it asks the user anything more.
   platform::Done refusal_by_name(const std::string& game_path) const;
 
+  // Whether before_write would now copy a file so large that the copy may
+  // take a while: a command shows a banner meanwhile. A saved game of the
+  // most characters the game allows is far smaller.
+  bool copy_takes_a_while(const std::string& game_path) const;
+
  private:
   bool enabled_;
   std::set<std::string> backed_up_;

@@ -6,6 +6,7 @@
 #include "data/backups.h"
 #include "data/catalogue.h"
 #include "data/game_list.h"
+#include "platform/cp437.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
 
@@ -23,8 +24,9 @@ GamePaths game_paths_in(const std::string& current_directory) {
 }
 
 std::string print_file_path(const GamePaths& paths, std::string_view name) {
-  if (name.empty() || name.front() == '/') return std::string(name);
-  return paths.game_directory + std::string(name);
+  const std::string file_system_name = platform::cp437_to_utf8(name);
+  if (name.empty() || name.front() == '/') return file_system_name;
+  return paths.game_directory + file_system_name;
 }
 
 platform::KeptFiles game_files(const GamePaths& paths) {
@@ -52,6 +54,9 @@ platform::KeptFiles game_files(const GamePaths& paths) {
   }
   if (const auto directory = platform::file_identity(paths.saves_dir)) {
     kept.names.push_back({*directory, std::move(saves_names)});
+    // Its journals and temporaries too, and any file the next scan would
+    // take for a saved game.
+    kept.folders.push_back(*directory);
   }
   return kept;
 }

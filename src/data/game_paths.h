@@ -21,13 +21,15 @@ struct GamePaths {
 // that the messages about them name the expected place.
 GamePaths game_paths_in(const std::string& current_directory);
 
-// The file a print file name typed by the user names: in the game's
-// directory unless the name is absolute. An empty name stays empty, so that
-// its open fails as an empty name does.
+// The file a print file name typed by the user (code page 437, as the
+// field holds it) names, spelled in UTF-8 as the file system's names are:
+// in the game's directory unless the name is absolute. An empty name stays
+// empty, which create_text_file refuses.
 std::string print_file_path(const GamePaths& paths, std::string_view name);
 
 // The game's own files, which nothing may print over: the catalogue, every
-// saved game in the saves directory and the backup of each.
+// saved game in the saves directory and the backup of each, and the saves
+// directory itself, in which no print file is made.
 platform::KeptFiles game_files(const GamePaths& paths);
 
 }  // namespace data

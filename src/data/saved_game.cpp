@@ -82,6 +82,12 @@ platform::Outcome<PartyList> read_party_list(platform::BinaryFile& file, std::st
     if (slot >= party.character_count) {
       return damaged(file_name, "party member %d is in slot %d of %d.", member + 1, slot, party.character_count);
     }
+    // Two members of one record would be written over each other.
+    for (int earlier = 0; earlier < member; ++earlier) {
+      if (party.party_slots[static_cast<std::size_t>(earlier)] == slot) {
+        return damaged(file_name, "party members %d and %d are both in slot %d.", earlier + 1, member + 1, slot);
+      }
+    }
     party.party_slots.push_back(slot);
   }
   const std::uint64_t length = file.size();

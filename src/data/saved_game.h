@@ -48,8 +48,8 @@ struct PartyList {
 // Reads party_size, the ignored byte, character_count and the party list,
 // and refuses a file that is not a whole saved game: too short for the
 // header, no character, a party larger than the list holds, a member in a
-// slot that holds no record, or records missing from the end, with a
-// message naming the file and what is wrong. The one refusal of a file
+// slot that holds no record, two members in one slot, or records missing
+// from the end, with a message naming the file and what is wrong. The one refusal of a file
 // without characters reads "No characters found for this game", as Load
 // shows it; with FileNaming::always it too starts with "FILE: ".
 enum class FileNaming { when_damaged, always };

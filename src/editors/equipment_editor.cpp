@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/catalogue.h"
 #include "data/character_codec.h"
@@ -46,6 +47,7 @@ class EquipmentGrid {
     form_.window().set_title_colour(kColour);
     form_.window().set_shadow();
     form_.add_text(0, 1, kHeading, kColour);
+    form_.set_help_notes(adding_and_removing(kit.form_defaults().grid_keys));
     add_columns();
   }
 
@@ -71,6 +73,18 @@ class EquipmentGrid {
           return check_number(text, form, data::quality_range, kQualityText);
         });
     grid_.add_column(31, "UU", [this](int r) { return kit::bind_number(row(r).row_wt); }).set_display_only();
+  }
+
+  // The rows are packed when the character is written, so an item typed
+  // into any empty row ends up after the others.
+  static std::vector<std::string> adding_and_removing(const kit::KeySet& keys) {
+    const auto first_key = [&keys](kit::FieldCommand command, std::string_view before, std::string_view after) {
+      const std::vector<term::Key> bound = keys.keys_for(command);
+      return bound.empty() ? std::string() : std::string(before) + term::key_name(bound.front()) + std::string(after);
+    };
+    return {"An item is added in the first empty row" +
+                first_key(kit::FieldCommand::choice_list, " (", " lists the items)") + ",",
+            "and removed by blanking its name" + first_key(kit::FieldCommand::blank_field, " (", ")") + "."};
   }
 
   data::EquipmentRow& row(int r) { return rows_.at(static_cast<std::size_t>(r)); }

@@ -14,6 +14,8 @@
 namespace kit {
 namespace {
 
+// Rows the list moves at each turn of the wheel.
+constexpr int kWheelRows = 3;
 constexpr std::string_view kChoiceHelp = "Cursor keys scroll, <ENTER> selects and <ESC> exits choice menu";
 
 std::string fitted(std::string_view text, int width) {
@@ -77,10 +79,22 @@ std::optional<std::string> run_choice_list(Kit& kit, const platform::TextList& l
       continue;
     }
     namespace k = term::keys;
-    const bool moves =
-        key == k::up || key == k::down || key == k::pg_up || key == k::pg_dn || key == k::home || key == k::end;
+    const bool moves = key == k::up || key == k::down || key == k::pg_up || key == k::pg_dn || key == k::home ||
+                       key == k::end || key.is(k::wheel_up) || key.is(k::wheel_down);
     if (moves) type_ahead.clear();
-    if (key == k::up) {
+    if (key.is(k::click)) {
+      // A row clicked is taken; a click beside the rows does nothing.
+      const Rect rows_shown{place.row + 1, place.col + 1, std::min(visible, list.size() - top), inner};
+      if (rows_shown.contains(key.row(), key.col())) {
+        chosen = fitted(list.row(top + key.row() - rows_shown.row), field_width);
+        open = false;
+      }
+    } else if (key.is(k::wheel_up) || key.is(k::wheel_down)) {
+      // The rows shown move, and the current row with them.
+      const int rows = key.is(k::wheel_up) ? -kWheelRows : kWheelRows;
+      current = std::clamp(current + rows, 0, last);
+      top += rows;
+    } else if (key == k::up) {
       current = std::max(0, current - 1);
     } else if (key == k::down) {
       current = std::min(last, current + 1);

@@ -72,6 +72,9 @@ class Form {
   // Enter in the one field accepts at once, Escape abandons at once.
   void use_single_field_options() { options_ = single_field_form_options; }
 
+  // Notes of this form's own, after the kit's, at the foot of its F1 help.
+  void set_help_notes(std::vector<std::string> notes) { help_notes_ = std::move(notes); }
+
   void set_begin_hook(FormHook hook) { begin_hook_ = std::move(hook); }
   void set_end_hook(FormHook hook) { end_hook_ = std::move(hook); }
 
@@ -169,9 +172,16 @@ class Form {
   Step type_character(std::uint8_t ch);
   Step edit(const std::function<void(std::string&)>& change);
   Step page_grid(int direction);
+  // The mouse (form_mouse.cpp).
+  Step mouse(term::Key key);
+  std::optional<Spot> spot_at(int row, int col) const;
+  Step scroll_grid(int rows);
+  Step scroll_page(int rows);
   Step home_end(bool home);
-  // grid_top: where the grid's view starts once the cursor is there.
-  Step move_to(const Spot& target, int pos, std::optional<int> grid_top = std::nullopt);
+  // grid_top: where the grid's view starts once the cursor is there;
+  // page_top: the same for the page.
+  Step move_to(const Spot& target, int pos, std::optional<int> grid_top = std::nullopt,
+               std::optional<int> page_top = std::nullopt);
   Step forward(bool from_typing);
   bool leave_checks();
   bool check_spot(const Spot& spot);
@@ -198,6 +208,7 @@ class Form {
   unsigned options_;
   FormHook begin_hook_;
   FormHook end_hook_;
+  std::vector<std::string> help_notes_;
   std::vector<Text> texts_;
   std::vector<Item> items_;
 

@@ -52,7 +52,9 @@ FormResult Form::run_loop(int start_pos) {
       }
       const term::Key key = kit_.read_key();
       if (key == help_key) {
-        show_key_help(kit_, field_key_help(key_set(), abilities()));
+        std::vector<std::string> notes = field_key_notes(key_set(), options_);
+        notes.insert(notes.end(), help_notes_.begin(), help_notes_.end());
+        show_key_help(kit_, field_key_help(key_set(), abilities()), notes);
         continue;
       }
       if (error_on_line_) {
@@ -99,6 +101,7 @@ Form::Step Form::handle_key(term::Key key) {
   last_command_ = command;
   const bool typing = !command && has_spot_ && key.is_character();
   if (!typing) typed_full_ = false;
+  if (key.is_mouse()) return mouse(key);
   if (command && (has_spot_ || *command == FieldCommand::accept || *command == FieldCommand::abandon)) {
     return handle_command(*command);
   }
@@ -247,7 +250,7 @@ Form::Step Form::home_end(bool home) {
   return move_to(*target, home ? 0 : field_at(*target).width() - 1);
 }
 
-Form::Step Form::move_to(const Spot& target, int pos, std::optional<int> grid_top) {
+Form::Step Form::move_to(const Spot& target, int pos, std::optional<int> grid_top, std::optional<int> page_top) {
   if (!leave_checks()) return Step::stay;
   if (call_exit_hook() == HookResult::reject) return Step::stop;
   bool scrolled = false;
@@ -255,6 +258,10 @@ Form::Step Form::move_to(const Spot& target, int pos, std::optional<int> grid_to
     Grid& grid = *items_.at(static_cast<std::size_t>(target.item)).grid;
     scrolled = grid.top_row_ != *grid_top;
     grid.top_row_ = *grid_top;
+  }
+  if (page_top) {
+    scrolled = scrolled || scroll_row_ != *page_top;
+    scroll_row_ = *page_top;
   }
   enter(target, pos, scrolled);
   return Step::moved;
@@ -363,7 +370,8 @@ bool Form::ask(std::string_view question) {
     const std::uint8_t ch = key.character();
     if (ch == 'y' || ch == 'Y') return true;
     if (ch == 'n' || ch == 'N') return false;
-    kit_.refuse();
+    // The question is answered with a letter; the mouse is let go by.
+    if (!key.is_mouse()) kit_.refuse();
   }
 }
 

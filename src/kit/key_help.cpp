@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "kit/colour_roles.h"
+#include "kit/form_options.h"
 #include "kit/kit.h"
 #include "kit/window.h"
 #include "term/screen_image.h"
@@ -68,6 +69,21 @@ std::vector<KeyHelpRow> field_key_help(const KeySet& keys, FormAbilities abiliti
   return rows;
 }
 
+std::vector<std::string> field_key_notes(const KeySet& keys, unsigned options) {
+  std::vector<std::string> notes;
+  if (options & form_option::auto_skip) notes.emplace_back("A field typed full moves on to the next by itself.");
+  const std::vector<term::Key> blank_field = keys.keys_for(C::blank_field);
+  const std::vector<term::Key> blank_to_end = keys.keys_for(C::blank_to_end);
+  std::string blanking;
+  if (!blank_field.empty()) blanking = key_names(blank_field);
+  if (!blank_to_end.empty()) {
+    blanking +=
+        (blanking.empty() ? "" : " (") + key_names(blank_to_end) + " from the cursor" + (blanking.empty() ? "" : ")");
+  }
+  if (!blanking.empty()) notes.push_back("To type a shorter value, blank the old first: " + blanking + ".");
+  return notes;
+}
+
 std::vector<KeyHelpRow> menu_key_help(bool escape_closes) {
   std::vector<KeyHelpRow> rows = {
       {"a highlighted letter", "choose its item"},
@@ -91,14 +107,17 @@ std::vector<KeyHelpRow> choice_list_key_help() {
   };
 }
 
-void show_key_help(Kit& kit, const std::vector<KeyHelpRow>& rows) {
-  std::size_t keys_width = 0, action_width = 0;
+void show_key_help(Kit& kit, const std::vector<KeyHelpRow>& rows, const std::vector<std::string>& notes) {
+  std::size_t keys_width = 0, action_width = 0, notes_width = 0;
   for (const KeyHelpRow& row : rows) {
     keys_width = std::max(keys_width, row.keys.size());
     action_width = std::max(action_width, row.action.size());
   }
-  const int inner = static_cast<int>(std::max(keys_width + kGap + action_width, kCloseLine.size())) + 2;
-  const int height = static_cast<int>(rows.size()) + 4;
+  for (const std::string& note : notes) notes_width = std::max(notes_width, note.size());
+  const int inner = static_cast<int>(std::max({keys_width + kGap + action_width, notes_width, kCloseLine.size()})) + 2;
+  // The notes after a blank line of their own.
+  const int notes_rows = notes.empty() ? 0 : static_cast<int>(notes.size()) + 1;
+  const int height = static_cast<int>(rows.size()) + notes_rows + 4;
   Window box(kit, {(term::screen_rows - 1 - height) / 2, (term::screen_cols - inner - 2) / 2, height, inner + 2},
              colour::message_line, Border::double_line);
   box.set_shadow();
@@ -108,7 +127,10 @@ void show_key_help(Kit& kit, const std::vector<KeyHelpRow>& rows) {
     line.resize(keys_width + kGap, ' ');
     box.write(static_cast<int>(i), 1, line + rows[i].action, colour::message_line);
   }
-  box.write_centred(static_cast<int>(rows.size()) + 1, kCloseLine, colour::message_line);
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    box.write(static_cast<int>(rows.size() + 1 + i), 1, notes[i], colour::message_line);
+  }
+  box.write_centred(static_cast<int>(rows.size()) + notes_rows + 1, kCloseLine, colour::message_line);
 
   const term::CursorState cursor = kit.cursor();
   kit.hide_cursor();

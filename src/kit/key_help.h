@@ -31,13 +31,19 @@ struct FormAbilities {
 // The keys bound in a field's or a grid's key set, in a fixed order of what
 // they do; what has no key, or what the form cannot do, is left out.
 std::vector<KeyHelpRow> field_key_help(const KeySet& keys, FormAbilities abilities);
+// What surprises people in a form, for the foot of its help: a field typed
+// full moves on by itself (where the form's options say so), and typing
+// over a value keeps what lies beyond the cursor, so that a shorter value
+// needs the old one blanked first (with the keys that blank, when bound).
+std::vector<std::string> field_key_notes(const KeySet& keys, unsigned options);
 // A menu's keys; Escape only where it closes the menu.
 std::vector<KeyHelpRow> menu_key_help(bool escape_closes);
 std::vector<KeyHelpRow> choice_list_key_help();
 
-// A box in the middle of the screen listing the rows until Escape is
-// pressed; every other key is dropped. Afterwards the screen and the cursor
-// are as they were.
-void show_key_help(Kit& kit, const std::vector<KeyHelpRow>& rows);
+// A box in the middle of the screen listing the rows, and the notes below
+// them, until Escape is pressed; every other key is dropped. Afterwards the
+// screen and the cursor are as they were. A note is one line of at most 76
+// characters.
+void show_key_help(Kit& kit, const std::vector<KeyHelpRow>& rows, const std::vector<std::string>& notes = {});
 
 }  // namespace kit

@@ -48,7 +48,18 @@ void Menu::run_level(RunState& state, int depth, std::optional<OpenerPlace> open
 
   for (;;) {
     show_help();
-    const term::Key key = kit_.read_key();
+    term::Key key;
+    if (state.passed_click) {
+      key = *state.passed_click;
+      state.passed_click.reset();
+    } else {
+      key = kit_.read_key();
+    }
+    if (key.is_mouse()) {
+      if (!click(key)) break;
+      if (must_close()) break;
+      continue;
+    }
     if (key == help_key) {
       show_key_help(kit_, menu_key_help(depth_ > 0 || escape_closes_));
       continue;
@@ -120,6 +131,28 @@ bool Menu::must_close() {
     return true;
   }
   return false;
+}
+
+// A click on an item chooses it, as its letter would. One beside a
+// sub-menu closes the sub-menu and counts for the menu it came from; the
+// top-level menu lets it go. The wheel does nothing in a menu.
+bool Menu::click(term::Key key) {
+  if (!key.is(term::keys::click)) return true;
+  if (const std::optional<int> item = item_at(key.row(), key.col())) {
+    choose(*item);
+    return true;
+  }
+  if (depth_ == 0) return true;
+  run_state_->passed_click = key;
+  return false;
+}
+
+std::optional<int> Menu::item_at(int row, int col) const {
+  for (int i = 0; i < item_count(); ++i) {
+    const OpenerPlace place = place_of(i);
+    if (row == place.row && col >= place.col && col < place.col + place.length) return i;
+  }
+  return std::nullopt;
 }
 
 void Menu::move_by(int step) {

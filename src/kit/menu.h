@@ -9,6 +9,7 @@
 #include "kit/menu_geometry.h"
 #include "kit/rect.h"
 #include "kit/window.h"
+#include "term/key.h"
 
 namespace kit {
 
@@ -91,12 +92,17 @@ class Menu {
     int levels_to_close = 0;
     bool close_below_top = false;
     bool close_all = false;
+    // A click beside a sub-menu closes it and goes to the menu below.
+    std::optional<term::Key> passed_click;
   };
 
   void run_level(RunState& state, int depth, std::optional<OpenerPlace> opener);
   void choose(int item);
   void note_result(MenuResult result);
   bool must_close();
+  // False when the click closes this level.
+  bool click(term::Key key);
+  std::optional<int> item_at(int row, int col) const;
   void move_by(int step);
   std::optional<int> next_with_letter(std::uint8_t letter) const;
   void draw_items();

@@ -54,34 +54,80 @@ Refusal kept_file_refusal(std::string_view name) {
   return {std::string(name) + " is one of the game's own files - not printed over"};
 }
 
-bool has_a_kept_name(const std::string& path, const KeptFiles& kept) {
-  const std::optional<FileIdentity> directory_identity = file_identity(directory_of(path));
-  if (!directory_identity) return false;
-  const std::string upper_name = dos_upper_case(file_name_of(path));
+Refusal kept_folder_refusal(std::string_view name) {
+  return {std::string(name) + " is in the game's saves folder - not printed there"};
+}
+
+Refusal link_refusal(std::string_view name) {
+  return {std::string(name) + " is a symbolic link - not printed to"};
+}
+
+FileIdentity identity_of(const struct stat& status) { return {status.st_dev, status.st_ino}; }
+
+bool has_a_kept_name(const FileIdentity& directory, const std::string& file_name, const KeptFiles& kept) {
+  const std::string upper_name = dos_upper_case(file_name);
   return std::ranges::any_of(kept.names, [&](const KeptFiles::NamesIn& names_in) {
-    return names_in.directory == *directory_identity &&
-           std::ranges::find(names_in.names, upper_name) != names_in.names.end();
+    return names_in.directory == directory && std::ranges::find(names_in.names, upper_name) != names_in.names.end();
   });
 }
+
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  int get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
 
 }  // namespace
 
 Outcome<std::unique_ptr<TextFileOutput>> create_text_file(const std::string& path, std::string_view name,
-                                                          const KeptFiles& kept) {
-  if (has_a_kept_name(path, kept)) return kept_file_refusal(name);
-  // Opened without truncating, so that a kept file is recognised before
-  // anything of it is lost, and without waiting, so that a FIFO nobody
-  // reads is refused instead of hanging the editor.
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (descriptor < 0) return system_refusal(name);
+                                                          const KeptFiles& kept, ExistingFile existing) {
+  if (path.empty()) return Refusal{"No file name given."};
+  const std::string folder_path = directory_of(path);
+  // "DIR/" names the directory itself.
+  const std::string file_name = path.back() == '/' ? "." : file_name_of(path);
+  // The file is opened in this very folder, so that the folder checked is
+  // the one it is in, whatever links lead there.
+  const Descriptor folder(::open(folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  struct stat folder_status {};
+  if (folder.get() < 0 || ::fstat(folder.get(), &folder_status) != 0) return system_refusal(name);
+  const FileIdentity folder_identity = identity_of(folder_status);
+  if (has_a_kept_name(folder_identity, file_name, kept)) return kept_file_refusal(name);
+  if (std::ranges::find(kept.folders, folder_identity) != kept.folders.end()) return kept_folder_refusal(name);
+
+  // Never through a link, dangling or not: where it leads is not the name
+  // that was checked. Without waiting, so that a FIFO nobody reads is
+  // refused instead of hanging the editor.
+  constexpr int kNoLinkNoWait = O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+  int descriptor = ::openat(folder.get(), file_name.c_str(), kNoLinkNoWait | O_CREAT | O_EXCL, 0666);
+  const bool created = descriptor >= 0;
+  if (!created && errno == EEXIST) {
+    struct stat link_status {};
+    if (::fstatat(folder.get(), file_name.c_str(), &link_status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(link_status.st_mode)) {
+      return link_refusal(name);
+    }
+    // Opened without truncating, so that a kept file is recognised before
+    // anything of it is lost.
+    descriptor = ::openat(folder.get(), file_name.c_str(), kNoLinkNoWait);
+  }
+  if (descriptor < 0) return errno == ELOOP ? link_refusal(name) : system_refusal(name);
   auto output = std::make_unique<TextFileOutput>(descriptor, std::string(name));
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) return system_refusal(name);
-  if (std::ranges::find(kept.files, FileIdentity{status.st_dev, status.st_ino}) != kept.files.end()) {
-    return kept_file_refusal(name);
+  if (std::ranges::find(kept.files, identity_of(status)) != kept.files.end()) return kept_file_refusal(name);
+  // Devices such as /dev/null, and FIFOs, hold nothing to lose.
+  if (S_ISREG(status.st_mode) && !created) {
+    if (existing == ExistingFile::keep) return Refusal{std::string(name) + " exists", EEXIST};
+    if (::ftruncate(descriptor, 0) != 0) return system_refusal(name);
   }
-  // Devices such as /dev/null have nothing to truncate.
-  if (S_ISREG(status.st_mode) && ::ftruncate(descriptor, 0) != 0) return system_refusal(name);
   if (::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) return system_refusal(name);
   return output;
 }

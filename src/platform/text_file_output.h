@@ -35,6 +35,17 @@ struct KeptFiles {
   };
   std::vector<FileIdentity> files{};
   std::vector<NamesIn> names{};
+  // Directories in which no print file is made at all: what the game's
+  // scans find there is taken for the game's own.
+  std::vector<FileIdentity> folders{};
+};
+
+// What create_text_file does with a regular file that is already there.
+enum class ExistingFile {
+  // Refused with the error number EEXIST, and nothing of it changed, so
+  // that the user can be asked.
+  keep,
+  replace,
 };
 
 // A text file written as it goes, so that what was written before a failure
@@ -55,11 +66,15 @@ class TextFileOutput final : public PrintOutput {
   int write_error_ = 0;
 };
 
-// Creates the file at `path` or truncates it; `name` is what the messages
-// call it. Refused with open_error_text for the name when it cannot be
-// opened. A path that names one of the game's own files (`kept`) is refused
-// before anything of it is created, truncated or written.
+// Creates the file at `path`, or with ExistingFile::replace truncates the
+// regular file there; `name` is what the messages call it. Refused with
+// open_error_text for the name when it cannot be opened. Refused before
+// anything is created, truncated or written: an empty path ("No file name
+// given."), a last part that is a symbolic link, a path that names one of
+// the game's own files (`kept`) or lies in one of its kept folders. The
+// file that was opened is checked too, so that no link or second name
+// leads to a kept file.
 Outcome<std::unique_ptr<TextFileOutput>> create_text_file(const std::string& path, std::string_view name,
-                                                          const KeptFiles& kept);
+                                                          const KeptFiles& kept, ExistingFile existing);
 
 }  // namespace platform

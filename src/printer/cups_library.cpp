@@ -32,12 +32,14 @@ std::optional<CupsLibrary> load() {
       find(library, "cupsFreeDests", cups.cupsFreeDests) && find(library, "cupsGetOption", cups.cupsGetOption) &&
       find(library, "cupsCopyDestInfo", cups.cupsCopyDestInfo) &&
       find(library, "cupsFreeDestInfo", cups.cupsFreeDestInfo) &&
+      find(library, "cupsLastError", cups.cupsLastError) &&
       find(library, "cupsLastErrorString", cups.cupsLastErrorString) &&
       find(library, "cupsCreateDestJob", cups.cupsCreateDestJob) &&
       find(library, "cupsStartDestDocument", cups.cupsStartDestDocument) &&
       find(library, "cupsWriteRequestData", cups.cupsWriteRequestData) &&
       find(library, "cupsFinishDestDocument", cups.cupsFinishDestDocument) &&
-      find(library, "cupsCancelDestJob", cups.cupsCancelDestJob);
+      find(library, "cupsCancelDestJob", cups.cupsCancelDestJob) &&
+      find(library, "cupsCancelJob2", cups.cupsCancelJob2);
   if (!complete) return std::nullopt;
   return cups;
 }

@@ -20,12 +20,14 @@ struct CupsLibrary {
   decltype(&::cupsGetOption) cupsGetOption;
   decltype(&::cupsCopyDestInfo) cupsCopyDestInfo;
   decltype(&::cupsFreeDestInfo) cupsFreeDestInfo;
+  decltype(&::cupsLastError) cupsLastError;
   decltype(&::cupsLastErrorString) cupsLastErrorString;
   decltype(&::cupsCreateDestJob) cupsCreateDestJob;
   decltype(&::cupsStartDestDocument) cupsStartDestDocument;
   decltype(&::cupsWriteRequestData) cupsWriteRequestData;
   decltype(&::cupsFinishDestDocument) cupsFinishDestDocument;
   decltype(&::cupsCancelDestJob) cupsCancelDestJob;
+  decltype(&::cupsCancelJob2) cupsCancelJob2;
 };
 
 // Loaded once for the rest of the run; nullptr when the library or one of

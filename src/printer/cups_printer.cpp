@@ -4,6 +4,7 @@
 #include <string>
 
 #include "printer/cups_library.h"
+#include "printer/job_failure.h"
 
 namespace printer {
 namespace {
@@ -81,11 +82,9 @@ class DestinationInfo {
   cups_dinfo_t* info_;
 };
 
-platform::Refusal refusal(std::string_view printer_name, const Connection& connection) {
-  std::string text = printer_name.empty() ? std::string("Printer") : "Printer " + std::string(printer_name);
-  // After a wait given up, libcups' last error is whatever came before it.
-  return {text + ": " + (connection.gave_up_waiting() ? std::string("The print server did not answer in time.")
-                                                      : std::string(cups().cupsLastErrorString()))};
+LastError last_error() {
+  const char* text = cups().cupsLastErrorString();
+  return {cups().cupsLastError(), text != nullptr ? text : ""};
 }
 
 // Collects the text, so that a report that stops half way prints nothing.
@@ -98,30 +97,56 @@ class CupsJob final : public platform::PrintOutput {
   platform::Done finish() override {
     if (cups_library() == nullptr) return platform::Refusal{std::string("Printer: ") + cups_missing_text};
     const Connection connection(timeout_);
-    if (connection.get() == nullptr) return refusal("", connection);
+    JobFailure failure;
+    failure.before = last_error();
+    const auto refusal = [&] {
+      failure.after = last_error();
+      failure.gave_up_waiting = connection.gave_up_waiting();
+      return platform::Refusal{job_failure_text(failure)};
+    };
+    if (connection.get() == nullptr) return refusal();
     const DefaultDestination dest(connection);
-    if (dest.get() == nullptr) return refusal("", connection);
-    const std::string_view name = dest.get()->name;
+    if (dest.get() == nullptr) return refusal();
+    failure.printer_name = dest.get()->name;
     const DestinationInfo info(connection, dest);
-    if (info.get() == nullptr) return refusal(name, connection);
+    if (info.get() == nullptr) return refusal();
+    failure.before = last_error();
     int job_id = 0;
     if (cups().cupsCreateDestJob(connection.get(), dest.get(), info.get(), &job_id, title_.c_str(), 0, nullptr) !=
         IPP_STATUS_OK) {
-      return refusal(name, connection);
+      return refusal();
     }
-    if (cups().cupsStartDestDocument(connection.get(), dest.get(), info.get(), job_id, title_.c_str(), CUPS_FORMAT_TEXT, 0,
-                              nullptr, 1) != HTTP_STATUS_CONTINUE ||
+    failure.job_created = true;
+    failure.before = last_error();
+    if (cups().cupsStartDestDocument(connection.get(), dest.get(), info.get(), job_id, title_.c_str(),
+                                     CUPS_FORMAT_TEXT, 0, nullptr, 1) != HTTP_STATUS_CONTINUE ||
         cups().cupsWriteRequestData(connection.get(), text_.data(), text_.size()) != HTTP_STATUS_CONTINUE) {
-      platform::Refusal reason = refusal(name, connection);
-      cups().cupsFinishDestDocument(connection.get(), dest.get(), info.get());
-      cups().cupsCancelDestJob(connection.get(), dest.get(), job_id);
-      return reason;
+      if (!connection.gave_up_waiting()) {
+        platform::Refusal reason = refusal();
+        cups().cupsFinishDestDocument(connection.get(), dest.get(), info.get());
+        cups().cupsCancelDestJob(connection.get(), dest.get(), job_id);
+        return reason;
+      }
+    } else if (cups().cupsFinishDestDocument(connection.get(), dest.get(), info.get()) == IPP_STATUS_OK) {
+      return {};
+    } else if (!connection.gave_up_waiting()) {
+      return refusal();
     }
-    if (cups().cupsFinishDestDocument(connection.get(), dest.get(), info.get()) != IPP_STATUS_OK) return refusal(name, connection);
-    return {};
+    // The job may be whole on the server, which answers late: cancelled on
+    // a connection of its own, so that it does not print after the user
+    // was told it failed.
+    failure.cancelled = cancel(failure.printer_name, job_id);
+    return refusal();
   }
 
  private:
+  bool cancel(std::string_view printer_name, int job_id) const {
+    const Connection connection(timeout_);
+    if (connection.get() == nullptr) return false;
+    const std::string name(printer_name);
+    return cups().cupsCancelJob2(connection.get(), name.c_str(), job_id, 0) == IPP_STATUS_OK;
+  }
+
   std::chrono::milliseconds timeout_;
   std::string title_;
   std::string text_;

@@ -6,6 +6,7 @@
 #include "commands/diff_saves.h"
 #include "commands/export_save.h"
 #include "commands/import_save.h"
+#include "commands/list_characters.h"
 #include "commands/print_report.h"
 #include "commands/print_sheet.h"
 #include "data/game_paths.h"
@@ -51,6 +52,16 @@ CommandOutput run_print(const std::string& game_directory, const Print& print, i
 CommandOutput sheet_command(const std::string& game_directory, std::string_view save, int slot) {
   return run_print(game_directory,
                    [&](commands::PrintSession& session) { return commands::print_sheet(session, save, slot); });
+}
+
+CommandOutput named_sheet_command(const std::string& game_directory, std::string_view save, std::string_view name) {
+  return run_print(game_directory,
+                   [&](commands::PrintSession& session) { return commands::print_named_sheet(session, save, name); });
+}
+
+CommandOutput list_command(const std::string& game_directory, std::string_view save) {
+  return run_print(game_directory,
+                   [&](commands::PrintSession& session) { return commands::list_characters(session, save); });
 }
 
 CommandOutput report_command(const std::string& game_directory, std::string_view save) {

@@ -25,6 +25,12 @@ inline constexpr int kExitTrouble = 2;
 // show, on standard error, and no sheet.
 CommandOutput sheet_command(const std::string& game_directory, std::string_view save, int slot);
 
+// The sheet of the one character of `save` called `name`.
+CommandOutput named_sheet_command(const std::string& game_directory, std::string_view save, std::string_view name);
+
+// The characters of `save`, one a line (see commands::list_characters).
+CommandOutput list_command(const std::string& game_directory, std::string_view save);
+
 // The party report of `save`, exactly what Report writes to a file.
 CommandOutput report_command(const std::string& game_directory, std::string_view save);
 

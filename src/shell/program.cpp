@@ -28,24 +28,23 @@ void shutdown_tail(kit::Kit& kit, data::ProgramState& state, bool free_game_list
   kit.close();
 }
 
-// The catalogue, with its warnings shown; false (after its message) when it
-// could not be read at all.
-bool read_catalogue_with_messages(kit::Kit& kit, data::ProgramState& state) {
-  auto reading = data::read_catalogue(state.paths.catalogue_path);
+// The catalogue, with its warnings shown; the refusal (after its message)
+// when it could not be read at all.
+platform::Outcome<data::Catalogue> read_catalogue_with_messages(kit::Kit& kit, const std::string& path) {
+  auto reading = data::read_catalogue(path);
   if (!reading) {
     screen::message_box(kit, reading.refusal().message);
-    return false;
+    return reading.refusal();
   }
   for (const std::string& warning : reading->warnings) screen::message_box(kit, warning);
-  state.catalogue = std::move(reading->catalogue);
-  return true;
+  return std::move(reading->catalogue);
 }
 
 }  // namespace
 
 int run_program(term::Terminal& terminal, platform::Printer& printer,
-                const std::optional<std::string>& current_directory, const EarlyOutput& out,
-                const RunOptions& options) {
+                const std::optional<std::string>& current_directory, const EarlyOutput& out, const RunOptions& options,
+                const FatalOutput& fatal) {
   if (!current_directory) {
     out(kNoDirectoryText);
     return kExitEarly;
@@ -74,10 +73,18 @@ int run_program(term::Terminal& terminal, platform::Printer& printer,
   screen::BannerBox banner = screen::open_banner_box(kit, {kReadingCatalogueText}, screen::centred);
   state.current_game = data::CurrentGame{};
   state.current_slot = 0;
-  if (!read_catalogue_with_messages(kit, state)) {
+  auto catalogue = read_catalogue_with_messages(kit, state.paths.catalogue_path);
+  if (!catalogue) {
     shutdown_tail(kit, state, false);
+    if (fatal) {
+      // Open errors end in a line feed of their own.
+      std::string_view reason = catalogue.refusal().message;
+      if (reason.ends_with('\n')) reason.remove_suffix(1);
+      fatal(reason);
+    }
     return kExitNoCatalogue;
   }
+  state.catalogue = std::move(catalogue).value();
   screen::close_banner_box(banner);
   title_box.reset();
 

@@ -19,6 +19,11 @@ inline constexpr std::string_view kNoDirectoryText = "Could not allocate CWD buf
 // Where the messages of the early ends go, before the screen is taken over:
 // standard output in the program.
 using EarlyOutput = std::function<void(std::string_view)>;
+// Where the reason goes when the run ends on an error it showed in a box
+// (the catalogue missing or damaged), called once the terminal is given
+// back, so that it stays on the user's screen: standard error in the
+// program.
+using FatalOutput = std::function<void(std::string_view)>;
 
 struct RunOptions {
   bool make_backups = true;
@@ -31,6 +36,6 @@ struct RunOptions {
 // status.
 int run_program(term::Terminal& terminal, platform::Printer& printer,
                 const std::optional<std::string>& current_directory, const EarlyOutput& out,
-                const RunOptions& options = {});
+                const RunOptions& options = {}, const FatalOutput& fatal = {});
 
 }  // namespace shell

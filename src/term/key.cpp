@@ -27,6 +27,9 @@ constexpr std::array<KeyName, 19> named_keys = {{
 }  // namespace
 
 std::string key_name(Key key) {
+  if (key.is(keys::click)) return "Click";
+  if (key.is(keys::wheel_up)) return "Wheel up";
+  if (key.is(keys::wheel_down)) return "Wheel down";
   for (const KeyName& named : named_keys) {
     if (named.key == key) return std::string(named.name);
   }

@@ -12,6 +12,10 @@ namespace term {
 struct KeyCodes {
   int ctrl_home = 0;
   int ctrl_end = 0;
+  // The starts of the mouse's reports, when the mouse is the program's; the
+  // rest of a report follows as characters.
+  int sgr_mouse = 0;
+  int x10_mouse = 0;
 };
 
 // One result of get_wch: get_wch_result is OK for a typed character and

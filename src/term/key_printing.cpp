@@ -6,6 +6,10 @@
 
 namespace term {
 
-std::ostream& operator<<(std::ostream& out, Key key) { return out << key_name(key); }
+std::ostream& operator<<(std::ostream& out, Key key) {
+  out << key_name(key);
+  if (key.is_mouse()) out << " at " << key.row() << "," << key.col();
+  return out;
+}
 
 }  // namespace term

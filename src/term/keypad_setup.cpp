@@ -3,6 +3,10 @@
 #include <curses.h>
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "term/mouse_reports.h"
 
 namespace term {
 namespace {
@@ -33,10 +37,11 @@ const char* const kCtrlEndSequences[] = {"\033[1;5F", "\033[8^"};
 
 bool is_string_capability(const char* value) { return value != nullptr && value != reinterpret_cast<char*>(-1); }
 
-// A code no key of this screen has yet: the codes above KEY_MAX are handed
-// out at run time, first to the extended names of the terminfo entry.
-int unused_key_code() {
-  int code = KEY_MAX + 1;
+// A code no key of this screen has yet, from `first` on: the codes above
+// KEY_MAX are handed out at run time, first to the extended names of the
+// terminfo entry.
+int unused_key_code(int first = KEY_MAX + 1) {
+  int code = first;
   while (char* bound = keybound(code, 0)) {
     free(bound);
     ++code;
@@ -58,13 +63,30 @@ int modified_key_code(const char* extended_name, const char* const (&sequences)[
   return code;
 }
 
+// Curses' own mouse (kmous) is never set up, so a start it names would
+// come as KEY_MOUSE with the report's bytes left as typed characters: the
+// start gets a code of ours, the first free from `first` on, and the report
+// is read by us.
+int mouse_report_code(std::string_view start, int first) {
+  const std::string sequence(start);
+  define_key(sequence.c_str(), 0);
+  const int code = unused_key_code(first);
+  define_key(sequence.c_str(), code);
+  return code;
+}
+
 }  // namespace
 
-KeyCodes set_up_keypad() {
+KeyCodes set_up_keypad(bool mouse) {
   for (const auto& raw : kCommonSequences) bind_if_free(raw.sequence, raw.code);
   KeyCodes codes;
   codes.ctrl_home = modified_key_code("kHOM5", kCtrlHomeSequences);
   codes.ctrl_end = modified_key_code("kEND5", kCtrlEndSequences);
+  if (mouse) {
+    // Each search for a free code asks curses about every code before it.
+    codes.sgr_mouse = mouse_report_code(kSgrReportStart, KEY_MAX + 1);
+    codes.x10_mouse = mouse_report_code(kX10ReportStart, codes.sgr_mouse + 1);
+  }
   return codes;
 }
 

@@ -14,7 +14,10 @@
 
 #include "term/character_locale.h"
 #include "term/curses_width.h"
+#include "term/input_end.h"
 #include "term/keypad_setup.h"
+#include "term/mouse_input.h"
+#include "term/mouse_reports.h"
 
 namespace term {
 namespace {
@@ -84,7 +87,7 @@ void write_all(std::string_view bytes) {
 
 }  // namespace
 
-NcursesTerminal::NcursesTerminal() {
+NcursesTerminal::NcursesTerminal(bool mouse) {
   const std::string codeset = follow_character_locale();
   termios modes{};
   if (tcgetattr(STDOUT_FILENO, &modes) == 0) {
@@ -105,6 +108,7 @@ NcursesTerminal::NcursesTerminal() {
     throw std::runtime_error("the terminal type " + terminal_type() +
                              " cannot place the cursor, so no screen can be drawn on it");
   }
+  mouse_ = mouse && terminal_reports_mouse();
   TerminalControls controls = read_terminal_controls();
   GlyphTable glyphs = GlyphTable::for_codeset(codeset, controls.line_characters);
   writer_.emplace(std::move(controls), std::move(glyphs));
@@ -132,12 +136,13 @@ void NcursesTerminal::begin_full_screen() {
   keypad(key_window_, TRUE);
   set_escdelay(25);
   wtimeout(key_window_, key_poll_ms);
-  key_codes_ = set_up_keypad();
+  key_codes_ = set_up_keypad(mouse_);
   // Makes curses send its own start now (the terminal's full-screen mode
   // and keypad mode), before the first frame; some terminals would get it
   // only at endwin otherwise.
   curs_set(0);
   std::fflush(stdout);
+  if (mouse_) write_all(kMouseTrackingOn);
   signals_.emplace();
   stops_.emplace();
   full_screen_ = true;
@@ -152,6 +157,7 @@ void NcursesTerminal::end_full_screen() {
   if (frame_pending_ && !writer_->controls().restores_screen) draw();
   frame_pending_ = false;
   output_.clear();
+  if (mouse_) output_ += kMouseTrackingOff;
   writer_->write_hand_back(output_);
   write_out();
   endwin();
@@ -197,6 +203,7 @@ void NcursesTerminal::write_out() {
 // the program (and with it an edit in progress), and comes back whole.
 void NcursesTerminal::stop_for_the_shell(StopSignals::Whom whom) {
   output_.clear();
+  if (mouse_) output_ += kMouseTrackingOff;
   writer_->write_hand_back(output_);
   write_out();
   endwin();
@@ -212,6 +219,9 @@ void NcursesTerminal::stop_for_the_shell(StopSignals::Whom whom) {
 
 void NcursesTerminal::take_over_after_continue() {
   reset_prog_mode();
+  // Again after a stop that gave the terminal back; harmless after one
+  // from outside that did not.
+  if (mouse_) write_all(kMouseTrackingOn);
   // A resize while stopped reached the shell, not the program.
   size_ = reported_size(size_);
   resize_term(size_.lines, 1);
@@ -236,6 +246,11 @@ Key NcursesTerminal::read_key() {
       // Bytes that are no character of the locale's codeset: a key typed
       // that no screen can take.
       if (errno == EILSEQ && !notice_shown_) return keys::unknown;
+      // A terminal that ends or fails counts as one that hung up.
+      if (input_has_ended(STDIN_FILENO)) {
+        end_full_screen();
+        throw TerminationRequested(SIGHUP);
+      }
       continue;
     }
     if (result == KEY_CODE_YES && ch == KEY_RESIZE) {
@@ -257,6 +272,14 @@ Key NcursesTerminal::read_key() {
       if (result == OK && ch == interrupt_character_) {
         end_full_screen();
         throw TerminationRequested(SIGINT);
+      }
+      continue;
+    }
+    const int code = static_cast<int>(ch);
+    if (result == KEY_CODE_YES && mouse_ && (code == key_codes_.sgr_mouse || code == key_codes_.x10_mouse)) {
+      const Placement placement = place_screen(size_.lines, size_.cols);
+      if (const auto key = read_mouse_key(key_window_, key_poll_ms, code, key_codes_, placement)) {
+        return *key;
       }
       continue;
     }

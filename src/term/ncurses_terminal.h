@@ -27,12 +27,16 @@ namespace term {
 // end_full_screen() or destruction gives it back as it was. While full
 // screen, SIGTERM and SIGHUP, and the interrupt key while the screen does
 // not fit, make read_key() give the terminal back and throw
-// TerminationRequested. The suspend key (Ctrl-Z) and SIGTSTP give the
-// terminal back and stop the program; once continued it takes the terminal
-// over again and draws the whole screen, and read_key() goes on waiting.
+// TerminationRequested; keys that end or fail to be read count as SIGHUP.
+// The suspend key (Ctrl-Z) and SIGTSTP give the terminal back and stop the
+// program; once continued it takes the terminal over again and draws the
+// whole screen, and read_key() goes on waiting.
 class NcursesTerminal : public Terminal {
  public:
-  NcursesTerminal();
+  // With `mouse`, clicks and the wheel come as mouse keys while the screen
+  // is taken over, on terminals that report them; without, the mouse stays
+  // the terminal's.
+  explicit NcursesTerminal(bool mouse = true);
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
@@ -77,6 +81,7 @@ class NcursesTerminal : public Terminal {
   // narrower (see the constructor).
   TerminalSize size_{};
   KeyCodes key_codes_;
+  bool mouse_ = false;
   // The caller's, from the last present(); none before the first or after
   // the terminal is given back.
   const ScreenImage* image_ = nullptr;

@@ -80,6 +80,36 @@ TEST_F(CharacterSaving, TheScreenIsShownBeforeTheBackupAndTheWrite) {
   EXPECT_TRUE(std::filesystem::exists(backup()));
 }
 
+// The copy of a file of some size takes a while: a banner is on the
+// terminal before it starts, and only for the save that makes the backup.
+TEST_F(CharacterSaving, ALongBackupIsShownWithABannerBeforeItIsMade) {
+  struct Case {
+    const char* what;
+    std::uintmax_t size;
+    int banners;
+  };
+  for (const Case c : {Case{"a saved game", 0, 0}, Case{"stretched to 2 MiB", 2u << 20, 1}}) {
+    SCOPED_TRACE(c.what);
+    load(game_of({character("Anna")}));
+    state.backups = data::Backups();
+    if (c.size > 0) std::filesystem::resize_file(game_path, c.size);
+    const fixtures::Bytes stretched = fixtures::read_file(game_path);
+    int banners = 0;
+    terminal.watch_flushes([&](const test_support::ScriptedTerminal& t) {
+      if (t.row_text(12).find(" Backing up GHSAVE01.SAV - please wait ") == std::string::npos) return;
+      ++banners;
+      EXPECT_FALSE(std::filesystem::exists(backup()));
+    });
+    save_name("Xav");
+    save_name("Yves");
+    terminal.type(letter('M'));
+    commands_test::run_command(kit, state, commands::edit_characters);
+    EXPECT_EQ(banners, c.banners);
+    EXPECT_EQ(fixtures::read_file(backup()), stretched);
+    std::filesystem::remove(backup());
+  }
+}
+
 // A backup that cannot be made stops the save with a message naming the
 // file and the reason; the edit stays in the form, so once the cause is
 // gone F10 saves it.

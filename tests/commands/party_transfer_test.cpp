@@ -289,6 +289,8 @@ TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
          g.party_slots = {0, 3, 1};
        }),
        "GHSAVE3.SAV", "GHSAVE3.SAV is damaged - party member 2 is in slot 3 of 3.", true},
+      {"one slot three times", destination_with([](auto& g) { g.party_slots = {1, 1, 1}; }), "GHSAVE3.SAV",
+       "GHSAVE3.SAV is damaged - party members 1 and 2 are both in slot 1.", true},
       {"records missing", destination_with([](auto& g) { g.cut_to = layout::record_offset(2) + 10; }), "GHSAVE3.SAV",
        "GHSAVE3.SAV is damaged - it holds 2 of its 3 characters.", true},
       {"no characters", destination_with([](auto& g) {

@@ -49,11 +49,44 @@ TEST_F(PrintCharacter, AsksFileOrPrinterThenTheFileNameInThePrintToForm) {
   EXPECT_EQ(kit.screen().image()[12][27].ch, ' ');
 }
 
-TEST_F(PrintCharacter, AnExistingFileIsOverwrittenAndLowerCaseAnswersCount) {
-  dir.write("OLD.TXT", fixtures::Bytes(5000, 'x'));
-  print_to_file("OLD.TXT");
+// Asked in a prompt box like the File-or-Printer question; only Y (in
+// either case) replaces the file.
+TEST_F(PrintCharacter, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+  const struct {
+    const char* what;
+    term::Key answer;
+    bool replaced;
+  } cases[] = {
+      {"yes", letter('y'), true},
+      {"yes in capitals", letter('Y'), true},
+      {"no", letter('n'), false},
+      {"escape", keys::escape, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fixtures::Bytes old_text(5000, 'x');
+    dir.write("OLD.TXT", old_text);
+    print_to_file("OLD.TXT");
+    terminal.probe([](const test_support::ScriptedTerminal& t) {
+      EXPECT_EQ(t.row_text(12).find(" OLD.TXT exists - replace it (Y/N)? "), 23u) << t.dump();
+    });
+    // Other keys leave the question up.
+    terminal.type({letter('x'), c.answer});
+    run();
+    EXPECT_EQ(fixtures::read_file(dir.path() + "OLD.TXT") == old_text, !c.replaced);
+    if (c.replaced) {
+      EXPECT_EQ(file_text("OLD.TXT"), sheet());
+    }
+    EXPECT_TRUE(terminal.beeps().empty());
+  }
+  EXPECT_TRUE(terminal.script_done());
+}
+
+// The field holds code page 437; the file system's names are UTF-8.
+TEST_F(PrintCharacter, ANameWithAccentsIsMadeInUtf8) {
+  print_to_file("\x82t\x82.txt");
   run();
-  EXPECT_EQ(file_text("OLD.TXT"), sheet());
+  EXPECT_EQ(file_text("\xC3\xA9t\xC3\xA9.txt"), sheet());
 }
 
 TEST_F(PrintCharacter, ANameLongerThanTheFieldKeepsWhatFitsAndBeepsForTheRest) {
@@ -80,8 +113,8 @@ TEST_F(PrintCharacter, NamesThatCannotBeCreatedGiveTheOpenError) {
     std::string typed;
     std::string message;
   } cases[] = {
-      {"", "No such file or directory"},
-      {"            ", "No such file or directory"},
+      {"", "No file name given."},
+      {"            ", "No file name given."},
       {"SAVES", "SAVES: Is a directory"},
   };
   for (const auto& c : cases) {
@@ -99,7 +132,7 @@ TEST_F(PrintCharacter, TheGamesOwnFilesAreRefusedAndKeptWhole) {
   expect_message("GRIMHOLT.LST is one of the game's own files - not printed over");
   run();
   print_to_file("GAME.LNK");
-  expect_message("GAME.LNK is one of the game's own files - not printed over");
+  expect_message("GAME.LNK is a symbolic link - not printed to");
   run();
   EXPECT_EQ(fixtures::read_file(catalogue_path), catalogue);
   EXPECT_EQ(fixtures::read_file(game_path), game_bytes);

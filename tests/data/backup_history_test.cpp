@@ -96,7 +96,8 @@ TEST(BackupHistory, OlderBackupsAreNoGamesAndAreNeverPrintedOver) {
 
   EXPECT_EQ(data::scan_saved_games(saves).game_count, 1);
   const data::GamePaths paths = data::game_paths_in(dir.path());
-  const auto over = platform::create_text_file(saves + "GHSAVE1.B02", "GHSAVE1.B02", data::game_files(paths));
+  const auto over = platform::create_text_file(saves + "GHSAVE1.B02", "GHSAVE1.B02", data::game_files(paths),
+                                                platform::ExistingFile::replace);
   EXPECT_FALSE(over.has_value());
   EXPECT_EQ(fixtures::read_file(saves + "GHSAVE1.B02"), run_bytes(0));
 }

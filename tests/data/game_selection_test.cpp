@@ -138,6 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                               g.party_slots = {0, 3};
                             }),
                     "GHSAVE01.SAV is damaged - party member 2 is in slot 3 of 3."},
+        RefusalCase{"one slot twice", "GHSAVE01.SAV",
+                    game_of(3, {1, 0, 1}),
+                    "GHSAVE01.SAV is damaged - party members 1 and 3 are both in slot 1."},
         RefusalCase{"records missing", "GHSAVE01.SAV", changed(sound, [](auto& g) { g.cut_to = 393 + 2 * 554 + 553; }),
                     "GHSAVE01.SAV is damaged - it holds 2 of its 3 characters."}),
     test_support::NamedAfter<&RefusalCase::what>{});

@@ -120,6 +120,13 @@ TEST_F(Editor, MissingCatalogueShowsItsMessageAndExitsOne) {
   session.send_keys({"Escape"});
   EXPECT_TRUE(exited_with(session, 1)) << session.dump();
   EXPECT_FALSE(session.alternate_screen());
+  // Once the screen is given back, the reason stays on the user's screen,
+  // just above the shell's report of the exit status.
+  const std::string reason = std::string(GRIMHOLT_EDITOR_BINARY) + ": GRIMHOLT.LST: No such file or directory";
+  // A long path wraps: the lines are joined before looking.
+  std::string history = session.history();
+  std::erase(history, '\n');
+  EXPECT_NE(history.find(reason + "exit=1"), std::string::npos) << session.history();
 }
 
 // Started elsewhere with the game's directory named, the program works in
@@ -221,40 +228,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusedTerminalCase{"dumb", "dumb", "the terminal type dumb cannot place the cursor"},
                     RefusedTerminalCase{"unknown", "no-such-terminal", "cannot use the terminal type no-such-terminal"}),
     test_support::NamedAfter<&RefusedTerminalCase::name>{});
-
-struct ArgumentsCase {
-  const char* name;
-  const char* argument;
-  const char* expected_output;
-  int expected_status;
-  friend void PrintTo(const ArgumentsCase& c, std::ostream* out) { *out << c.argument; }
-};
-
-class EditorArguments : public Editor, public testing::WithParamInterface<ArgumentsCase> {};
-
-// The program ends at once; a shell around it writes its exit status.
-TEST_P(EditorArguments, PrintAndExit) {
-  TmuxOptions options = editor();
-  options.command = {"sh", "-c", "\"$0\" \"$1\"; echo \"exit=$?\"; exec sleep 60", GRIMHOLT_EDITOR_BINARY,
-                     GetParam().argument};
-  options.cols = 200;  // messages follow the binary's whole path
-  TmuxSession session(options);
-  const std::string status = "exit=" + std::to_string(GetParam().expected_status);
-  EXPECT_TRUE(session.wait_for_text(status)) << session.history();
-  EXPECT_NE(session.history().find(GetParam().expected_output), std::string::npos) << session.history();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EditorArguments,
-    testing::Values(ArgumentsCase{"version", "--version", "Grimholt Save Game Editor 1.1", 0},
-                    ArgumentsCase{"help", "--help", "--version    show the version and exit", 0},
-                    ArgumentsCase{"bad", "--frobnicate", "--help       show this text and exit", 2},
-                    ArgumentsCase{"help_names_the_game_directory", "--help", "[--no-backup] [GAME_DIR]", 0},
-                    ArgumentsCase{"missing_game_directory", "NO-SUCH-DIR",
-                                  "cannot use NO-SUCH-DIR as the game directory: No such file or directory", 2},
-                    ArgumentsCase{"file_as_game_directory", "GRIMHOLT.LST",
-                                  "cannot use GRIMHOLT.LST as the game directory: Not a directory", 2}),
-    test_support::NamedAfter<&ArgumentsCase::name>{});
 
 }  // namespace
 }  // namespace e2e

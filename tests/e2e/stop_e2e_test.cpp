@@ -64,6 +64,8 @@ TEST_P(StopUnderAShell, GivesTheTerminalBackAndFgGoesOnWithTheEdit) {
   const CursorPosition typing_at = session.cursor();
   const auto editor_pid = session.child_pid();
   ASSERT_TRUE(editor_pid.has_value());
+  const std::string mouse_taken = reports_mouse(default_term()) ? "1" : "0";
+  EXPECT_EQ(session.format("#{mouse_any_flag}"), mouse_taken);
 
   if (GetParam().by_key) {
     session.send_keys({"C-z"});
@@ -74,6 +76,8 @@ TEST_P(StopUnderAShell, GivesTheTerminalBackAndFgGoesOnWithTheEdit) {
   ASSERT_TRUE(session.wait_until([&] { return process_state(*editor_pid) == 'T'; })) << process_state(*editor_pid);
   EXPECT_FALSE(session.alternate_screen());
   EXPECT_TRUE(session.cursor_visible());
+  // The shell has the mouse back, and the editor takes it again after fg.
+  EXPECT_EQ(session.format("#{mouse_any_flag}"), "0");
   if (has_alternate_screen(default_term())) {
     EXPECT_EQ(session.dump().find("Character Editor"), std::string::npos) << session.dump();
   }
@@ -87,6 +91,7 @@ TEST_P(StopUnderAShell, GivesTheTerminalBackAndFgGoesOnWithTheEdit) {
   EXPECT_NE(session.row(4).find("Zed "), std::string::npos) << session.dump();
   EXPECT_NE(session.dump().find("Press the F10 key to save"), std::string::npos) << session.dump();
   EXPECT_NE(session.dump().find("░░░"), std::string::npos) << session.dump();
+  EXPECT_EQ(session.format("#{mouse_any_flag}"), mouse_taken);
 
   session.send_text("ek");
   session.send_keys({"F10"});

@@ -47,8 +47,8 @@ void expect_terminal_given_back(const TmuxSession& session, int exit_status) {
   }
   ASSERT_GE(report_row, 0) << session.dump();
   for (int col = 0; col < static_cast<int>(report.size()); ++col) {
-    EXPECT_EQ(styled.cell(report_row, col).look, CellLook{}) << "column " << col << ": "
-                                                             << describe(styled.cell(report_row, col).look);
+    EXPECT_EQ(styled.cell(report_row, col).look, CellLook{})
+        << "column " << col << ": " << describe(styled.cell(report_row, col).look);
   }
   if (!has_alternate_screen(default_term())) return;
   EXPECT_EQ(session.row(0).rfind("the normal screen", 0), 0u) << session.dump();
@@ -211,6 +211,44 @@ TEST(TerminalGivenBack, AfterQTheNormalScreenReturnsWithExitStatusZero) {
   EXPECT_EQ(session.cursor_visible(), !can_hide_cursor(default_term()));
   session.send_keys({"q"});
   expect_terminal_given_back(session, 0);
+}
+
+// Clicks and the wheel come as keys at their cell of the screen, counted
+// from the screen's corner however the terminal places it; the terminal
+// is asked for button presses in SGR form, never for motion, and given
+// back with the mouse its own again. The type names the mouse (kmous)
+// under tmux-256color and screen, not under vt100.
+class DemoMouse : public testing::TestWithParam<const char*> {};
+
+TEST_P(DemoMouse, ComesAsKeysAtTheScreensCells) {
+  TmuxSession session(demo(GetParam(), 100, 31));
+  ASSERT_TRUE(demo_ready(session)) << session.dump();
+  EXPECT_EQ(session.format("#{mouse_standard_flag} #{mouse_sgr_flag} #{mouse_button_flag} #{mouse_all_flag}"),
+            "1 1 0 0");
+  session.click(3 + 5, 10 + 10);
+  EXPECT_TRUE(session.wait_for_text("#1 key 0x1E0 at 5,10")) << session.dump();
+  session.wheel_down(3 + 24, 10 + 79);
+  EXPECT_TRUE(session.wait_for_text("#2 key 0x1E2 at 24,79")) << session.dump();
+  session.wheel_up(3, 10);
+  EXPECT_TRUE(session.wait_for_text("#3 key 0x1E1 at 0,0")) << session.dump();
+  // Beside the screen, or not the left button: nothing.
+  session.click(2, 50);
+  session.click(10, 9);
+  session.send_text("\033[<2;30;10M\033[<0;30;10m");
+  session.send_text("x");
+  EXPECT_TRUE(session.wait_for_text("#4 key 0x078")) << session.dump();
+  session.send_keys({"q"});
+  expect_terminal_given_back(session, 0);
+  EXPECT_EQ(session.format("#{mouse_any_flag}"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, DemoMouse, testing::Values("tmux-256color", "screen"),
+                         [](const auto& param_info) { return test_support::identifier(param_info.param); });
+
+TEST(DemoWithoutMouse, IsLeftToATerminalTypeThatDoesNotReportIt) {
+  TmuxSession session(demo("vt100"));
+  ASSERT_TRUE(demo_ready(session)) << session.dump();
+  EXPECT_EQ(session.format("#{mouse_any_flag}"), "0");
 }
 
 class TerminationSignal : public testing::TestWithParam<int> {};

@@ -11,6 +11,8 @@ struct TerminalKind {
   std::string_view term;
   bool alternate_screen;
   bool hides_cursor;
+  // Its terminfo entry names the mouse's reports (kmous).
+  bool reports_mouse;
   // Indexed by ColourRole.
   std::array<CellLook, 4> looks;
 };
@@ -21,11 +23,13 @@ const std::array<TerminalKind, 3> kKinds = {{
     {"tmux-256color",
      true,
      true,
+     true,
      {{{.foreground = 15, .background = 4},
        {.foreground = 8, .background = 0},
        {.foreground = 6, .background = 0},
        {.foreground = 0, .background = 6}}}},
     {"screen",
+     true,
      true,
      true,
      {{{.foreground = 7, .background = 4, .bold = true},
@@ -34,6 +38,7 @@ const std::array<TerminalKind, 3> kKinds = {{
        {.foreground = 0, .background = 6}}}},
     // Reverse for a light background, nothing for the rest.
     {"vt100",
+     false,
      false,
      false,
      {{{.foreground = dflt, .background = dflt, .reverse = true}, {}, {}, {.reverse = true}}}},
@@ -55,5 +60,7 @@ CellLook expected_look(ColourRole role, std::string_view term) {
 bool has_alternate_screen(std::string_view term) { return kind_of(term).alternate_screen; }
 
 bool can_hide_cursor(std::string_view term) { return kind_of(term).hides_cursor; }
+
+bool reports_mouse(std::string_view term) { return kind_of(term).reports_mouse; }
 
 }  // namespace e2e

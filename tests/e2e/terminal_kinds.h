@@ -23,5 +23,7 @@ CellLook expected_look(ColourRole role, std::string_view term);
 // normal screen after it ends, and no way to hide the cursor.
 bool has_alternate_screen(std::string_view term);
 bool can_hide_cursor(std::string_view term);
+// The program takes the mouse where the terminal type names its reports.
+bool reports_mouse(std::string_view term);
 
 }  // namespace e2e

@@ -122,6 +122,22 @@ void TmuxSession::send_keys(std::initializer_list<std::string_view> names) {
 
 void TmuxSession::send_text(std::string_view text) { tmux({"send-keys", "-t", target_, "-l", std::string(text)}); }
 
+namespace {
+
+std::string sgr_mouse_report(int button, int row, int col, char end) {
+  return "\033[<" + std::to_string(button) + ";" + std::to_string(col + 1) + ";" + std::to_string(row + 1) + end;
+}
+
+}  // namespace
+
+void TmuxSession::click(int row, int col) {
+  send_text(sgr_mouse_report(0, row, col, 'M') + sgr_mouse_report(0, row, col, 'm'));
+}
+
+void TmuxSession::wheel_up(int row, int col) { send_text(sgr_mouse_report(64, row, col, 'M')); }
+
+void TmuxSession::wheel_down(int row, int col) { send_text(sgr_mouse_report(65, row, col, 'M')); }
+
 void TmuxSession::send_bytes(std::string_view bytes) {
   std::vector<std::string> arguments = {"send-keys", "-t", target_, "-H"};
   for (const char byte : bytes) {

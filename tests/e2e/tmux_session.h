@@ -51,6 +51,11 @@ class TmuxSession {
   void send_keys(std::initializer_list<std::string_view> names);
   // Literal text, UTF-8.
   void send_text(std::string_view text);
+  // What xterm sends in its SGR mouse mode for a press and release of the
+  // left button, or a turn of the wheel, at a cell of the pane (from 0).
+  void click(int row, int col);
+  void wheel_up(int row, int col);
+  void wheel_down(int row, int col);
   // Bytes as they are, in whatever character set the program reads.
   void send_bytes(std::string_view bytes);
   // From now on every byte the program writes is added to the file at path.

@@ -68,6 +68,25 @@ class EquipmentEditor : public test_support::ProgramTest {
   Rows loaded{};
 };
 
+// F1 says how items come and go, with the program's keys, and its box
+// still fits above the message line.
+TEST_F(EquipmentEditor, KeyHelpSaysHowAnItemIsAddedAndRemoved) {
+  terminal.type(keys::f(1));
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
+    const std::string screen = t.dump();
+    EXPECT_NE(screen.find("An item is added in the first empty row (F2 lists the items),"), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("and removed by blanking its name (F6)."), std::string::npos) << screen;
+    EXPECT_NE(screen.find("A field typed full moves on to the next by itself."), std::string::npos) << screen;
+    EXPECT_NE(t.row_text(0).find("╔"), std::string::npos) << screen;
+    EXPECT_NE(t.row_text(22).find("╚"), std::string::npos) << screen;
+  });
+  terminal.type(keys::escape);
+  quit();
+  run();
+  EXPECT_EQ(rows, loaded);
+}
+
 TEST_F(EquipmentEditor, ShowsTheItemsWindowInThePopUpColours) {
   terminal.probe([&](const test_support::ScriptedTerminal& t) {
     // While the window is open the fields not being edited are light cyan on

@@ -124,5 +124,48 @@ TEST(FieldKeyHelp, LeavesOutPagingAndListsWhereTheFormHasNone) {
   for (const auto& c : cases) EXPECT_EQ(kit::field_key_help(keys, c.abilities), c.rows);
 }
 
+TEST(FieldKeyNotes, SayWhatSurprisesPeopleWithTheKeysBound) {
+  kit::KeySet both;
+  both.bind(term::keys::f6, kit::FieldCommand::blank_field);
+  both.bind(term::keys::ctrl_y, kit::FieldCommand::blank_to_end);
+  kit::KeySet only_to_end;
+  only_to_end.bind(term::keys::ctrl_y, kit::FieldCommand::blank_to_end);
+  const std::string typed_full = "A field typed full moves on to the next by itself.";
+  EXPECT_EQ(kit::field_key_notes(both, kit::standard_form_options),
+            (std::vector<std::string>{typed_full,
+                                      "To type a shorter value, blank the old first: F6 (Ctrl-Y from the cursor)."}));
+  EXPECT_EQ(kit::field_key_notes(both, kit::standard_form_options & ~kit::form_option::auto_skip),
+            (std::vector<std::string>{"To type a shorter value, blank the old first: F6 (Ctrl-Y from the cursor)."}));
+  EXPECT_EQ(kit::field_key_notes(only_to_end, 0),
+            (std::vector<std::string>{"To type a shorter value, blank the old first: Ctrl-Y from the cursor."}));
+  EXPECT_EQ(kit::field_key_notes(kit::KeySet{}, kit::form_option::auto_skip), (std::vector<std::string>{typed_full}));
+}
+
+// The notes stand below the keys, after a blank line, the form's own last.
+TEST_F(KeyHelpTest, TheNotesStandBelowTheKeys) {
+  char name[9] = "ABCDEFGH";
+  Form form(kit, {2, 10, 10, 40}, 1, Border::single);
+  form.add_field(1, 1, "Name: ", "XXXXXXXX", kit::bind_text(name));
+  form.set_help_notes({"A note of this form's own."});
+  terminal.type(kit::help_key);
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
+    int last_key_row = -1;
+    for (int row = 0; row < term::screen_rows; ++row) {
+      if (t.row_text(row).find("leave the form") != std::string::npos) last_key_row = row;
+    }
+    ASSERT_GE(last_key_row, 0) << t.dump();
+    const int col = static_cast<int>(t.row_text(last_key_row).find("║")) + 2;
+    EXPECT_EQ(t.text(last_key_row + 1, col, 10), std::string(10, ' ')) << t.dump();
+    EXPECT_EQ(t.text(last_key_row + 2, col, 50), "A field typed full moves on to the next by itself.") << t.dump();
+    EXPECT_EQ(t.text(last_key_row + 3, col, 74),
+              "To type a shorter value, blank the old first: F6 (Ctrl-Y from the cursor).")
+        << t.dump();
+    EXPECT_EQ(t.text(last_key_row + 4, col, 26), "A note of this form's own.") << t.dump();
+    EXPECT_NE(t.row_text(last_key_row + 6).find("Press ESCape to Continue...."), std::string::npos) << t.dump();
+  });
+  terminal.type({k::escape, k::escape, term::Key::character('y')});
+  form.show_run_take_down();
+}
+
 }  // namespace
 }  // namespace kit_test

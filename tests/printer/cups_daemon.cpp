@@ -88,6 +88,8 @@ CupsDaemon::CupsDaemon() {
 
 CupsDaemon::~CupsDaemon() {
   if (pid_ > 0) {
+    // A frozen daemon would never see the SIGTERM.
+    ::kill(pid_, SIGCONT);
     if (::kill(-pid_, SIGTERM) != 0) ::kill(pid_, SIGTERM);
     // A daemon that does not stop in time must not hang the test run.
     const auto stop_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -119,6 +121,23 @@ void CupsDaemon::add_default_queue(const std::string& name) {
   if (!run("lpadmin -p " + name + " -E -v file:///dev/null -m raw") || !run("lpadmin -d " + name)) {
     throw std::runtime_error("lpadmin could not add the queue " + name);
   }
+}
+
+void CupsDaemon::send_signal(int signal_number) const { ::kill(pid_, signal_number); }
+
+bool CupsDaemon::job_data_arriving() const {
+  // cupsd receives a request's data into a file named by a number in hex,
+  // and files it as d<job>-001 only once it is whole. The requests before
+  // the document are far smaller than a mebibyte.
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(directory_ + "/spool", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789abcdef") == std::string::npos &&
+        entry.file_size(error) > (1u << 20)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::vector<std::string> CupsDaemon::received_jobs(std::size_t count, std::chrono::milliseconds wait) const {

@@ -29,6 +29,11 @@ class CupsDaemon {
   // Runs a CUPS command line tool against the daemon; false when it failed.
   bool run(const std::string& command_line) const;
 
+  // SIGKILL ends the daemon at once, SIGSTOP freezes it, SIGCONT thaws it.
+  void send_signal(int signal_number) const;
+  // Whether the data of a job is on its way: some has arrived, not all.
+  bool job_data_arriving() const;
+
   // The data of every job received so far, in job order, once `count` jobs
   // have arrived or the wait ends.
   std::vector<std::string> received_jobs(std::size_t count,

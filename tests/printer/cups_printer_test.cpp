@@ -5,7 +5,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <memory>
+#include <thread>
 
 #include "fixtures/fixtures.h"
 #include "printer/cups_daemon.h"
@@ -86,6 +88,33 @@ TEST_F(CupsPrinterWithDaemon, AJobTheServerRefusesIsReportedWithThePrinterAndThe
   EXPECT_TRUE(refusal.starts_with("Printer grimholt: ")) << refusal;
   EXPECT_GT(refusal.size(), std::string("Printer grimholt: ").size()) << refusal;
   EXPECT_TRUE(daemon_->received_jobs(1, 300ms).empty());
+}
+
+// The server ends or freezes while the job's data is on its way, with a job
+// long enough to be caught half way; what it gives is the job's refusal.
+std::string finish_losing_the_server(CupsDaemon& daemon, printer::CupsPrinter& printer, int signal_number) {
+  auto job = printer.open_job("Sheet");
+  job->write(std::string(std::size_t{64} << 20, 'x'));
+  std::thread stopper([&] {
+    const auto deadline = Clock::now() + 20s;
+    while (!daemon.job_data_arriving() && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    daemon.send_signal(signal_number);
+  });
+  const platform::Done finished = job->finish();
+  stopper.join();
+  return test_support::outcome_text(finished);
+}
+
+TEST_F(CupsPrinterWithDaemon, AServerKilledDuringTheJobStoppedAnswering) {
+  EXPECT_EQ(finish_losing_the_server(*daemon_, printer_, SIGKILL),
+            "Printer grimholt: The print server stopped answering during the job.");
+}
+
+// Its cancel finds the server frozen too.
+TEST_F(CupsPrinterWithDaemon, AServerFrozenDuringTheJobMayStillPrintIt) {
+  printer::CupsPrinter printer(2s);
+  EXPECT_EQ(finish_losing_the_server(*daemon_, printer, SIGSTOP),
+            "Printer grimholt: The print server did not answer in time; the job may still print.");
 }
 
 TEST_F(CupsPrinterWithDaemon, NoDefaultDestinationIsNotReady) {

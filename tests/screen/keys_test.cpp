@@ -25,6 +25,13 @@ TEST_F(ScreenKeys, ReadAllowedKeyUpperCasesAccentedLetters) {
   EXPECT_EQ(screen::read_allowed_key(kit, "\x8E"), 0x8E);
 }
 
+TEST_F(ScreenKeys, AnyKeyIsAClickButNotTheWheel) {
+  terminal.type({Key::mouse(keys::wheel_down, 3, 4), Key::mouse(keys::wheel_up, 3, 4), Key::mouse(keys::click, 3, 4),
+                 keys::enter});
+  EXPECT_EQ(screen::read_allowed_key(kit, ""), 0);
+  EXPECT_EQ(kit.read_key(), keys::enter);
+}
+
 TEST_F(ScreenKeys, EscapeAlwaysGetsThrough) {
   terminal.type(keys::escape);
   EXPECT_EQ(screen::read_allowed_key(kit, "YN"), screen::kEscapeCharacter);

@@ -40,7 +40,8 @@ class Load : public shell_tests::GameDirectoryTest {
   }
 
   void expect_status(std::string expected) {
-    terminal.probe([expected](const test_support::ScriptedTerminal& t) { EXPECT_EQ(status_text(t), expected) << t.dump(); });
+    terminal.probe(
+        [expected](const test_support::ScriptedTerminal& t) { EXPECT_EQ(status_text(t), expected) << t.dump(); });
   }
   void expect_message(std::string expected) {
     terminal.probe([expected](const test_support::ScriptedTerminal& t) {
@@ -151,7 +152,8 @@ TEST_F(Load, OfTwoNamesDifferingInCaseThePickedFileIsTheOneWritten) {
   dir.write("SAVES/ghsave1.sav", fixtures::saved_game_bytes(lower));
   const fixtures::Bytes upper_before = fixtures::read_file(saves + "GHSAVE1.SAV");
   terminal.type({letter('l'), keys::down, keys::down, keys::enter});
-  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 15, 12), "ghsave1.sav ") << t.dump(); });
+  terminal.probe(
+      [](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 15, 12), "ghsave1.sav ") << t.dump(); });
   terminal.type(keys::enter);
   expect_status("ghsave1.sav  Lower Road At the ford 12/3/1402 9");
   terminal.type({letter('e'), letter('c')});

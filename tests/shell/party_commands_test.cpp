@@ -49,7 +49,8 @@ TEST_F(PartyCommands, XferLeavesTheDestinationsNameForTheNextSelection) {
   load_first_game();
   expect_status(kFirstRow);
   terminal.type({letter('x'), keys::down, keys::enter});
-  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 28, 12), "GHSAVE2.SAV ") << t.dump(); });
+  terminal.probe(
+      [](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 28, 12), "GHSAVE2.SAV ") << t.dump(); });
   terminal.type({keys::enter, letter('y')});
   terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_NE(t.row_text(17).find("Party transfered"), std::string::npos) << t.dump();
@@ -57,7 +58,8 @@ TEST_F(PartyCommands, XferLeavesTheDestinationsNameForTheNextSelection) {
   terminal.type(keys::enter);
   expect_status(kFirstRow);
   terminal.type({letter('l'), keys::escape});
-  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 15, 12), "GHSAVE2.SAV ") << t.dump(); });
+  terminal.probe(
+      [](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(11, 15, 12), "GHSAVE2.SAV ") << t.dump(); });
   // Abandoned, the selection leaves the current game on show.
   terminal.type(keys::escape);
   expect_status(kFirstRow);

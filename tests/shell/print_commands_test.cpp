@@ -48,6 +48,50 @@ TEST_F(PrintCommands, ReportHoldsThePartysSheetsOnly) {
   EXPECT_EQ(output.out.find("Anna"), std::string::npos);
 }
 
+// One line a character, in slot order, names and nicknames in columns and
+// UTF-8, the party's order counted from 1.
+TEST_F(PrintCommands, ListHasALineForEveryCharacter) {
+  game.party_slots = {2, 0};
+  game.characters = {
+      {.name = "Anna", .nickname = "Anni"}, {.name = "Bert"}, {.name = "J\x94rg Weber", .nickname = "J\x94rg"}};
+  dir.write("SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(game));
+  const shell::CommandOutput output = shell::list_command(dir.path(), "GHSAVE1.SAV");
+  EXPECT_EQ(output.status, 0) << output.err;
+  EXPECT_EQ(output.err, "");
+  EXPECT_EQ(output.out,
+            " 0  Anna                      Anni       party member 2 of 2\n"
+            " 1  Bert                                 not in the party\n"
+            " 2  Jörg Weber                Jörg       party member 1 of 2\n");
+}
+
+// A name picks the character whatever its case, and gives exactly the
+// sheet its slot gives; none or more than one of that name is refused.
+TEST_F(PrintCommands, SheetByNameIsTheSheetOfTheOneCharacterOfThatName) {
+  game.characters = {{.name = "Anna", .age = 20}, {.name = "J\x94rg Weber", .age = 30}, {.name = "anna", .age = 40}};
+  dir.write("SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(game));
+  const shell::CommandOutput by_name = shell::named_sheet_command(dir.path(), "GHSAVE1.SAV", "JÖRG WEBER");
+  EXPECT_EQ(by_name.status, 0) << by_name.err;
+  EXPECT_EQ(by_name.out, shell::sheet_command(dir.path(), "GHSAVE1.SAV", 1).out);
+  EXPECT_NE(by_name.out.find("Jörg Weber"), std::string::npos);
+
+  const shell::CommandOutput several = shell::named_sheet_command(dir.path(), "GHSAVE1.SAV", "ANNA");
+  EXPECT_EQ(several.status, shell::kExitRefused);
+  EXPECT_EQ(several.out, "");
+  EXPECT_EQ(several.err, "GHSAVE1.SAV has 2 characters named 'ANNA', in slots 0 and 2: give the slot instead.\n");
+
+  const shell::CommandOutput none = shell::named_sheet_command(dir.path(), "GHSAVE1.SAV", "Bert");
+  EXPECT_EQ(none.status, shell::kExitRefused);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "GHSAVE1.SAV has no character named 'Bert'.\n");
+}
+
+TEST_F(PrintCommands, ListOfASaveThatIsNotThereIsRefused) {
+  const shell::CommandOutput output = shell::list_command(dir.path(), "GHSAVE7.SAV");
+  EXPECT_EQ(output.status, shell::kExitRefused);
+  EXPECT_EQ(output.out, "");
+  EXPECT_NE(output.err.find("GHSAVE7.SAV"), std::string::npos) << output.err;
+}
+
 struct RefusalCase {
   const char* name;
   const char* save;
@@ -72,15 +116,15 @@ TEST_P(PrintCommandRefusals, GiveTheScreensTextAndStatusOne) {
   EXPECT_EQ(output.err, c.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrintCommandRefusals,
-    testing::Values(RefusalCase{"no_catalogue", "GHSAVE1.SAV", 0, false, "GRIMHOLT.LST",
-                                "GRIMHOLT.LST: No such file or directory\n"},
-                    RefusalCase{"slot_not_held", "GHSAVE1.SAV", 2, false, "",
-                                "GHSAVE1.SAV holds no whole character record in slot 2.\n"},
-                    RefusalCase{"empty_party", "GHSAVE2.SAV", 0, true, "", "No characters found in party\n"},
-                    RefusalCase{"not_a_file_name", "..", 0, true, "",
-                                "\"..\" is not the name of a file in the saves directory.\n"}),
-    test_support::NamedAfter<&RefusalCase::name>{});
+INSTANTIATE_TEST_SUITE_P(Cases, PrintCommandRefusals,
+                         testing::Values(RefusalCase{"no_catalogue", "GHSAVE1.SAV", 0, false, "GRIMHOLT.LST",
+                                                     "GRIMHOLT.LST: No such file or directory\n"},
+                                         RefusalCase{"slot_not_held", "GHSAVE1.SAV", 2, false, "",
+                                                     "GHSAVE1.SAV holds no whole character record in slot 2.\n"},
+                                         RefusalCase{"empty_party", "GHSAVE2.SAV", 0, true, "",
+                                                     "No characters found in party\n"},
+                                         RefusalCase{"not_a_file_name", "..", 0, true, "",
+                                                     "\"..\" is not the name of a file in the saves directory.\n"}),
+                         test_support::NamedAfter<&RefusalCase::name>{});
 
 }  // namespace

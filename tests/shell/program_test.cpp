@@ -45,6 +45,17 @@ class Program : public shell_tests::GameDirectoryTest {
     EXPECT_EQ(terminal.cursor().col, 0);
     for (int row = 0; row < term::screen_rows; ++row) EXPECT_EQ(terminal.row_text(row), std::string(80, ' '));
   }
+
+  // The run, with the reason of a fatal end in `fatal`; it must come only
+  // once the terminal is the user's again.
+  int run_until_fatal() {
+    return shell::run_program(terminal, printer, dir.path(), collect_output(), {}, [this](std::string_view reason) {
+      EXPECT_FALSE(terminal.full_screen());
+      fatal += reason;
+    });
+  }
+
+  std::string fatal;
 };
 
 TEST_F(Program, TitleScreenMenuAndStatusWindow) {
@@ -155,7 +166,8 @@ TEST_F(Program, EditMenuBelowItsItem) {
     EXPECT_NE(t.dump().find("No saved game loaded - please load a game first."), std::string::npos) << t.dump();
   });
   terminal.type({keys::escape, letter('p')});
-  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 24), "Edit Party information. "); });
+  terminal.probe(
+      [](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 24), "Edit Party information. "); });
   terminal.type({keys::escape, letter('e'), letter('m')});
   terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.cell(16, 50).ch, 176);
@@ -209,10 +221,11 @@ TEST_F(Program, MissingCatalogueEndsWithItsMessage) {
     EXPECT_EQ(t.text(12, 29, 20), "Reading GRIMHOLT.LST");
   });
   terminal.type({letter('q'), keys::enter, keys::escape});
-  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(run_until_fatal(), 1);
   EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(terminal.beeps().size(), 1u);
   expect_screen_given_back();
+  EXPECT_EQ(fatal, "GRIMHOLT.LST: No such file or directory");
 }
 
 // A FIFO is refused as it is opened, without waiting for a writer.
@@ -223,8 +236,9 @@ TEST_F(Program, CatalogueThatIsAFifoIsNotARegularFile) {
     EXPECT_NE(t.row_text(9).find("GRIMHOLT.LST: Not a regular file"), std::string::npos) << t.dump();
   });
   terminal.type(keys::escape);
-  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(run_until_fatal(), 1);
   expect_screen_given_back();
+  EXPECT_EQ(fatal, "GRIMHOLT.LST: Not a regular file");
 }
 
 TEST_F(Program, DamagedCatalogueIsRefusedTheSameWay) {
@@ -237,8 +251,9 @@ TEST_F(Program, DamagedCatalogueIsRefusedTheSameWay) {
     EXPECT_NE(t.row_text(9).find("damaged"), std::string::npos);
   });
   terminal.type(keys::escape);
-  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(run_until_fatal(), 1);
   expect_screen_given_back();
+  EXPECT_EQ(fatal, "GRIMHOLT.LST is damaged - it ends too soon.");
 }
 
 TEST_F(Program, CatalogueWarningsAreShownAndTheRunGoesOn) {
@@ -249,7 +264,8 @@ TEST_F(Program, CatalogueWarningsAreShownAndTheRunGoesOn) {
     EXPECT_NE(t.row_text(9).find("140 saints found, only first 136 will be available."), std::string::npos) << t.dump();
   });
   terminal.type({keys::escape, letter('q')});
-  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(run_until_fatal(), 0);
+  EXPECT_EQ(fatal, "");
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "e2e/run_without_terminal.h"
+#include "fixtures/fixtures.h"
+#include "support/case_names.h"
+#include "support/saved_games.h"
+
+namespace e2e {
+namespace {
+
+const std::string kProgram = GRIMHOLT_EDITOR_BINARY;
+const std::string kTryHelp = "Try 'grimholt-editor --help'.\n";
+
+// Each option and each fault of the command line, run by the real program
+// without a terminal in a game directory with two saved games: the exit
+// status, a line that standard output holds (or none for an empty one) and
+// all of standard error.
+struct CommandCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  int status;
+  std::string out_holds;
+  std::string err;
+  friend void PrintTo(const CommandCase& c, std::ostream* out) {
+    for (const std::string& argument : c.arguments) *out << ' ' << argument;
+  }
+};
+
+class CommandLineTable : public testing::TestWithParam<CommandCase> {
+ protected:
+  CommandLineTable() {
+    dir.make_directory("SAVES");
+    fixtures::SavedGameFixture pilgrim = test_support::saved_game("The Lone Pilgrim", 3);
+    pilgrim.party_slots = {2, 0};
+    pilgrim.characters[0].name = "Anna";
+    pilgrim.characters[1].name = "Bert";
+    pilgrim.characters[1].nickname = "Bertie";
+    pilgrim.characters[2].name = "anna";
+    dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(pilgrim));
+    dir.write("SAVES/GHSAVE02.SAV", fixtures::saved_game_bytes(test_support::saved_game("Fame: 0", 3)));
+    fixtures::CatalogueFixture catalogue;
+    catalogue.items = {{"Ashwood Staff"}};
+    dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
+  }
+  fixtures::TempDir dir;
+};
+
+TEST_P(CommandLineTable, StatusAndOutput) {
+  std::vector<std::string> command = {kProgram};
+  command.insert(command.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  const Finished finished = run_without_terminal(command, dir.path());
+  EXPECT_EQ(finished.status, GetParam().status) << finished.err;
+  if (GetParam().out_holds.empty()) {
+    EXPECT_EQ(finished.out, "");
+  } else {
+    EXPECT_NE(finished.out.find(GetParam().out_holds), std::string::npos) << finished.out;
+  }
+  EXPECT_EQ(finished.err, GetParam().err);
+}
+
+const std::string kVersion =
+    "Grimholt Save Game Editor 1.1\n"
+    "Copyright (C) 2026 The Grimholt Save Game Editor authors\n"
+    "Licence: MIT <https://opensource.org/license/mit>\n";
+const std::string kUsage = "Usage: " + kProgram + " [OPTION]... [GAME_DIR]\n";
+
+CommandCase bad(const char* name, std::vector<std::string> arguments, const std::string& error) {
+  return {name, std::move(arguments), 2, "", kProgram + ": " + error + "\n" + kTryHelp};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineTable,
+    testing::Values(
+        CommandCase{"version", {"--version"}, 0, kVersion, ""}, CommandCase{"short_version", {"-V"}, 0, kVersion, ""},
+        CommandCase{"help", {"--help"}, 0, kUsage, ""}, CommandCase{"short_help", {"-h"}, 0, kUsage, ""},
+        CommandCase{"help_after_other_options", {"--no-backup", "--mono", "-h"}, 0, kUsage, ""},
+        CommandCase{"sheet", {"--sheet", "GHSAVE01.SAV", "0"}, 0, "End: ", ""},
+        CommandCase{"sheet_with_equals", {"--sheet=GHSAVE01.SAV", "1", "."}, 0, "End: ", ""},
+        CommandCase{"report_with_equals", {"--report=ghsave02.sav"}, 0, "Fame: 0", ""},
+        CommandCase{"report_with_the_directory_after_the_options_end",
+                    {"--report", "GHSAVE02.SAV", "--", "."},
+                    0,
+                    "Fame: 0",
+                    ""},
+        CommandCase{"sheet_by_name", {"--sheet=GHSAVE01.SAV", "BERT"}, 0, "Bert ", ""},
+        CommandCase{"list",
+                    {"--list", "GHSAVE01.SAV"},
+                    0,
+                    " 0  Anna                                 party member 2 of 2\n"
+                    " 1  Bert                      Bertie     not in the party\n"
+                    " 2  anna                                 party member 1 of 2\n",
+                    ""},
+        CommandCase{"sheet_by_a_name_two_have",
+                    {"--sheet", "GHSAVE01.SAV", "Anna"},
+                    1,
+                    "",
+                    "GHSAVE01.SAV has 2 characters named 'Anna', in slots 0 and 2: give the slot instead.\n"},
+        CommandCase{"sheet_by_a_name_none_has",
+                    {"--sheet", "GHSAVE01.SAV", "Carl"},
+                    1,
+                    "",
+                    "GHSAVE01.SAV has no character named 'Carl'.\n"},
+        bad("list_without_save", {"--list"}, "option '--list' requires an argument"),
+        CommandCase{"sheet_of_a_slot_the_party_lacks",
+                    {"--sheet", "GHSAVE01.SAV", "7"},
+                    1,
+                    "",
+                    "GHSAVE01.SAV holds no whole character record in slot 7.\n"},
+        bad("unknown_option", {"--bogus"}, "unrecognized option '--bogus'"),
+        bad("unknown_short_option", {"-q"}, "invalid option -- 'q'"),
+        bad("ambiguous_option", {"--no"}, "option '--no' is ambiguous"),
+        bad("missing_value", {"--report"}, "option '--report' requires an argument"),
+        bad("value_where_none_goes", {"--no-mouse=1"}, "option '--no-mouse' doesn't allow an argument"),
+        bad("sheet_without_slot", {"--sheet=GHSAVE01.SAV"}, "option '--sheet' needs a SLOT or NAME after SAVE"),
+        bad("two_game_directories", {"SAVES", "."}, "too many arguments: '.'"),
+        bad("option_twice", {"--mono", "--mono"}, "option '--mono' given twice"),
+        bad("screen_option_with_report", {"--report=GHSAVE01.SAV", "--mono"},
+            "option '--mono' is for the editor's screen, not for printing"),
+        CommandCase{"missing_game_directory",
+                    {"NO-SUCH-DIR"},
+                    2,
+                    "",
+                    kProgram + ": cannot use NO-SUCH-DIR as the game directory: No such file or directory\n"},
+        CommandCase{"file_as_game_directory",
+                    {"--no-mouse", "GRIMHOLT.LST"},
+                    2,
+                    "",
+                    kProgram + ": cannot use GRIMHOLT.LST as the game directory: Not a directory\n"}),
+    test_support::NamedAfter<&CommandCase::name>{});
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "e2e/directory_snapshot.h"
+#include "e2e/editor_steps.h"
+#include "e2e/tmux_session.h"
+#include "fixtures/fixtures.h"
+#include "support/case_names.h"
+#include "support/saved_games.h"
+
+namespace e2e {
+namespace {
+
+// A FIFO whose reader is there when the editor opens it and goes away while
+// the editor waits to write: its pipe is full from the start.
+class FullPipe {
+ public:
+  explicit FullPipe(const std::string& path) : path_(path) {
+    if (mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+    // Not inherited by tmux, which would keep the pipe read.
+    reader_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int filler = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    const std::string block(4096, 'x');
+    while (write(filler, block.data(), block.size()) > 0) {
+    }
+    close(filler);
+  }
+  ~FullPipe() { close_reader(); }
+  FullPipe(const FullPipe&) = delete;
+  FullPipe& operator=(const FullPipe&) = delete;
+
+  // Whether process `pid` holds the FIFO open.
+  bool opened_by(int pid) const {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ignored)) {
+      if (fs::read_symlink(entry.path(), ignored) == path_) return true;
+    }
+    return false;
+  }
+  void close_reader() {
+    if (reader_ >= 0) close(reader_);
+    reader_ = -1;
+  }
+
+ private:
+  std::string path_;
+  int reader_ = -1;
+};
+
+// Where the editor runs: a shell that reports its exit status and keeps the
+// pane's terminal, so that its state after the editor can be read.
+TmuxOptions editor_in(const fixtures::TempDir& dir, std::vector<std::string> wrapper = {}) {
+  TmuxOptions options;
+  options.working_directory = dir.path();
+  options.command = {"sh", "-c", "\"$@\"; echo \"exit=$?\"; exec sleep 60", "sh"};
+  options.command.insert(options.command.end(), wrapper.begin(), wrapper.end());
+  options.command.push_back(GRIMHOLT_EDITOR_BINARY);
+  return options;
+}
+
+void make_game_directory(const fixtures::TempDir& dir) {
+  dir.make_directory("SAVES");
+  dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(test_support::saved_game("The Lone Pilgrim", 2)));
+  fixtures::CatalogueFixture catalogue;
+  catalogue.items = {{"Ashwood Staff"}};
+  dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
+}
+
+// The message is up, the program still answers keys, quits with status 0
+// from the main menu, which `to_main_menu` leads back to, and leaves the
+// terminal as it found it.
+void expect_message_then_a_clean_quit(TmuxSession& session, const std::string& message,
+                                      std::initializer_list<std::string_view> to_main_menu) {
+  ASSERT_TRUE(session.wait_for_text(message)) << session.dump();
+  session.send_keys({"Escape"});
+  ASSERT_TRUE(session.wait_until([&] { return session.dump().find(message) == std::string::npos; }))
+      << session.dump();
+  session.send_keys(to_main_menu);
+  ASSERT_TRUE(session.wait_for_text("Edit Characters or Party")) << session.dump();
+  session.send_keys({"q"});
+  ASSERT_TRUE(session.wait_for_text("exit=0")) << session.dump();
+  EXPECT_FALSE(session.alternate_screen());
+  EXPECT_TRUE(session.cursor_visible());
+}
+
+TEST(WriteSignals, APipeWhoseReaderWentAwayIsAMessage) {
+  fixtures::TempDir dir;
+  make_game_directory(dir);
+  FullPipe pipe(dir.path() + "PIPE");
+  DirectorySnapshot before = snapshot_of(dir.path());
+  TmuxSession session(editor_in(dir));
+  ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
+  ASSERT_TRUE(open_character_editor(session));
+  session.send_keys({"p"});
+  ASSERT_TRUE(session.wait_for_text("Print to File or Printer (F/P)?")) << session.dump();
+  session.send_keys({"f"});
+  ASSERT_TRUE(session.wait_for_text("[ Print To ]")) << session.dump();
+  session.send_text("PIPE");
+  session.send_keys({"Enter"});
+  const std::optional<int> editor = session.child_pid();
+  ASSERT_TRUE(editor.has_value());
+  ASSERT_TRUE(session.wait_until([&] { return pipe.opened_by(*editor); })) << session.dump();
+  pipe.close_reader();
+  expect_message_then_a_clean_quit(session, "Could not write PIPE: Broken pipe", {"m", "Escape"});
+  EXPECT_EQ(snapshot_of(dir.path()), before);
+}
+
+TEST(WriteSignals, ABackupPastTheFileSizeLimitIsAMessage) {
+  fixtures::TempDir dir;
+  make_game_directory(dir);
+  const DirectorySnapshot before = snapshot_of(dir.path());
+  // A saved game of two characters is some 1,500 bytes long.
+  TmuxSession session(editor_in(dir, {"prlimit", "--fsize=1024", "--"}));
+  ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
+  ASSERT_TRUE(open_character_editor(session));
+  session.send_keys({"e"});
+  ASSERT_TRUE(session.wait_for_text("Press the F10 key to save")) << session.dump();
+  session.send_keys({"F6"});
+  session.send_text("Jo");
+  session.send_keys({"F10"});
+  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
+  session.send_keys({"y"});
+  expect_message_then_a_clean_quit(session, "Could not back up GHSAVE01.SAV to GHSAVE01.BAK: File too large",
+                                   {"Escape", "y", "m", "Escape"});
+  // No half-made backup and no change to the game.
+  EXPECT_EQ(snapshot_of(dir.path()), before);
+}
+
+}  // namespace
+}  // namespace e2e
