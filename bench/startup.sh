@@ -70,6 +70,9 @@ key_cost() {
 # From the main menu: load the first game, open the character form.
 open_form='l'$'\r\r''ece'
 leave_form=$'\e''ym'$'\e''q'
+# F10 y saves the character, e opens the form again. The first save of the
+# run, which makes the backup, comes before the presses that count.
+save=$'\e[21~''ye'
 
 row "case" "instructions" "bytes"
 read -r i b < <(measure "$work/demo" q)
@@ -77,6 +80,7 @@ row "start -> Quit, demo game" "$i" "$b"
 read -r i b < <(measure "$work/full" q)
 row "start -> Quit, 100 games + full catalogue" "$i" "$b"
 key_cost "one Tab in the character form" "$work/demo" "$open_form" "$tab" "$leave_form"
+key_cost "one character save (check, journal, flush), Edit again" "$work/demo" "$open_form$save" "$save" "$leave_form"
 key_cost "one Down in the main menu" "$work/demo" "" "$down" q
 # Nine Downs reach the last row the list shows; every Down after scrolls.
 key_cost "one Down in the load list, scrolling" "$work/full" "l$(repeat=9 repeated "$down")" "$down" $'\e\e''q'

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes tools/hot-functions.txt: the program's functions that a usual
-# session runs (start, the main menu, the load list, the character editor,
-# Quit: what bench/startup.sh measures), as callgrind sees them. The link
+# session runs (start, the main menu, the load list, the character editor
+# and its save, Quit: what bench/startup.sh measures), as callgrind sees them. The link
 # puts them first in the text, side by side, so that a run maps a few pages
 # of code instead of nearly all of them; functions missing from the list
 # still link, only further out (bench/startup.sh says when some are). Run
@@ -25,7 +25,8 @@ profile() {
     --callgrind-out-file=$work/run.$runs $editor" >/dev/null 2>&1) || { echo "the run in $dir failed" >&2; exit 1; }
 }
 
-profile "$work/demo" 'l'$'\r\r''ece'$'\t\t'"$down"$'\e''ym'$'\e''q'
+# The character form is saved with F10 y, as bench/startup.sh saves it.
+profile "$work/demo" 'l'$'\r\r''ece'$'\t\t'"$down"$'\e[21~''ym'$'\e''q'
 profile "$work/full" "l$down$down$down$down$down$down$down$down$down$down$down"$'\e\e''q'
 profile "$work/demo" "$down$down$down$down$down$down$down$down$down$down$down"'q'
 

@@ -84,6 +84,11 @@ Corpus seed_corpus() {
       {ScanEntryKind::file, std::string(255, 'G'), sound},
   });
 
+  // Read by FuzzedDataProvider: choices from the end, bytes from the front.
+  corpus["safe_write/two_records_killed"] = Bytes{0x10, 0x20, 0x30, 0, 1, 0, 1, 0x5A, 0, 0x7C, 2, 0, 1, 3};
+  corpus["safe_write/random_run_failing"] = Bytes{0xFF, 0x01, 0x33, 0x44, 0x12, 2, 0x80, 0x90, 1, 4, 2, 1, 5};
+  corpus["safe_write/random_journal"] = text_bytes("GHJRNL01 not a journal at all, only its tag");
+
   corpus["cp437/ascii"] = text_bytes("Aldric Fenwick, 31 winters");
   corpus["cp437/box_and_accents"] = text_bytes("\xc9\xcd\xbb\xba\xb0 \x82\x8a\x94\x81\xe1\x7f\x01");
   corpus["cp437/utf8"] =

@@ -77,14 +77,17 @@ platform::Done restore_backup(PrintSession& session, std::string_view save, int 
                              "; the editor never changes a file's length: copy the backup over it by hand."};
   }
   std::vector<std::uint8_t> current(bytes.size());
-  if (game_file.read_whole_at(0, current) && current == bytes) {
+  if (!game_file.read_whole_at(0, current)) return platform::Refusal{game_name + " could not be read whole."};
+  if (current == bytes) {
     session.output.write(game_name + " already is as " + backup_name + "\n");
     return {};
   }
   platform::WriteBatch batch;
   batch.add(0, bytes);
+  // Over the save as it was just read, or not at all.
+  batch.expect(0, current);
   if (platform::Done written =
-          data::write_saved_game(session.state.backups, game_file, *game_path, "restore the backup", batch);
+          data::write_saved_game(session.state, game_file, *game_path, "restore the backup", batch);
       !written) {
     return written;
   }

@@ -85,10 +85,13 @@ class CharacterEditor {
   }
 
   platform::Done save() {
+    data::EditBuffers& buffers = state_.edit_buffers;
+    platform::Outcome<platform::WriteBatch> batch = data::character_batch(state_.current_slot, buffers);
+    if (batch) data::expect_character_count(batch.value(), state_.current_game.party.character_count);
     const auto banner = banner_for_long_backup(kit_, state_.backups, state_.current_game.game_path);
     const platform::Done saved =
-        data::write_saved_game(state_.backups, game_file_, state_.current_game.game_path, "save the character",
-                               data::character_batch(state_.current_slot, state_.edit_buffers));
+        data::write_saved_game(state_, game_file_, state_.current_game.game_path, "save the character", batch);
+    if (saved) buffers.record_as_read = buffers.record_buffer;
     form_->redraw_fields();
     return saved;
   }

@@ -40,7 +40,7 @@ platform::Done import_save(PrintSession& session, std::string_view save, std::st
   if (!plan) return plan.refusal();
   if (plan->changes_something()) {
     const platform::Done written =
-        data::write_saved_game(state.backups, opening.value(), game_path, "import the JSON", plan->batch);
+        data::write_saved_game(state, opening.value(), game_path, "import the JSON", plan->batch);
     if (!written) return written;
   }
   session.output.write(written_text(data::game_file_name(state.current_game), plan.value()));

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "data/game_list.h"
+#include "data/game_lock.h"
 #include "data/game_selection.h"
 #include "data/program_state.h"
 #include "platform/fixed_text.h"
+#include "screen/boxes.h"
 #include "screen/selection_form.h"
 
 namespace commands {
@@ -33,6 +35,10 @@ platform::Done load_game(Session& session) {
     return selection.refusal();
   }
   data::make_current(game, std::move(selection).value());
+  // Loaded all the same, to be looked at; the writes say why they cannot.
+  if (const platform::Done locked = data::lock_loaded_game(state.game_lock, game.game_path); !locked) {
+    screen::message_box(session.kit, locked.refusal().message);
+  }
   // The rows are matched against the file the commands open, not against
   // selected_file, which after a party transfer names the destination: the
   // status window must never show another game than the current one.

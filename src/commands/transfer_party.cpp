@@ -32,6 +32,10 @@ platform::Refusal source_unreadable(const std::string& file_name) {
   return {"The party could not be read whole from " + file_name + "; nothing was written."};
 }
 
+platform::Refusal destination_unreadable(const std::string& file_name) {
+  return {file_name + " could not be read whole; nothing was written."};
+}
+
 // The destination the accepted selected_file names: refused when it is no
 // plain file name, one that could mean several files, or the current game
 // by its name.
@@ -54,16 +58,21 @@ platform::Done copy_party(data::ProgramState& state, kit::Kit& kit, platform::Bi
       data::read_party_list(destination, destination_name, data::FileNaming::always);
   if (!destination_party) return destination_party.refusal();
   if (party.party_size > destination_party->party_size) return too_few_slots(party.party_size);
+  // Another program's change while the question is up is not written over.
+  const std::optional<data::DestinationAsRead> destination_as_read =
+      data::read_destination(destination, destination_party->party_slots);
+  if (!destination_as_read) return destination_unreadable(destination_name);
   if (platform::Done allowed = state.backups.refusal_by_name(destination_path); !allowed) return allowed;
   const bool with_fame = screen::prompt_box(kit, {kFameQuestion}, screen::centred, "YN") == 'Y';
   // The backup and the copy take a while; the question is gone meanwhile.
   kit.present();
   const std::optional<data::PartyCopy> copy = data::read_party_copy(source, party.party_slots, with_fame);
   if (!copy) return source_unreadable(data::game_file_name(state.current_game));
+  platform::Outcome<platform::WriteBatch> batch = data::party_copy_batch(*copy, destination_party->party_slots);
+  if (batch) data::expect_destination(batch.value(), *destination_as_read);
   const auto banner = banner_for_long_backup(kit, state.backups, destination_path);
   if (platform::Done written =
-          data::write_saved_game(state.backups, destination, destination_path, "transfer the party",
-                                 data::party_copy_batch(*copy, destination_party->party_slots));
+          data::write_saved_game(state, destination, destination_path, "transfer the party", batch);
       !written) {
     return written;
   }

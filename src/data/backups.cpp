@@ -1,5 +1,6 @@
 #include "data/backups.h"
 
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -15,28 +16,90 @@ namespace {
 // 140 KiB.
 constexpr std::uintmax_t kLongCopyBytes = std::uintmax_t{1} << 20;
 
+constexpr std::string_view kBackupExtension = "BAK";
+constexpr std::string_view kGameExtension = "SAV";
+
+bool extension_is(const std::filesystem::path& path, std::string_view extension) {
+  return platform::dos_upper_case(path.extension().string()) == "." + std::string(extension);
+}
+
+// The game that would share a backup name with `game` (GHSAVE1 and
+// GHSAVE1.SAV both back up to GHSAVE1.BAK); nothing when none can.
+std::optional<std::filesystem::path> backup_partner(const std::filesystem::path& game) {
+  if (game.extension() == "." + std::string(kGameExtension)) return game.parent_path() / game.stem();
+  if (!game.has_extension()) return game.parent_path() / (game.filename().string() + "." + std::string(kGameExtension));
+  return std::nullopt;
+}
+
+// The newest backup, or one of the older ones (backup_history.h).
+bool names_a_backup(const std::filesystem::path& path) {
+  return extension_is(path, kBackupExtension) || is_older_backup_name(path.string());
+}
+
+std::string is_a_backup_text(const std::string& game_path) {
+  return platform::file_name_of(game_path) + " is a backup; copy it to a .SAV name to change it.";
+}
+
+// True when `game_path` leads to a backup: a backup's name at the end of its
+// links, or a second name of a backup beside it.
+bool leads_to_a_backup(const std::string& game_path) {
+  std::error_code error;
+  const std::filesystem::path real = std::filesystem::canonical(game_path, error);
+  if (!error && names_a_backup(real)) return true;
+  const std::optional<platform::FileIdentity> game = platform::file_identity(game_path);
+  if (!game) return false;
+  const std::filesystem::path directory = std::filesystem::path(game_path).parent_path();
+  for (const auto& entry : std::filesystem::directory_iterator(directory.empty() ? "." : directory, error)) {
+    if (names_a_backup(entry.path()) && platform::file_identity(entry.path().string()) == game) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-std::string backup_path(std::string_view game_path) { return platform::with_extension(game_path, ".BAK"); }
+std::string backup_path(std::string_view game_path) {
+  const std::filesystem::path game(game_path);
+  const std::string extension = game.extension().string();
+  if (!extension_is(game, kGameExtension)) return std::string(game_path) + "." + std::string(kBackupExtension);
+  std::string backup_extension(kBackupExtension);
+  for (std::size_t i = 0; i < backup_extension.size(); ++i) {
+    if (std::islower(static_cast<unsigned char>(extension[i + 1]))) {
+      backup_extension[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(backup_extension[i])));
+    }
+  }
+  return (game.parent_path() / game.stem()).string() + "." + backup_extension;
+}
 
 platform::Done Backups::refusal_by_name(const std::string& game_path) const {
-  if (!enabled_ || backed_up_.contains(game_path)) return {};
-  const std::string backup = backup_path(game_path);
+  if (!enabled_) return {};
+  if (const auto identity = platform::file_identity(game_path); identity && backed_up_.contains(*identity)) return {};
   // Its backup would be the file itself, replaced under the open game file.
-  if (platform::dos_upper_case(backup) == platform::dos_upper_case(game_path) || is_older_backup_name(game_path)) {
-    return platform::Refusal{platform::file_name_of(game_path) + " is a backup; copy it to a .SAV name to change it."};
+  if (names_a_backup(game_path) || leads_to_a_backup(game_path)) {
+    return platform::Refusal{is_a_backup_text(game_path)};
   }
-  // Two games that differ only in the case of their extension share a
-  // backup name; the second would replace the first one's backup.
-  if (const auto made = backup_of_.find(platform::dos_upper_case(backup)); made != backup_of_.end()) {
+  const std::string backup = backup_path(game_path);
+  const auto not_changed = [&](std::string_view holds, const std::string& other) {
     return platform::Refusal{platform::file_name_of(game_path) + " not changed: its backup " +
-                             platform::file_name_of(backup) + " holds " + platform::file_name_of(made->second) + "."};
+                             platform::file_name_of(backup) + " " + std::string(holds) + " " +
+                             platform::file_name_of(other) + "."};
+  };
+  if (const auto made = backup_of_.find(backup); made != backup_of_.end() && made->second != game_path) {
+    return not_changed("holds", made->second);
+  }
+  // A backup already there may be the other game's, from an earlier run.
+  if (const auto partner = backup_partner(game_path);
+      partner && std::filesystem::exists(*partner) && std::filesystem::exists(backup)) {
+    return not_changed("may hold", partner->string());
   }
   return {};
 }
 
 platform::Done Backups::before_write(const std::string& game_path) {
-  if (!enabled_ || backed_up_.contains(game_path)) return {};
+  if (!enabled_) return {};
+  const std::optional<platform::FileIdentity> identity = platform::file_identity(game_path);
+  if (identity && backed_up_.contains(*identity)) return {};
   if (platform::Done allowed = refusal_by_name(game_path); !allowed) return allowed;
   const std::string backup = backup_path(game_path);
   if (platform::Done room = make_room_for_backup(game_path); !room) return room;
@@ -45,13 +108,16 @@ platform::Done Backups::before_write(const std::string& game_path) {
                                  platform::file_name_of(backup) + ": " + copied.refusal().message,
                              copied.refusal().error_number};
   }
-  backed_up_.insert(game_path);
-  backup_of_.emplace(platform::dos_upper_case(backup), game_path);
+  if (identity) backed_up_.insert(*identity);
+  backup_of_.emplace(backup, game_path);
   return {};
 }
 
 bool Backups::copy_takes_a_while(const std::string& game_path) const {
-  if (!enabled_ || backed_up_.contains(game_path) || !refusal_by_name(game_path)) return false;
+  if (!enabled_ || !refusal_by_name(game_path)) return false;
+  if (const auto identity = platform::file_identity(game_path); !identity || backed_up_.contains(*identity)) {
+    return false;
+  }
   std::error_code unknown;
   const std::uintmax_t size = std::filesystem::file_size(game_path, unknown);
   return !unknown && size > kLongCopyBytes;

@@ -5,13 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_identity.h"
 #include "platform/outcome.h"
 
 namespace data {
 
-// Where the backup of the saved game at `game_path` goes: the same directory
-// and stem with the extension ".BAK" (SAVES/GHSAVE1.SAV -> SAVES/GHSAVE1.BAK),
-// so the name stays within 8.3 and the scan for GHSAVE*.SAV never lists it.
+// Where the backup of the saved game at `game_path` goes, in the same
+// directory. A game named with the extension .SAV in any case gets the
+// extension BAK in the same case, letter for letter (GHSAVE1.SAV ->
+// GHSAVE1.BAK, GHSAVE1.sav -> GHSAVE1.bak), so the name stays within 8.3,
+// the scan for GHSAVE*.SAV never lists it, and games whose names differ only
+// in case never share a backup; any other name gets ".BAK" added.
 std::string backup_path(std::string_view game_path);
 
 // The backups of one run. Every command that writes into a saved game asks
@@ -19,7 +23,8 @@ std::string backup_path(std::string_view game_path);
 // file whole to its backup, later times it leaves that backup alone, so the
 // backup holds the game as it was before this run changed it. The backup it
 // replaces, and those of eight runs before, are kept under numbers (see
-// backup_history.h).
+// backup_history.h). Files are told apart by identity, not by name: a second
+// name (a hard link) of a game already backed up in the run is that game.
 class Backups {
  public:
   // Off (--no-backup): before_write never copies and never refuses.
@@ -31,8 +36,10 @@ class Backups {
   // commands spell it (saves_dir and the name the file has on disk).
   platform::Done before_write(const std::string& game_path);
 
-  // The refusals of before_write that need no look at the disk, so that a
-  // command can give them before it asks the user anything more.
+  // The refusals of before_write that need no copy, so that a command can
+  // give them before it asks the user anything more: a game that is a
+  // backup, under its own name or through a link, and a game whose backup
+  // name another game's backup has (this run's, or one already there).
   platform::Done refusal_by_name(const std::string& game_path) const;
 
   // Whether before_write would now copy a file so large that the copy may
@@ -42,9 +49,8 @@ class Backups {
 
  private:
   bool enabled_;
-  std::set<std::string> backed_up_;
-  // Backup paths made in this run (upper-cased, as a case-blind disk sees
-  // them) and the game each holds.
+  std::set<platform::FileIdentity> backed_up_;
+  // Backup paths made in this run and the game each holds.
   std::map<std::string, std::string> backup_of_;
 };
 

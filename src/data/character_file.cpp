@@ -9,6 +9,7 @@ bool read_character(platform::BinaryFile& game_file, int slot, const Catalogue& 
   const auto record = read_record(game_file, slot);
   if (!record) return false;
   decode_character(*record, catalogue, buffers);
+  buffers.record_as_read = *record;
   buffers.record_slot = slot;
   return true;
 }
@@ -17,6 +18,7 @@ platform::Outcome<platform::WriteBatch> character_batch(int slot, EditBuffers& b
   if (buffers.record_slot != slot) return platform::Refusal{"the record was not read first"};
   encode_character(buffers);
   platform::WriteBatch batch;
+  expect_record(batch, slot, buffers.record_as_read);
   add_record(batch, slot, buffers.record_buffer);
   return batch;
 }

@@ -33,6 +33,9 @@ struct EquipmentRow {
 // its fields decoded for the forms. Texts are blank-padded with a NUL after.
 struct EditBuffers {
   std::array<std::uint8_t, save_layout::record_size> record_buffer{};
+  // What the file held at record_slot when the record was read or last
+  // saved: a save writes only where the file still holds these bytes.
+  std::array<std::uint8_t, save_layout::record_size> record_as_read{};
   std::array<char, name_width + 1> edit_name{};
   std::array<char, nickname_width + 1> edit_nickname{};
   std::int16_t edit_age = 0;

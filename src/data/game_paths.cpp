@@ -8,6 +8,7 @@
 #include "data/game_list.h"
 #include "platform/cp437.h"
 #include "platform/directory.h"
+#include "platform/intent_journal.h"
 #include "platform/paths.h"
 
 namespace data {
@@ -42,8 +43,10 @@ platform::KeptFiles game_files(const GamePaths& paths) {
   for (const platform::FoundFile& found : platform::find_files(paths.saves_dir, save_file_pattern)) {
     const std::string game = paths.saves_dir + found.real_name;
     const std::string backup = backup_path(game);
+    const std::string journal = platform::journal_name(found.real_name);
     keep(game);
     keep(backup);
+    keep(paths.saves_dir + journal);
     saves_names.push_back(platform::dos_upper_case(found.real_name));
     saves_names.push_back(platform::dos_upper_case(platform::file_name_of(backup)));
     for (int number = 1; number < kept_backups; ++number) {
@@ -51,6 +54,7 @@ platform::KeptFiles game_files(const GamePaths& paths) {
       keep(older);
       saves_names.push_back(platform::dos_upper_case(platform::file_name_of(older)));
     }
+    saves_names.push_back(platform::dos_upper_case(journal));
   }
   if (const auto directory = platform::file_identity(paths.saves_dir)) {
     kept.names.push_back({*directory, std::move(saves_names)});

@@ -1,10 +1,12 @@
 #include "data/game_selection.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/binary_file.h"
 #include "platform/directory.h"
 #include "platform/fixed_text.h"
+#include "platform/intent_journal.h"
 
 namespace data {
 namespace {
@@ -31,7 +33,13 @@ platform::Outcome<std::string> saved_game_path(const std::string& saves_dir, std
   if (spellings.size() > 1) {
     return platform::Refusal{"\"" + name + "\" could mean " + listed_as_alternatives(spellings) + "."};
   }
-  return saves_dir + (spellings.empty() ? name : spellings.front());
+  const std::string real_name = spellings.empty() ? name : spellings.front();
+  // A save's journal is the editor's own, never a game to load or write.
+  const std::optional<std::string> journaled =
+      platform::journaled_file_of(real_name) ? platform::journaled_file_of(real_name)
+                                             : platform::unfinished_journaled_file_of(real_name);
+  if (journaled) return platform::Refusal{"\"" + name + "\" is the journal of " + *journaled + ", not a saved game."};
+  return saves_dir + real_name;
 }
 
 platform::Outcome<std::string> typed_game_path(const std::string& saves_dir, std::string_view typed_name) {

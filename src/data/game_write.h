@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/backups.h"
+#include "data/program_state.h"
 #include "platform/binary_file.h"
 #include "platform/outcome.h"
 #include "platform/write_batch.h"
@@ -13,12 +13,15 @@
 //
 //   1. open_saved_game: "r+b", as every command that changes a game opens
 //      it (the command keeps the file open while it reads and asks);
-//   2. verify_before_write: the checks a game must pass just before it is
-//      changed;
-//   3. the backup: Backups::before_write, the first time in the run for the
+//   2. the lock: this copy's lock on the game (taken at Load, or now for a
+//      game not loaded), so that no other copy of the editor writes it;
+//   3. verify_before_write: the name still leads to the open file, and the
+//      batch's places and the bytes the edit relied on hold what was read;
+//   4. the backup: Backups::before_write, the first time in the run for the
 //      file;
-//   4. the batch: every place of the write together or none of them
-//      (platform::WriteBatch).
+//   5. the batch (platform::WriteBatch::write_into): checked once more, the
+//      old bytes journalled beside the game, every place written, the file
+//      flushed, the journal removed; all of it or none.
 //
 // A refusal at any step comes back worded for a message box; nothing is
 // written after a refused step. Commands build the batch (character_batch,
@@ -30,22 +33,30 @@ namespace data {
 // with its open_error_text.
 platform::Outcome<platform::BinaryFile> open_saved_game(const std::string& game_path);
 
-// The checks a saved game must pass just before it is written. Today it
-// checks nothing beyond what the commands checked when they read it.
-platform::Done verify_before_write(platform::BinaryFile& game_file, const std::string& game_path);
+// The checks a saved game must pass just before `planned` is written into
+// it (see WriteBatch::check), worded by write_refusal.
+platform::Done verify_before_write(platform::BinaryFile& game_file, const std::string& game_path,
+                                   std::string_view doing, const platform::WriteBatch& planned);
 
 // Writes `planned` into `game_file`, the open saved game at `game_path`,
-// after the checks and the backup. `doing` names the command's write for
-// the message ("save the character"). Refused with the backup's refusal,
-// "Could not DOING to FILE: why" when the batch could not be planned or
-// nothing of it went in, or "FILE is changed in part: why" when the bytes
-// already written could not be put back.
-platform::Done write_saved_game(Backups& backups, platform::BinaryFile& game_file, const std::string& game_path,
+// after the lock, the checks and the backup, with the run's backups, lock
+// and file calls from `state`. `doing` names the command's write for the
+// message ("save the character"). Refused with cannot_save_elsewhere_text,
+// a check's or the backup's refusal, "FILE not changed: JOURNAL is still
+// there." while an earlier save's journal is, "Could not DOING to FILE:
+// why" when the batch could not be planned or did not go in (the file is
+// as it was), or "FILE is changed in part: why" when the bytes already
+// written could not be put back (the next start puts them back).
+platform::Done write_saved_game(ProgramState& state, platform::BinaryFile& game_file, const std::string& game_path,
                                 std::string_view doing, const platform::Outcome<platform::WriteBatch>& planned);
 
-// The wording of a batch that did not go in, for write_saved_game: `why`
-// follows "Could not DOING to FILE: ", or "FILE is changed in part: " when
-// it left the file written in part.
+// The wording of a batch that did not go in, for write_saved_game: for a
+// file not as it was read, "FILE was changed by another program since it
+// was read - load again." or "FILE is gone - it was deleted or renamed
+// since it was read."; for an earlier save's journal in the way, "FILE not
+// changed: JOURNAL is still there."; otherwise `why` after "Could not DOING
+// to FILE: ", or after "FILE is changed in part: " when it left the file
+// written in part.
 platform::Refusal write_refusal(const std::string& game_path, std::string_view doing, const platform::Refusal& why);
 
 }  // namespace data

@@ -20,6 +20,23 @@ std::optional<PartyCopy> read_party_copy(platform::BinaryFile& source, const std
   return copy;
 }
 
+std::optional<DestinationAsRead> read_destination(platform::BinaryFile& destination,
+                                                  const std::vector<int>& destination_slots) {
+  DestinationAsRead as_read;
+  if (!destination.read_whole_at(save_layout::save_header, as_read.header)) return std::nullopt;
+  for (const int slot : destination_slots) {
+    const std::optional<RecordBytes> record = read_record(destination, slot);
+    if (!record) return std::nullopt;
+    as_read.records.emplace_back(slot, *record);
+  }
+  return as_read;
+}
+
+void expect_destination(platform::WriteBatch& batch, const DestinationAsRead& as_read) {
+  batch.expect(save_layout::save_header, as_read.header);
+  for (const auto& [slot, record] : as_read.records) expect_record(batch, slot, record);
+}
+
 platform::Outcome<platform::WriteBatch> party_copy_batch(const PartyCopy& copy,
                                                          const std::vector<int>& destination_slots) {
   if (copy.records.size() > destination_slots.size()) return platform::Refusal{"too few party members"};

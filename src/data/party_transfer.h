@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/saved_game.h"
@@ -24,6 +26,20 @@ struct PartyCopy {
 // Nothing when any part of the copy cannot be read whole from `source`.
 std::optional<PartyCopy> read_party_copy(platform::BinaryFile& source, const std::vector<int>& party_slots,
                                          bool with_fame_and_fortune);
+
+// What the destination held when the transfer read it, before the user is
+// asked anything: its header and the records of its party members.
+struct DestinationAsRead {
+  std::array<std::uint8_t, save_layout::save_header_size> header{};
+  std::vector<std::pair<int, RecordBytes>> records;
+};
+
+// Nothing when any of it cannot be read whole from `destination`.
+std::optional<DestinationAsRead> read_destination(platform::BinaryFile& destination,
+                                                  const std::vector<int>& destination_slots);
+
+// The transfer writes only where the destination still holds `as_read`.
+void expect_destination(platform::WriteBatch& batch, const DestinationAsRead& as_read);
 
 // The six fields when copied, the party block, then record i over the
 // destination's member i, as one batch for write_saved_game, which writes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "data/backups.h"
@@ -9,6 +10,8 @@
 #include "data/game_list.h"
 #include "data/game_paths.h"
 #include "data/saved_game.h"
+#include "platform/file_lock.h"
+#include "platform/file_system_calls.h"
 
 namespace data {
 
@@ -25,6 +28,10 @@ struct ProgramState {
   PartyValues party_values;
   // Every writer asks it before writing into a saved game.
   Backups backups;
+  // This copy's lock on the current game, when it has it (see game_lock.h).
+  std::optional<platform::FileLock> game_lock;
+  // The calls by which writes reach the disk; a test passes its own.
+  const platform::FileSystemCalls* file_calls = &platform::system_file_calls();
 };
 
 }  // namespace data

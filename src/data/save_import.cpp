@@ -417,6 +417,9 @@ Outcome<ImportPlan> plan_import(const DecodedSave& save, const Json& json, const
       !same) {
     return same.refusal();
   }
+  // The JSON was held against every byte of the file: the batch goes in
+  // only over the file as it was read.
+  if (plan.changes_something()) plan.batch.expect(0, save.bytes);
   return plan;
 }
 

@@ -8,6 +8,7 @@
 namespace data::save_layout {
 
 // save_header
+inline constexpr std::uint64_t save_header = 0;
 inline constexpr std::uint64_t game_name = 0;
 inline constexpr std::size_t game_name_size = 21;
 inline constexpr std::uint64_t save_note = 21;

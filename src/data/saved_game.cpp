@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace data {
 namespace {
@@ -41,17 +43,36 @@ std::optional<PartyValues> read_party_values(platform::BinaryFile& file) {
   return PartyValues{word_at(&money[0]), word_at(&money[2]), word_at(&money[4]), *fame_value, *notes, *stone};
 }
 
-void add_party_values(platform::WriteBatch& batch, const PartyValues& values) {
-  std::array<std::uint8_t, 6> money{};
-  for (const auto& [index, value] : {std::pair{0, values.florins}, {2, values.groschens}, {4, values.pfennigs}}) {
+namespace {
+
+// The places of the six values and their bytes, in the order they are read.
+std::array<std::pair<std::uint64_t, std::vector<std::uint8_t>>, 4> party_value_places(const PartyValues& values) {
+  std::vector<std::uint8_t> money;
+  for (const std::int16_t value : {values.florins, values.groschens, values.pfennigs}) {
     const auto bytes = word_bytes(value);
-    money[index] = bytes[0];
-    money[index + 1] = bytes[1];
+    money.insert(money.end(), bytes.begin(), bytes.end());
   }
-  batch.add(florins, money);
-  batch.add(fame, word_bytes(values.fame));
-  batch.add(bank_notes, word_bytes(values.bank_notes));
-  batch.add(stone_quality, word_bytes(values.stone_quality));
+  const auto word = [](std::int16_t value) {
+    const auto bytes = word_bytes(value);
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  };
+  return {{{florins, money}, {fame, word(values.fame)}, {bank_notes, word(values.bank_notes)},
+           {stone_quality, word(values.stone_quality)}}};
+}
+
+}  // namespace
+
+void add_party_values(platform::WriteBatch& batch, const PartyValues& values) {
+  for (const auto& [offset, bytes] : party_value_places(values)) batch.add(offset, bytes);
+}
+
+void expect_party_values(platform::WriteBatch& batch, const PartyValues& as_read) {
+  for (const auto& [offset, bytes] : party_value_places(as_read)) batch.expect(offset, bytes);
+}
+
+void expect_character_count(platform::WriteBatch& batch, int count) {
+  const std::array<std::uint8_t, 1> as_read{static_cast<std::uint8_t>(count)};
+  batch.expect(save_layout::character_count, as_read);
 }
 
 platform::Outcome<platform::WriteBatch> party_values_batch(const platform::BinaryFile& file,
@@ -110,6 +131,10 @@ std::optional<RecordBytes> read_record(platform::BinaryFile& file, int slot) {
   RecordBytes record{};
   if (slot < 0 || !file.read_whole_at(record_offset(slot), record)) return std::nullopt;
   return record;
+}
+
+void expect_record(platform::WriteBatch& batch, int slot, const RecordBytes& as_read) {
+  batch.expect(record_offset(slot), as_read);
 }
 
 void add_record(platform::WriteBatch& batch, int slot, const RecordBytes& record) {

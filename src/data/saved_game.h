@@ -33,6 +33,8 @@ std::optional<PartyValues> read_party_values(platform::BinaryFile& file);
 // Their places, in the order they are read, in a batch of writes (see
 // game_write.h for how a batch goes into a saved game).
 void add_party_values(platform::WriteBatch& batch, const PartyValues& values);
+// The same places, to hold the values as read when the batch is written.
+void expect_party_values(platform::WriteBatch& batch, const PartyValues& as_read);
 // The six written back on their own, as the party editor saves them;
 // refused for a file shorter than a save_header.
 platform::Outcome<platform::WriteBatch> party_values_batch(const platform::BinaryFile& file, const PartyValues& values);
@@ -55,6 +57,9 @@ struct PartyList {
 enum class FileNaming { when_damaged, always };
 platform::Outcome<PartyList> read_party_list(platform::BinaryFile& file, std::string_view file_name,
                                              FileNaming naming = FileNaming::when_damaged);
+// The character count must still be `count` when the batch is written: the
+// slots a write relies on stay the game's.
+void expect_character_count(platform::WriteBatch& batch, int count);
 
 using PartyBlock = std::array<std::uint8_t, save_layout::party_block_size>;
 std::optional<PartyBlock> read_party_block(platform::BinaryFile& file);
@@ -66,6 +71,8 @@ std::optional<RecordBytes> read_record(platform::BinaryFile& file, int slot);
 // The record's place for a `slot` of 0 or more; the batch refuses it when
 // it does not lie wholly inside the file.
 void add_record(platform::WriteBatch& batch, int slot, const RecordBytes& record);
+// The record of `slot` must still be `as_read` when the batch is written.
+void expect_record(platform::WriteBatch& batch, int slot, const RecordBytes& as_read);
 
 // What the game list shows of a saved game.
 struct SaveSummary {

@@ -64,7 +64,7 @@ bool BinaryFile::read_whole_at(std::uint64_t offset, std::span<std::uint8_t> byt
   return read_at(offset, bytes) == bytes.size();
 }
 
-Done BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+Done BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes, const FileSystemCalls& calls) {
   const std::uint64_t file_size = size();
   if (offset > file_size || bytes.size() > file_size - offset) return Refusal{"beyond the end of the file"};
   std::vector<std::uint8_t> previous(bytes.size());
@@ -76,7 +76,7 @@ Done BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> by
 
   ssize_t put = 0;
   do {
-    put = ::pwrite(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    put = calls.write_at(descriptor_, bytes, offset);
   } while (put < 0 && errno == EINTR);
   if (put < 0) {
     const int error_number = errno;
@@ -90,13 +90,25 @@ Done BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> by
   std::size_t restored = 0;
   while (restored < taken) {
     const ssize_t back =
-        ::pwrite(descriptor_, previous.data() + restored, taken - restored, static_cast<off_t>(offset + restored));
+        calls.write_at(descriptor_, std::span(previous).subspan(restored, taken - restored), offset + restored);
     if (back < 0 && errno == EINTR) continue;
     if (back <= 0) break;
     restored += static_cast<std::size_t>(back);
   }
   return Refusal{"short write, " + std::to_string(taken) + " of " + std::to_string(bytes.size()) + " bytes"};
 }
+
+Done BinaryFile::sync_data(const FileSystemCalls& calls) {
+  int result = 0;
+  do {
+    result = calls.sync_data(descriptor_);
+  } while (result != 0 && errno == EINTR);
+  if (result == 0) return {};
+  const int error_number = errno;
+  return Refusal{std::strerror(error_number), error_number};
+}
+
+Outcome<FileIdentity> BinaryFile::identity() const { return identity_of_descriptor(descriptor_); }
 
 bool BinaryFile::same_file_as(const BinaryFile& other) const {
   struct stat mine {};

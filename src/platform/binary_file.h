@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "platform/file_identity.h"
+#include "platform/file_system_calls.h"
 #include "platform/outcome.h"
 
 namespace platform {
@@ -42,8 +44,14 @@ class BinaryFile {
   // file, failed when the system refuses the write, and when it takes only
   // part of them (a full disk) that part is put back as it was. A refusal's
   // message is the system's text for the error, or what else kept the bytes
-  // out, to follow a message's "file: ".
-  Done write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+  // out, to follow a message's "file: ". The write goes through `calls`.
+  Done write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes,
+                const FileSystemCalls& calls = system_file_calls());
+
+  // fdatasync through `calls`; refused with the system's text and errno.
+  Done sync_data(const FileSystemCalls& calls = system_file_calls());
+
+  Outcome<FileIdentity> identity() const;
 
   std::uint64_t size() const;
 

@@ -14,12 +14,6 @@
 
 namespace platform {
 
-std::optional<FileIdentity> file_identity(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  return FileIdentity{status.st_dev, status.st_ino};
-}
-
 TextFileOutput::~TextFileOutput() {
   if (descriptor_ >= 0) ::close(descriptor_);
 }

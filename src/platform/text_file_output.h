@@ -8,20 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_identity.h"
 #include "platform/outcome.h"
 #include "platform/print_output.h"
 
 namespace platform {
-
-// Which file a path names, whatever its spelling, links included.
-struct FileIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-
-// Nothing when the path names no file.
-std::optional<FileIdentity> file_identity(const std::string& path);
 
 // Files that nothing may be printed over: known by identity, whatever the
 // spelling or link that reaches them, and by name without regard to case in

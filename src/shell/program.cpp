@@ -5,6 +5,7 @@
 #include "data/game_list.h"
 #include "data/game_paths.h"
 #include "data/program_state.h"
+#include "data/save_recovery.h"
 #include "kit/kit.h"
 #include "kit/window.h"
 #include "screen/boxes.h"
@@ -55,6 +56,8 @@ int run_program(term::Terminal& terminal, platform::Printer& printer,
   state.backups = data::Backups(options.make_backups);
   screen::StatusWindow status(kit);
 
+  // Before the scan, so that the list shows the games as they are put back.
+  const std::vector<std::string> recovered = data::recover_interrupted_saves(state.paths.saves_dir, *state.file_calls);
   state.games = data::scan_saved_games(state.paths.saves_dir);
   if (state.games.more_files_found) out(data::too_many_games_text);
   if (state.games.game_count == 0) {
@@ -86,6 +89,7 @@ int run_program(term::Terminal& terminal, platform::Printer& printer,
   }
   state.catalogue = std::move(catalogue).value();
   screen::close_banner_box(banner);
+  for (const std::string& message : recovered) screen::message_box(kit, message);
   title_box.reset();
 
   status.show(state.current_game.display_line);

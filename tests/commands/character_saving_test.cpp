@@ -11,7 +11,9 @@
 #include "data/backups.h"
 #include "data/save_layout.h"
 #include "editors/character_editor_fixture.h"
+#include "support/case_names.h"
 #include "support/file_size_limit.h"
+#include "support/other_program.h"
 
 namespace editors_test {
 namespace {
@@ -149,12 +151,16 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
     const char* what;
     std::optional<std::uint64_t> room;  // the file size limit while saving
     std::optional<std::size_t> cut_to;  // the file's length while saving
-    std::string reason;
+    std::string message;
   };
   const Case cases[] = {
-      {"disk full", record, std::nullopt, "File too large"},
-      {"disk fills during the write", record + 100, std::nullopt, "short write, 100 of 554 bytes"},
-      {"file cut short", std::nullopt, record + 10, "beyond the end of the file"},
+      {"disk full", record, std::nullopt, "Could not save the character to GHSAVE01.SAV: File too large"},
+      // Room for the journal of the save (630 bytes), not for the record.
+      {"disk fills during the write", record + 300, std::nullopt,
+       "Could not save the character to GHSAVE01.SAV: short write, 300 of 554 bytes"},
+      // By another program: the record read is no longer there.
+      {"file cut short", std::nullopt, record + 10,
+       "GHSAVE01.SAV was changed by another program since it was read - load again."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -184,7 +190,7 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
 
     commands_test::run_command(kit, state, commands::edit_characters);
     EXPECT_TRUE(terminal.script_done());
-    EXPECT_NE(message.find("Could not save the character to GHSAVE01.SAV: " + c.reason), std::string::npos) << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
     EXPECT_EQ(file_after_refusal, file_while_saving);
     EXPECT_NE(form.find("Press the F10 key to save"), std::string::npos) << "the form runs again\n" << form;
     EXPECT_NE(form.find("Zed" + std::string(21, ' ')), std::string::npos) << "the edit kept\n" << form;
@@ -238,6 +244,60 @@ TEST_F(CharacterSaving, FailedSaveCanBeAbandoned) {
   EXPECT_EQ(names, std::vector<std::string>{"Anna" + std::string(20, ' ')});
   EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
 }
+
+}  // namespace
+}  // namespace editors_test
+
+namespace editors_test {
+namespace {
+
+class CharacterSavingOverAnotherProgram : public CharacterSaving,
+                                          public testing::WithParamInterface<test_support::OtherProgramCase> {};
+
+// Another program changes the file between the read and F10 y: nothing is
+// written, its bytes stay, the edit stays in the form. Loaded again, the
+// game takes the edit over the other program's change.
+TEST_P(CharacterSavingOverAnotherProgram, WritesNothingAndKeepsTheEdit) {
+  const test_support::OtherProgramCase& other = GetParam();
+  load(game_of({character("Anna")}));
+  const std::uint64_t age = data::save_layout::record_offset(0) + data::record_layout::age;
+  std::optional<fixtures::Bytes> theirs;
+  terminal.type({letter('E'), keys::f6, letter('Z'), letter('e'), letter('d')});
+  terminal.probe([&](const test_support::ScriptedTerminal&) {
+    theirs = test_support::other_program(other.does, game_path, age, 77);
+  });
+  terminal.type({keys::f10, letter('y')});
+  std::string message;
+  note_screen(message);
+  terminal.type(keys::escape);
+  std::string form;
+  note_screen(form);
+  terminal.type({keys::escape, letter('y'), letter('M')});
+  commands_test::run_command(kit, state, commands::edit_characters);
+
+  EXPECT_NE(message.find(std::string(kGameFile) + other.message_after_name), std::string::npos) << message;
+  EXPECT_NE(form.find("Press the F10 key to save"), std::string::npos) << "the form runs again\n" << form;
+  EXPECT_NE(form.find("Zed" + std::string(21, ' ')), std::string::npos) << "the edit kept\n" << form;
+  if (theirs) {
+    EXPECT_EQ(fixtures::read_file(game_path), *theirs);
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(game_path)) << "nothing made in its place";
+  }
+  EXPECT_FALSE(std::filesystem::exists(backup())) << "no backup for a save refused";
+  if (other.does != test_support::OtherProgram::changes_in_place) return;
+
+  // Loaded again: the other program's age shows, and the save goes in.
+  save_name("Zed");
+  terminal.type(letter('M'));
+  commands_test::run_command(kit, state, commands::edit_characters);
+  EXPECT_TRUE(terminal.script_done());
+  const fixtures::Bytes saved = fixtures::read_file(game_path);
+  EXPECT_EQ(saved[age], 77);
+  EXPECT_EQ(saved[data::save_layout::record_offset(0) + data::record_layout::char_name], 'Z');
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherPrograms, CharacterSavingOverAnotherProgram, testing::ValuesIn(test_support::kOtherPrograms),
+                         test_support::NamedAfter<&test_support::OtherProgramCase::name>{});
 
 }  // namespace
 }  // namespace editors_test

@@ -14,9 +14,14 @@
 #include "data/game_list.h"
 #include "data/game_selection.h"
 #include "data/save_layout.h"
+#include "data/save_recovery.h"
+#include "platform/file_lock.h"
 #include "fixtures/fixtures.h"
 #include "kit/colour_roles.h"
+#include "support/case_names.h"
+#include "support/file_call_faults.h"
 #include "support/file_size_limit.h"
+#include "support/other_program.h"
 #include "support/keys.h"
 #include "support/program_fixture.h"
 
@@ -348,9 +353,8 @@ TEST_F(PartyTransfer, BacksTheDestinationUpBeforeItsFirstWrite) {
   EXPECT_NE(fixtures::read_file(destination_path), destination_before);
 }
 
-// GHSAVE2.sav would back up over the backup this run made of GHSAVE2.SAV:
-// refused before the question, like the other refusals.
-TEST_F(PartyTransfer, AGameWhoseBackupNameIsTakenIsRefusedBeforeTheQuestion) {
+// GHSAVE2.SAV and GHSAVE2.sav each get a backup of their own.
+TEST_F(PartyTransfer, ADestinationWhoseNameDiffersOnlyInCaseGetsABackupOfItsOwn) {
   make_games(game("Src", 2, {0, 1}, kSourceValues, 0x11), game("Dst", 2, {1, 0}, kDestinationValues, 0x22));
   const std::string other_path =
       dir.write("SAVES/GHSAVE2.sav", fixtures::saved_game_bytes(game("Oth", 2, {0, 1}, kDestinationValues, 0x55)));
@@ -359,20 +363,14 @@ TEST_F(PartyTransfer, AGameWhoseBackupNameIsTakenIsRefusedBeforeTheQuestion) {
   choose("GHSAVE2.SAV");
   terminal.type({letter('n'), keys::enter});
   commands_test::run_command(kit, state, commands::transfer_party);
-  const fixtures::Bytes backup = fixtures::read_file(data::backup_path(destination_path));
   // The field takes upper case only: the other spelling is chosen from the
   // list, where it is the last row.
-  terminal.type({keys::end, keys::enter, keys::enter});
-  std::string screen;
-  note_screen(screen);
-  terminal.type(keys::escape);
+  terminal.type({keys::end, keys::enter, keys::enter, letter('n'), keys::enter});
   commands_test::run_command(kit, state, commands::transfer_party);
   EXPECT_TRUE(terminal.script_done());
-  EXPECT_NE(screen.find("GHSAVE2.sav not changed: its backup GHSAVE2.BAK holds GHSAVE2.SAV."), std::string::npos)
-      << screen;
-  EXPECT_EQ(fixtures::read_file(other_path), other_before);
-  EXPECT_EQ(fixtures::read_file(data::backup_path(destination_path)), backup);
-  EXPECT_EQ(backup, destination_before);
+  EXPECT_NE(fixtures::read_file(other_path), other_before);
+  EXPECT_EQ(fixtures::read_file(saves + "GHSAVE2.bak"), other_before);
+  EXPECT_EQ(fixtures::read_file(data::backup_path(destination_path)), destination_before);
 }
 
 // A member's record cut short in the source since it was loaded: nothing of
@@ -420,6 +418,136 @@ TEST_F(PartyTransfer, AWriteThatFailsIsReported) {
   EXPECT_EQ(screen.find("Party transfered"), std::string::npos) << screen;
   EXPECT_EQ(fixtures::read_file(source_path), source_before);
   EXPECT_EQ(fixtures::read_file(destination_path), destination_before) << "the block and record 0 put back";
+}
+
+}  // namespace
+
+namespace {
+
+class TransferOverAnotherProgram : public PartyTransfer,
+                                   public testing::WithParamInterface<test_support::OtherProgramCase> {};
+
+// Another program changes the destination while the transfer asks about
+// fame and fortune: nothing is written, its bytes stay. Chosen again, the
+// destination takes the party over the other program's change.
+TEST_P(TransferOverAnotherProgram, WritesNothing) {
+  const test_support::OtherProgramCase& other = GetParam();
+  make_games(game("Src", 2, {0, 1}, kSourceValues, 0x11), game("Dst", 3, {2, 0}, kDestinationValues, 0x22));
+  load_source();
+  choose("GHSAVE2.SAV");
+  std::optional<fixtures::Bytes> theirs;
+  terminal.probe([&](const test_support::ScriptedTerminal&) {
+    // The age of a member the transfer replaces.
+    theirs = test_support::other_program(other.does, destination_path,
+                                         layout::record_offset(2) + data::record_layout::age, 99);
+  });
+  terminal.type(letter('y'));
+  std::string screen;
+  note_screen(screen);
+  terminal.type(keys::escape);
+  commands_test::run_command(kit, state, commands::transfer_party);
+
+  EXPECT_NE(screen.find("GHSAVE2.SAV" + std::string(other.message_after_name)), std::string::npos) << screen;
+  EXPECT_EQ(fixtures::read_file(source_path), source_before);
+  if (theirs) {
+    EXPECT_EQ(fixtures::read_file(destination_path), *theirs);
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(destination_path)) << "nothing made in its place";
+  }
+  EXPECT_FALSE(std::filesystem::exists(data::backup_path(destination_path))) << "no backup for a transfer refused";
+  EXPECT_EQ(state.party_values, data::PartyValues{}) << "the values stay those of before";
+  if (other.does != test_support::OtherProgram::changes_in_place) return;
+
+  choose("GHSAVE2.SAV");
+  terminal.type({letter('y'), letter('z')});
+  commands_test::run_command(kit, state, commands::transfer_party);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_EQ(fixtures::read_file(destination_path), transferred(source_before, *theirs, {0, 1}, {2, 0}, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherPrograms, TransferOverAnotherProgram, testing::ValuesIn(test_support::kOtherPrograms),
+                         test_support::NamedAfter<&test_support::OtherProgramCase::name>{});
+
+}  // namespace
+
+namespace {
+
+// A kill at every call of a transfer's write (before it, and half-way
+// through each write), then a start: the destination is whole as it was,
+// the start says so naming it, and no journal is left; or, killed only once
+// the journal was gone, it holds the whole transfer and nothing is said.
+TEST_F(PartyTransfer, AKillAtEveryWriteIsUndoneWholeAtTheNextStart) {
+  const auto run_transfer = [this](const platform::FileSystemCalls& calls) {
+    make_games(game("Src", 2, {0, 1}, kSourceValues, 0x11), game("Dst", 3, {2, 0}, kDestinationValues, 0x22));
+    std::filesystem::remove(data::backup_path(destination_path));
+    load_source();
+    state.file_calls = &calls;
+    choose("GHSAVE2.SAV");
+    terminal.type({letter('y'), keys::escape});
+    commands_test::run_command(kit, state, commands::transfer_party);
+    state.file_calls = &platform::system_file_calls();
+  };
+  test_support::FileCallFaults counting;
+  run_transfer(counting);
+  const std::vector<std::string> calls = counting.calls();
+  const fixtures::Bytes whole_transfer = transferred(source_before, destination_before, {0, 1}, {2, 0}, true);
+  ASSERT_EQ(fixtures::read_file(destination_path), whole_transfer);
+  ASSERT_EQ(std::count(calls.begin(), calls.end(), "write"), 1 + 7) << "the journal, then seven places";
+
+  const auto journal_removal =
+      static_cast<std::size_t>(std::find(calls.begin(), calls.end(), "remove") - calls.begin());
+  int put_back = 0;
+  for (std::size_t at = 0; at <= calls.size(); ++at) {
+    for (const bool half_way : {false, true}) {
+      if (half_way && (at == calls.size() || calls[at] != "write")) continue;
+      SCOPED_TRACE("killed at call " + std::to_string(at) + (half_way ? ", half-way" : ""));
+      const test_support::FileCallFaults dying = test_support::FileCallFaults::killed({at, half_way});
+      run_transfer(dying);
+      const bool journal_left = std::filesystem::exists(saves + ".GHSAVE2.SAV.journal");
+
+      const std::vector<std::string> messages = data::recover_interrupted_saves(saves, platform::system_file_calls());
+      const fixtures::Bytes now = fixtures::read_file(destination_path);
+      if (journal_left) {
+        ++put_back;
+        EXPECT_EQ(now, destination_before);
+        EXPECT_EQ(messages,
+                  std::vector<std::string>{"GHSAVE2.SAV is back as it was before its last save, which was cut short."});
+      } else {
+        // Before the journal was whole nothing was written; after it went, all.
+        EXPECT_EQ(now, at > journal_removal ? whole_transfer : destination_before);
+        EXPECT_TRUE(messages.empty());
+      }
+      for (const auto& entry : std::filesystem::directory_iterator(saves)) {
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path() << " left";
+      }
+    }
+  }
+  // From the journal's rename to its removal: every write of the transfer.
+  EXPECT_GE(put_back, 7 * 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A destination that another copy of the editor has loaded is not written,
+// nor backed up.
+TEST_F(PartyTransfer, ADestinationAnotherCopyHoldsIsRefused) {
+  make_games(game("Src", 2, {0, 1}, kSourceValues, 0x11), game("Dst", 3, {2, 0}, kDestinationValues, 0x22));
+  load_source();
+  const platform::Outcome<platform::FileLock> other_copy = platform::FileLock::take(destination_path);
+  ASSERT_TRUE(other_copy);
+  choose("GHSAVE2.SAV");
+  terminal.type(letter('y'));
+  std::string screen;
+  note_screen(screen);
+  terminal.type(keys::escape);
+  commands_test::run_command(kit, state, commands::transfer_party);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_NE(screen.find("GHSAVE2.SAV is open in another copy of the editor - it cannot be saved."), std::string::npos)
+      << screen;
+  EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
+  EXPECT_FALSE(std::filesystem::exists(data::backup_path(destination_path)));
 }
 
 }  // namespace

@@ -29,13 +29,15 @@ struct BackupPathCase {
 
 class BackupPath : public testing::TestWithParam<BackupPathCase> {};
 
-TEST_P(BackupPath, SameDirectoryAndStemWithBak) {
+TEST_P(BackupPath, SameDirectoryAndStemWithBakInTheCaseOfSav) {
   EXPECT_EQ(data::backup_path(GetParam().game_path), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BackupPath,
                          testing::Values(BackupPathCase{"/g/SAVES/GHSAVE1.SAV", "/g/SAVES/GHSAVE1.BAK"},
-                                         BackupPathCase{"/g/SAVES/ghsave12.sav", "/g/SAVES/ghsave12.BAK"},
+                                         BackupPathCase{"/g/SAVES/ghsave12.sav", "/g/SAVES/ghsave12.bak"},
+                                         BackupPathCase{"/g/SAVES/GHSAVE1.sAv", "/g/SAVES/GHSAVE1.bAk"},
+                                         BackupPathCase{"/g/SAVES/NOTES.TXT", "/g/SAVES/NOTES.TXT.BAK"},
                                          BackupPathCase{"/g.d/SAVES/GHSAVE", "/g.d/SAVES/GHSAVE.BAK"},
                                          BackupPathCase{"GHSAVE.X.SAV", "GHSAVE.X.BAK"}),
                          test_support::NamedAfter<&BackupPathCase::game_path>{});
@@ -89,18 +91,68 @@ TEST(Backups, AGameOfManyCharactersIsCopiedWhole) {
   EXPECT_EQ(fixtures::read_file(saves + "GHSAVE1.BAK"), original);
 }
 
-// GHSAVE1.SAV and GHSAVE1.sav would both back up to GHSAVE1.BAK: the second
-// may not replace the first one's backup in the same run.
-TEST(Backups, TwoGamesOfOneBackupNameKeepTheFirstBackup) {
+// GHSAVE1.SAV and GHSAVE1.sav each keep a backup of their own, in the
+// first run that writes them and in every later one.
+TEST(Backups, GamesWhoseNamesDifferInCaseNeverShareABackup) {
   SavesDirectory d;
   const fixtures::Bytes other(d.original.size(), 0x55);
   const std::string twin = d.dir.write("SAVES/GHSAVE1.sav", other);
+  for (int run = 0; run < 2; ++run) {
+    data::Backups backups;
+    ASSERT_EQ(outcome_text(backups.before_write(d.game)), "done");
+    ASSERT_EQ(outcome_text(backups.before_write(twin)), "done");
+    EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original);
+    EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.bak"), other);
+  }
+  data::Backups twin_first;
+  ASSERT_EQ(outcome_text(twin_first.before_write(twin)), "done");
+  EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original);
+}
+
+// GHSAVE1 and GHSAVE1.SAV would both back up to GHSAVE1.BAK: whichever
+// comes second, in this run or a later one, is refused.
+TEST(Backups, AGameWhoseBackupNameAnotherGameSharesNeverReplacesItsBackup) {
+  SavesDirectory d;
+  const fixtures::Bytes other(d.original.size(), 0x55);
+  const std::string bare = d.dir.write("SAVES/GHSAVE1", other);
   data::Backups backups;
   ASSERT_EQ(outcome_text(backups.before_write(d.game)), "done");
-  EXPECT_EQ(outcome_text(backups.before_write(twin)),
-            "GHSAVE1.sav not changed: its backup GHSAVE1.BAK holds GHSAVE1.SAV.");
-  EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original);
+  EXPECT_EQ(outcome_text(backups.before_write(bare)), "GHSAVE1 not changed: its backup GHSAVE1.BAK holds GHSAVE1.SAV.");
   EXPECT_EQ(outcome_text(backups.before_write(d.game)), "done") << "the first game goes on as before";
+  data::Backups next_run;
+  EXPECT_EQ(outcome_text(next_run.before_write(bare)),
+            "GHSAVE1 not changed: its backup GHSAVE1.BAK may hold GHSAVE1.SAV.");
+  EXPECT_EQ(fixtures::read_file(d.saves + "GHSAVE1.BAK"), d.original);
+}
+
+// A second name of a game is the same game: it gets no "backup" of what
+// this run already changed through the first name.
+TEST(Backups, ASecondNameOfAGameBackedUpInTheRunMakesNoOtherBackup) {
+  SavesDirectory d;
+  const std::string second = d.saves + "GHSAVE2.SAV";
+  std::filesystem::create_hard_link(d.game, second);
+  data::Backups backups;
+  ASSERT_EQ(outcome_text(backups.before_write(d.game)), "done");
+  fixtures::write_file(d.game, fixtures::Bytes(d.original.size(), 0x77));
+  EXPECT_EQ(outcome_text(backups.before_write(second)), "done");
+  EXPECT_FALSE(std::filesystem::exists(d.saves + "GHSAVE2.BAK"));
+}
+
+// A name that leads to a backup, by a hard link or a symbolic one, is
+// refused as the backup itself is.
+TEST(Backups, AGameThatIsALinkToABackupIsRefusedLikeTheBackup) {
+  SavesDirectory d;
+  const std::string backup = d.saves + "GHSAVE1.BAK";
+  fixtures::write_file(backup, d.original);
+  std::filesystem::create_hard_link(backup, d.saves + "GHSAVE2.SAV");
+  std::filesystem::create_symlink("GHSAVE1.BAK", d.saves + "GHSAVE3.SAV");
+  for (const char* name : {"GHSAVE2.SAV", "GHSAVE3.SAV"}) {
+    data::Backups backups;
+    EXPECT_EQ(outcome_text(backups.before_write(d.saves + name)), std::string(name) + " is a backup; copy it to a .SAV name to change it.");
+  }
+  EXPECT_EQ(fixtures::read_file(backup), d.original);
+  EXPECT_FALSE(std::filesystem::exists(d.saves + "GHSAVE2.BAK"));
+  EXPECT_FALSE(std::filesystem::exists(d.saves + "GHSAVE3.BAK"));
 }
 
 TEST(Backups, TurnedOffMakesNone) {

@@ -45,7 +45,7 @@ TEST_F(CharacterFile, WritesOneRecordInPlaceAtItsSlot) {
   buffers.edit_age = 99;
   const auto batch = data::character_batch(60, buffers);
   ASSERT_TRUE(batch);
-  EXPECT_TRUE(batch->write_into(file));
+  EXPECT_TRUE(batch->write_into(file, path_));
 
   fixtures::Bytes expected = before;
   const std::size_t record = 393 + 554 * 60;  // beyond offset 32767

@@ -35,17 +35,19 @@ TEST(GamePaths, PrintFilesAreMadeInTheGameDirectory) {
   EXPECT_EQ(data::print_file_path(paths, ""), "");
 }
 
-TEST(GamePaths, TheGamesOwnFilesAreTheCatalogueEverySavedGameAndItsBackup) {
+TEST(GamePaths, TheGamesOwnFilesAreTheCatalogueEverySavedGameItsBackupAndItsJournal) {
   const fixtures::TempDir directory;
   directory.make_directory("SAVES");
   const std::string catalogue = directory.write("grimholt.lst", {1});
   const std::string first = directory.write("SAVES/GHSAVE1.SAV", {2});
   const std::string first_backup = directory.write("SAVES/GHSAVE1.BAK", {2});
   const std::string second = directory.write("SAVES/ghsave2.sav", {3});
+  const std::string second_journal = directory.write("SAVES/.ghsave2.sav.journal", {5});
   directory.write("SAVES/NOTES.TXT", {4});
   const platform::KeptFiles kept = data::game_files(data::game_paths_in(directory.path()));
   EXPECT_EQ(kept.files, (std::vector{*platform::file_identity(catalogue), *platform::file_identity(first),
-                                     *platform::file_identity(first_backup), *platform::file_identity(second)}));
+                                     *platform::file_identity(first_backup), *platform::file_identity(second),
+                                     *platform::file_identity(second_journal)}));
   ASSERT_EQ(kept.names.size(), 2u);
   EXPECT_EQ(kept.names[0].directory, *platform::file_identity(directory.path()));
   EXPECT_EQ(kept.names[0].names, std::vector<std::string>{"GRIMHOLT.LST"});
@@ -55,6 +57,7 @@ TEST(GamePaths, TheGamesOwnFilesAreTheCatalogueEverySavedGameAndItsBackup) {
     saves_names.push_back(game + ".SAV");
     saves_names.push_back(game + ".BAK");
     for (int number = 1; number <= 9; ++number) saves_names.push_back(game + ".B0" + std::to_string(number));
+    saves_names.push_back("." + game + ".SAV.JOURNAL");
   }
   EXPECT_EQ(kept.names[1].names, saves_names);
 }

@@ -67,6 +67,19 @@ TEST(SelectSavedGame, NameThatCouldMeanSeveralFilesIsRefusedNamingThem) {
   EXPECT_EQ(selection.refusal().message, "\"GHSAVE01.SAV\" could mean GhSave01.sav or ghsave01.SAV.");
 }
 
+// A save's journal, finished or not, is never taken for a game, even one
+// that would read as sound: nothing loads it, nothing transfers into it.
+TEST(SelectSavedGame, AJournalIsNoSavedGame) {
+  const fixtures::TempDir saves;
+  saves.write(".G.journal", fixtures::saved_game_bytes(game_of(1, {0})));
+  saves.write(".G.journal.new", fixtures::saved_game_bytes(game_of(1, {0})));
+  for (const char* typed : {".G.JOURNAL", ".G.journal.new"}) {
+    const auto selection = data::select_saved_game(saves.path(), typed);
+    ASSERT_FALSE(selection) << typed;
+    EXPECT_EQ(selection.refusal().message, "\"" + std::string(typed) + "\" is the journal of G, not a saved game.");
+  }
+}
+
 TEST(SelectSavedGame, EmptyPartyIsAccepted) {
   const fixtures::TempDir saves;
   saves.write("GHSAVE01.SAV", fixtures::saved_game_bytes(game_of(2, {})));

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/backups.h"
+#include "data/game_paths.h"
+#include "data/program_state.h"
 #include "fixtures/fixtures.h"
 #include "platform/open_error.h"
+#include "support/file_call_faults.h"
 #include "support/file_size_limit.h"
 #include "support/outcome_text.h"
 #include "support/saved_games.h"
@@ -24,6 +30,7 @@ constexpr std::array<std::uint8_t, 4> kFour{1, 2, 3, 4};
 // A saves directory holding one sound saved game, open as a write opens it.
 struct OpenGame {
   platform::BinaryFile open() { return data::open_saved_game(game).value(); }
+  data::ProgramState state() const { return data::ProgramState(data::game_paths_in(dir.path())); }
 
   fixtures::TempDir dir;
   const fixtures::Bytes original = fixtures::saved_game_bytes(test_support::saved_game("Hollow Crown", 2));
@@ -50,10 +57,10 @@ TEST(GameWrite, OpensTheGameForReadingAndWritingOrGivesItsOpenError) {
 
 TEST(GameWrite, BacksUpTheGameAsItWasBeforeTheFirstWrite) {
   OpenGame g;
-  data::Backups backups;
+  data::ProgramState state = g.state();
   platform::BinaryFile file = g.open();
-  ASSERT_EQ(outcome_text(data::write_saved_game(backups, file, g.game, "save the party", batch_at({10}))), "done");
-  ASSERT_EQ(outcome_text(data::write_saved_game(backups, file, g.game, "save the party", batch_at({20}))), "done");
+  ASSERT_EQ(outcome_text(data::write_saved_game(state, file, g.game, "save the party", batch_at({10}))), "done");
+  ASSERT_EQ(outcome_text(data::write_saved_game(state, file, g.game, "save the party", batch_at({20}))), "done");
   EXPECT_EQ(fixtures::read_file(g.saves + "GHSAVE1.BAK"), g.original) << "the second write keeps the first backup";
   fixtures::Bytes expected = g.original;
   std::copy(kFour.begin(), kFour.end(), expected.begin() + 10);
@@ -85,21 +92,22 @@ TEST(GameWrite, ARefusedWriteChangesNothing) {
     SCOPED_TRACE(c.what);
     OpenGame g;
     const std::string path = c.game_name == "GHSAVE1.SAV" ? g.game : g.dir.write("SAVES/" + c.game_name, g.original);
-    data::Backups backups;
+    data::ProgramState state = g.state();
     platform::BinaryFile file = data::open_saved_game(path).value();
-    EXPECT_EQ(outcome_text(data::write_saved_game(backups, file, path, c.doing, c.planned)), c.message);
+    EXPECT_EQ(outcome_text(data::write_saved_game(state, file, path, c.doing, c.planned)), c.message);
     EXPECT_EQ(fixtures::read_file(path), g.original);
   }
 }
 
 TEST(GameWrite, AFullDiskGivesTheSystemsReasonAndItsNumber) {
   OpenGame g;
-  data::Backups no_backups(false);
+  data::ProgramState state = g.state();
+  state.backups = data::Backups(false);
   platform::BinaryFile file = g.open();
   platform::Done written;
   {
     const test_support::FileSizeLimit limit(20);
-    written = data::write_saved_game(no_backups, file, g.game, "transfer the party", batch_at({4, 30}));
+    written = data::write_saved_game(state, file, g.game, "transfer the party", batch_at({4, 30}));
   }
   ASSERT_FALSE(written);
   EXPECT_EQ(written.refusal().message,
@@ -113,6 +121,53 @@ TEST(GameWrite, TheWordingOfAFailureSaysWhetherTheFileIsAsItWas) {
             (platform::Refusal{"Could not save the party to GHSAVE1.SAV: Disk full", ENOSPC}));
   EXPECT_EQ(data::write_refusal("/g/SAVES/GHSAVE1.SAV", "save the party", {"Disk full", ENOSPC, true}),
             (platform::Refusal{"GHSAVE1.SAV is changed in part: Disk full", ENOSPC, true}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every batch, whichever command makes it, is flushed with fdatasync after
+// its last place and before its journal goes.
+TEST(GameWrite, EveryBatchIsFlushedAfterItsLastWrite) {
+  for (const auto& offsets : {std::initializer_list<std::uint64_t>{10}, {4, 30, 200}}) {
+    OpenGame g;
+    data::ProgramState state = g.state();
+    test_support::FileCallFaults calls;
+    state.file_calls = &calls;
+    platform::BinaryFile file = g.open();
+    ASSERT_EQ(outcome_text(data::write_saved_game(state, file, g.game, "save the party", batch_at(offsets))), "done");
+    const std::vector<std::string>& made = calls.calls();
+    const auto last_write = std::find(made.rbegin(), made.rend(), "write").base() - 1;
+    ASSERT_NE(last_write + 1, made.end());
+    EXPECT_EQ(*(last_write + 1), "sync_data");
+    EXPECT_EQ(*(last_write + 2), "remove") << "the journal goes once the places are on disk";
+    EXPECT_EQ(std::count(last_write - static_cast<std::ptrdiff_t>(offsets.size()) + 1, last_write + 1, "write"),
+              static_cast<std::ptrdiff_t>(offsets.size()));
+  }
+}
+
+// A flush that fails is a save that failed, worded as any other: the file
+// gets its bytes back and no journal is left.
+TEST(GameWrite, AFailedFlushIsAFailedSave) {
+  OpenGame g;
+  data::ProgramState state = g.state();
+  test_support::FileCallFaults counting;
+  state.file_calls = &counting;
+  {
+    platform::BinaryFile file = g.open();
+    ASSERT_TRUE(data::write_saved_game(state, file, g.game, "save the party", batch_at({4, 30})));
+  }
+  const auto flush = static_cast<std::size_t>(
+      std::find(counting.calls().begin(), counting.calls().end(), "sync_data") - counting.calls().begin());
+  fixtures::write_file(g.game, g.original);
+  const test_support::FileCallFaults failing = test_support::FileCallFaults::failing(flush, EIO);
+  state.file_calls = &failing;
+  platform::BinaryFile file = g.open();
+  const platform::Done saved = data::write_saved_game(state, file, g.game, "save the party", batch_at({4, 30}));
+  EXPECT_EQ(outcome_text(saved), std::string("Could not save the party to GHSAVE1.SAV: ") + std::strerror(EIO));
+  EXPECT_EQ(fixtures::read_file(g.game), g.original);
+  EXPECT_FALSE(std::filesystem::exists(g.saves + ".GHSAVE1.SAV.journal"));
 }
 
 }  // namespace

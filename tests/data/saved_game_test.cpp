@@ -46,7 +46,7 @@ TEST_F(SavedGameFile, WritingPartyValuesChangesOnlyTheirTwelveBytes) {
   platform::BinaryFile file = open(before);
   const auto batch = data::party_values_batch(file, {0x0102, -1, 0, 0x7FFF, 0x0A0B, 5});
   ASSERT_TRUE(batch);
-  ASSERT_TRUE(batch->write_into(file));
+  ASSERT_TRUE(batch->write_into(file, path_));
   fixtures::Bytes expected = before;
   for (const auto& [offset, low, high] : std::initializer_list<std::array<int, 3>>{
            {112, 2, 1}, {114, 0xFF, 0xFF}, {116, 0, 0}, {122, 0xFF, 0x7F}, {140, 0x0B, 0x0A}, {146, 5, 0}}) {
@@ -75,7 +75,7 @@ TEST_F(SavedGameFile, PartyBlockIsCopiedWhole) {
   data::PartyBlock zeros{};
   platform::WriteBatch batch;
   data::add_party_block(batch, zeros);
-  ASSERT_TRUE(batch.write_into(file));
+  ASSERT_TRUE(batch.write_into(file, path_));
   const fixtures::Bytes after = contents();
   EXPECT_EQ(after[252], 253);
   EXPECT_EQ(std::count(after.begin() + 253, after.begin() + 369, 0), 116);
@@ -90,10 +90,10 @@ TEST_F(SavedGameFile, RecordsAreReadAndWrittenOnlyWhole) {
   const data::RecordBytes record{};
   platform::WriteBatch beyond;
   data::add_record(beyond, 1, record);
-  EXPECT_FALSE(beyond.write_into(file));
+  EXPECT_FALSE(beyond.write_into(file, path_));
   platform::WriteBatch inside;
   data::add_record(inside, 0, record);
-  EXPECT_TRUE(inside.write_into(file));
+  EXPECT_TRUE(inside.write_into(file, path_));
   EXPECT_EQ(contents().size(), 393u + 554 + 553);
 }
 

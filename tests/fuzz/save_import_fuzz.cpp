@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "data/backups.h"
+#include "data/game_paths.h"
+#include "data/program_state.h"
 #include "data/game_write.h"
 #include "data/save_json.h"
 #include "data/saved_game.h"
@@ -111,8 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto plan = data::plan_import(before, json.value(), fixtures::import_fuzz_catalogue());
     accepted = plan.has_value();
     if (accepted && plan->changes_something()) {
-      data::Backups no_backups(false);
-      require(data::write_saved_game(no_backups, opening.value(), path, "import", plan->batch).done(),
+      data::ProgramState state(data::game_paths_in(fuzz::scratch_directory().path()));
+      state.backups = data::Backups(false);
+      require(data::write_saved_game(state, opening.value(), path, "import", plan->batch).done(),
               "an accepted import is written");
     }
   }

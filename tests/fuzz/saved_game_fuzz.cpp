@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The writer refuses a file that holds less than a whole header.
     if (values) {
       const auto batch = data::party_values_batch(file, *values);
-      require((batch && batch->write_into(file).done()) == (size >= layout::save_header_size),
+      require((batch && batch->write_into(file, path).done()) == (size >= layout::save_header_size),
               "the party values go back into a whole header");
     }
 
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (block) {
       platform::WriteBatch batch;
       data::add_party_block(batch, *block);
-      require(batch.write_into(file).done(), "the party block goes back");
+      require(batch.write_into(file, path).done(), "the party block goes back");
     }
 
     const auto reading = data::read_party_list(file, "GHSAVE1.SAV");
@@ -78,9 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       platform::WriteBatch batch;
       data::add_record(batch, slot, record.value_or(data::RecordBytes{}));
       if (record) {
-        require(batch.write_into(file).done(), "a whole record goes back");
+        require(batch.write_into(file, path).done(), "a whole record goes back");
       } else {
-        require(!batch.write_into(file).done(), "a record beyond the end is refused");
+        require(!batch.write_into(file, path).done(), "a record beyond the end is refused");
       }
     }
     require(file.size() == size, "nothing extends or cuts the file");

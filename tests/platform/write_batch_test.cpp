@@ -38,7 +38,7 @@ TEST_F(WriteBatchTest, WritesEveryPlace) {
   batch.add(10, kFour);
   batch.add(2900, kFour);
   platform::BinaryFile file = open();
-  EXPECT_TRUE(batch.write_into(file));
+  EXPECT_TRUE(batch.write_into(file, path_));
   std::vector<std::uint8_t> expected(before_.begin(), before_.end());
   std::copy(kFour.begin(), kFour.end(), expected.begin() + 10);
   std::copy(kFour.begin(), kFour.end(), expected.begin() + 2900);
@@ -55,7 +55,7 @@ TEST_F(WriteBatchTest, AFailedWritePutsBackThePlacesBefore) {
   platform::Done result;
   {
     const test_support::FileSizeLimit limit(2000);
-    result = batch.write_into(file);
+    result = batch.write_into(file, path_);
   }
   ASSERT_FALSE(result);
   EXPECT_EQ(result.refusal().message, std::strerror(EFBIG));
@@ -69,7 +69,7 @@ TEST_F(WriteBatchTest, APlaceBeyondTheEndWritesNothing) {
   batch.add(10, kFour);
   batch.add(2998, kFour);
   platform::BinaryFile file = open();
-  const platform::Done result = batch.write_into(file);
+  const platform::Done result = batch.write_into(file, path_);
   ASSERT_FALSE(result);
   EXPECT_EQ(result.refusal().message, "beyond the end of the file");
   EXPECT_FALSE(result.refusal().left_in_part);

@@ -7,6 +7,7 @@
 
 #include "fixtures/fixtures.h"
 #include "game_directory.h"
+#include "platform/file_lock.h"
 #include "shell/program.h"
 #include "support/case_names.h"
 #include "support/keys.h"
@@ -87,6 +88,37 @@ TEST_F(Load, ATypedLowerCaseNameLoads) {
   expect_status(kFirstRow);
   terminal.type(letter('q'));
   EXPECT_EQ(run(), 0);
+}
+
+// Another copy of the editor holds the game: it loads, to be looked at, and
+// the user is told that it cannot be saved here.
+TEST_F(Load, AGameAnotherCopyHoldsLoadsAndSaysItCanOnlyBeViewed) {
+  const platform::Outcome<platform::FileLock> other_copy = platform::FileLock::take(saves + "GHSAVE1.SAV");
+  ASSERT_TRUE(other_copy);
+  terminal.type({letter('l'), keys::escape});
+  terminal.type_text("GHSAVE1.SAV");
+  terminal.type(keys::enter);
+  expect_message("GHSAVE1.SAV is open in another copy of the editor - it can only be viewed.");
+  terminal.type(keys::escape);
+  expect_status(kFirstRow);
+  terminal.type(letter('q'));
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(terminal.script_done());
+}
+
+// This copy's own lock on a game never stands in the way of loading it
+// again, and goes with the run.
+TEST_F(Load, LoadingTheSameGameAgainMeetsNoLock) {
+  for (int i = 0; i < 2; ++i) {
+    terminal.type({letter('l'), keys::escape});
+    terminal.type_text("GHSAVE1.SAV");
+    terminal.type(keys::enter);
+    expect_status(kFirstRow);
+  }
+  terminal.type(letter('q'));
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_TRUE(platform::FileLock::take(saves + "GHSAVE1.SAV"));
 }
 
 // The list shows names upper-cased; the status still finds the row of the

@@ -1,0 +1,29 @@
+#include "data/game_lock.h"
+
+#include "platform/paths.h"
+
+namespace data {
+
+std::string open_elsewhere_text(std::string_view file_name) {
+  return std::string(file_name) + " is open in another copy of the editor - it can only be viewed.";
+}
+
+std::string cannot_save_elsewhere_text(std::string_view file_name) {
+  return std::string(file_name) + " is open in another copy of the editor - it cannot be saved.";
+}
+
+platform::Done lock_loaded_game(std::optional<platform::FileLock>& held, const std::string& game_path) {
+  // Reloading the same game would otherwise meet this copy's own lock.
+  held.reset();
+  platform::Outcome<platform::FileLock> lock = platform::FileLock::take(game_path);
+  if (lock) {
+    held.emplace(std::move(lock).value());
+    return {};
+  }
+  if (lock.refusal().error_number == platform::held_elsewhere) {
+    return platform::Refusal{open_elsewhere_text(platform::file_name_of(game_path)), platform::held_elsewhere};
+  }
+  return {};
+}
+
+}  // namespace data

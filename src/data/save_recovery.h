@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/file_system_calls.h"
+
+namespace data {
+
+// At start: every saved game in `saves_dir` whose last save was cut short
+// (the journal beside it says so) is put back whole as it was before that
+// save. Gives one message for each game put back, and for each journal
+// that is damaged, is not its game's, or could not be applied, naming the
+// file; a journal is only ever removed once applied, so a game is reported
+// put back once.
+std::vector<std::string> recover_interrupted_saves(const std::string& saves_dir,
+                                                   const platform::FileSystemCalls& calls);
+
+}  // namespace data

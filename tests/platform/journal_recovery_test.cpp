@@ -1,0 +1,150 @@
+#include "platform/journal_recovery.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "fixtures/temp_dir.h"
+#include "platform/file_lock.h"
+#include "platform/intent_journal.h"
+#include "platform/write_batch.h"
+#include "support/file_call_faults.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Kind = platform::JournalFound::Kind;
+using test_support::FileCallFaults;
+
+class JournalRecoveryTest : public testing::Test {
+ protected:
+  JournalRecoveryTest() : before_(3000), after_(3000) {
+    std::iota(before_.begin(), before_.end(), std::uint8_t{1});
+    after_ = before_;
+    for (const std::size_t offset : kOffsets) std::fill_n(after_.begin() + static_cast<long>(offset), 4, 0xEE);
+    path_ = dir_.write("GHSAVE1.SAV", before_);
+  }
+
+  // Writes the three places through `calls`, as a run that may die on the way.
+  void write_three(const platform::FileSystemCalls& calls) {
+    platform::BinaryFile file = std::move(platform::BinaryFile::open(path_, platform::FileMode::read_write)).value();
+    platform::WriteBatch batch;
+    for (const std::size_t offset : kOffsets) batch.add(offset, Bytes(4, 0xEE));
+    (void)batch.write_into(file, path_, calls);
+  }
+  std::vector<std::string> names_in_directory() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+  std::string journal_path() const { return dir_.path() + platform::journal_name("GHSAVE1.SAV"); }
+
+  static constexpr std::size_t kOffsets[] = {10, 600, 2900};
+  fixtures::TempDir dir_;
+  std::string path_;
+  Bytes before_;
+  Bytes after_;
+};
+
+// The kill goes in before each call, half-way through each write, and after
+// the last; the next start finds the file whole old or whole new, and no
+// journal, and says so exactly when it put the old bytes back.
+TEST_F(JournalRecoveryTest, AKillAtEveryCallEndsWholeOldOrWholeNew) {
+  FileCallFaults counting;
+  write_three(counting);
+  const std::size_t call_count = counting.calls().size();
+  ASSERT_GE(call_count, 9U);
+  int rolled_back = 0;
+  for (std::size_t at = 0; at <= call_count; ++at) {
+    for (const bool half_way : {false, true}) {
+      if (half_way && (at == call_count || counting.calls()[at] != "write")) continue;
+      fixtures::write_file(path_, before_);
+      FileCallFaults dying = FileCallFaults::killed({at, half_way});
+      write_three(dying);
+      SCOPED_TRACE("killed at call " + std::to_string(at) + (half_way ? ", half-way" : ""));
+      const bool journal_was_there = std::filesystem::exists(journal_path());
+
+      const std::vector<platform::JournalFound> found = platform::recover_journals(dir_.path());
+      const Bytes now = fixtures::read_file(path_);
+      EXPECT_TRUE(now == before_ || now == after_);
+      EXPECT_EQ(names_in_directory(), std::vector<std::string>{"GHSAVE1.SAV"});
+      if (journal_was_there) {
+        ++rolled_back;
+        ASSERT_EQ(found.size(), 1U);
+        EXPECT_EQ(found[0].kind, Kind::rolled_back);
+        EXPECT_EQ(found[0].file_name, "GHSAVE1.SAV");
+        EXPECT_EQ(now, before_);
+      } else {
+        EXPECT_TRUE(found.empty());
+      }
+    }
+  }
+  // From the rename of the journal to its removal, and every write between.
+  EXPECT_GE(rolled_back, 7);
+}
+
+TEST_F(JournalRecoveryTest, ADamagedJournalIsReportedAndNeverApplied) {
+  write_three(FileCallFaults::killed({7, false}));
+  ASSERT_TRUE(std::filesystem::exists(journal_path()));
+  Bytes journal = fixtures::read_file(journal_path());
+  journal[20] ^= 0x40;
+  fixtures::write_file(journal_path(), journal);
+  const Bytes damaged_save = fixtures::read_file(path_);
+
+  const std::vector<platform::JournalFound> found = platform::recover_journals(dir_.path());
+  ASSERT_EQ(found.size(), 1U);
+  EXPECT_EQ(found[0].kind, Kind::damaged);
+  EXPECT_EQ(found[0].journal_name, ".GHSAVE1.SAV.journal");
+  EXPECT_EQ(fixtures::read_file(path_), damaged_save);
+  EXPECT_EQ(fixtures::read_file(journal_path()), journal);
+}
+
+// A journal copied beside a file of the same name that is another file, and
+// one whose file has since changed length, are not that file's.
+TEST_F(JournalRecoveryTest, AJournalOfAnotherFileIsReportedAndNeverApplied) {
+  write_three(FileCallFaults::killed({7, false}));
+  for (const bool other_length : {false, true}) {
+    Bytes theirs = after_;
+    if (other_length) theirs.push_back(0);
+    const std::string replacement = dir_.write("NEW.SAV", theirs);
+    std::filesystem::rename(replacement, path_);
+    const std::vector<platform::JournalFound> found = platform::recover_journals(dir_.path());
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(found[0].kind, Kind::foreign);
+    EXPECT_EQ(fixtures::read_file(path_), theirs);
+    EXPECT_TRUE(std::filesystem::exists(journal_path()));
+  }
+}
+
+// Another copy's batch in progress: its journal is not this start's to apply.
+TEST_F(JournalRecoveryTest, AJournalWhoseFileAnotherCopyHoldsIsLeftAloneUnreported) {
+  write_three(FileCallFaults::killed({7, false}));
+  const Bytes mid_batch = fixtures::read_file(path_);
+  const platform::Outcome<platform::FileLock> other_copy = platform::FileLock::take(path_);
+  ASSERT_TRUE(other_copy);
+  EXPECT_TRUE(platform::recover_journals(dir_.path()).empty());
+  EXPECT_EQ(fixtures::read_file(path_), mid_batch);
+  EXPECT_TRUE(std::filesystem::exists(journal_path()));
+}
+
+TEST_F(JournalRecoveryTest, AFailedPutBackKeepsTheJournalForTheNextStart) {
+  write_three(FileCallFaults::killed({7, false}));
+  const std::vector<platform::JournalFound> failed =
+      platform::recover_journals(dir_.path(), FileCallFaults::failing(3, EIO));
+  ASSERT_EQ(failed.size(), 1U);
+  EXPECT_EQ(failed[0].kind, Kind::failed);
+  EXPECT_EQ(failed[0].failure, std::strerror(EIO));
+  EXPECT_TRUE(std::filesystem::exists(journal_path()));
+  const std::vector<platform::JournalFound> again = platform::recover_journals(dir_.path());
+  ASSERT_EQ(again.size(), 1U);
+  EXPECT_EQ(again[0].kind, Kind::rolled_back);
+  EXPECT_EQ(fixtures::read_file(path_), before_);
+}
+
+}  // namespace
