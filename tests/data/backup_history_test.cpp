@@ -76,6 +76,8 @@ TEST(BackupHistory, NumberedNamesFollowTheBackupsName) {
   const std::string bak = data::backup_path("/g/SAVES/GHSAVE1.SAV");
   EXPECT_EQ(data::numbered_backup_path("/g/SAVES/GHSAVE1.SAV", 0), bak);
   EXPECT_EQ(data::numbered_backup_path("/g/SAVES/GHSAVE1.SAV", 3), bak.substr(0, bak.size() - 2) + "03");
+  EXPECT_EQ(data::numbered_backup_path("/g/SAVES/ghsave1.sav", 2), "/g/SAVES/ghsave1.b02");
+  EXPECT_EQ(data::numbered_backup_path("/g/SAVES/GHSAVE1.SAV", 9), "/g/SAVES/GHSAVE1.B09");
   EXPECT_TRUE(data::is_older_backup_name("/g/SAVES/GHSAVE1.B09"));
   EXPECT_TRUE(data::is_older_backup_name("ghsave1.b01"));
   EXPECT_FALSE(data::is_older_backup_name("GHSAVE1.B10"));
@@ -102,10 +104,17 @@ TEST(BackupHistory, OlderBackupsAreNoGamesAndAreNeverPrintedOver) {
   EXPECT_EQ(fixtures::read_file(saves + "GHSAVE1.B02"), run_bytes(0));
 }
 
-TEST(BackupHistory, AnOlderBackupLoadedByNameIsNotChanged) {
+// By its own name or by a second name of the same file.
+TEST(BackupHistory, AnOlderBackupIsNotChangedAsAGame) {
+  fixtures::TempDir dir;
+  const std::string saves = dir.make_directory("SAVES");
+  fixtures::write_file(saves + "GHSAVE1.B03", run_bytes(0));
+  std::filesystem::create_hard_link(saves + "GHSAVE1.B03", saves + "GHSAVE9.SAV");
   data::Backups backups;
-  EXPECT_EQ(backups.refusal_by_name("SAVES/GHSAVE1.B03").refusal().message,
+  EXPECT_EQ(backups.refusal_by_name(saves + "GHSAVE1.B03").refusal().message,
             "GHSAVE1.B03 is a backup; copy it to a .SAV name to change it.");
+  EXPECT_EQ(backups.refusal_by_name(saves + "GHSAVE9.SAV").refusal().message,
+            "GHSAVE9.SAV is a backup; copy it to a .SAV name to change it.");
 }
 
 }  // namespace
