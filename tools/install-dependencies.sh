@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing
-# (clang and its runtime libraries, which hold libFuzzer, for tools/fuzz.sh;
-# locales for localedef, which makes the Latin-1 locale an end-to-end test runs in).
+# Installs the Debian packages that building the program needs, when
+# missing; with --tests, also what the tests, the fuzz targets (clang and its
+# runtime libraries, which hold libFuzzer), the benchmarks and the Debian
+# package need (locales for localedef, which makes the Latin-1 locale an
+# end-to-end test runs in).
+#
+#   tools/install-dependencies.sh [--tests]
 set -euo pipefail
 
-packages=(cmake ninja-build g++ lld-16 clang libclang-rt-dev pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux ncurses-base locales procps libcups2-dev nlohmann-json3-dev cups-daemon cups-client groff-base man-db)
+build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev nlohmann-json3-dev)
+test_packages=(clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux ncurses-base locales procps
+  cups-daemon cups-client groff-base man-db dpkg-dev file)
+
+packages=("${build_packages[@]}")
+case ${1:-} in
+  "") ;;
+  --tests) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: tools/install-dependencies.sh [--tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -37,8 +37,10 @@ Corpus seed_corpus() {
   cut.cut_to = 60;
   corpus["catalogue/ends_in_an_item"] = fixtures::catalogue_bytes(cut);
   fixtures::CatalogueFixture crowded;
-  for (int i = 0; i < 140; ++i) crowded.saints.push_back("S" + std::to_string(i));
-  for (int i = 0; i < 70; ++i) crowded.formulae.push_back("F" + std::to_string(i));
+  // Appended rather than `"S" + std::to_string(i)`, which GCC 12 at -O3
+  // takes for an overlapping copy (a false -Wrestrict).
+  for (int i = 0; i < 140; ++i) crowded.saints.push_back(std::string("S").append(std::to_string(i)));
+  for (int i = 0; i < 70; ++i) crowded.formulae.push_back(std::string("F").append(std::to_string(i)));
   corpus["catalogue/more_than_the_room"] = fixtures::catalogue_bytes(crowded);
 
   corpus["saved_game/party_of_two"] = fixtures::saved_game_bytes(game(3, {2, 0}));

@@ -68,12 +68,15 @@ class CharacterEditor {
   // A record read while the form is up; one that cannot be read is shown
   // over the form and ends the bar, so a stale record is never written.
   kit::MenuResult reread() {
-    if (const platform::Done read = read_current(); !read) {
-      show_refusal(kit_, read.refusal());
-      return kit::MenuResult::close_all();
+    // Declared outside the if: inside it, GCC 12 at -O3 warns falsely of a
+    // dangling pointer when the refusal's text is destroyed.
+    const platform::Done read = read_current();
+    if (read) {
+      form_->redraw_fields();
+      return kit::MenuResult::stay();
     }
-    form_->redraw_fields();
-    return kit::MenuResult::stay();
+    show_refusal(kit_, read.refusal());
+    return kit::MenuResult::close_all();
   }
 
   // The buffers agree with the file again after every run: an accepted run

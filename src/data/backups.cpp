@@ -19,14 +19,22 @@ constexpr std::uintmax_t kLongCopyBytes = std::uintmax_t{1} << 20;
 constexpr std::string_view kBackupExtension = "BAK";
 constexpr std::string_view kGameExtension = "SAV";
 
+// ".EXT", built by appending: GCC 12 at -O3 takes `"." + std::string(...)`
+// for an overlapping copy (a false -Wrestrict).
+std::string dotted(std::string_view extension) {
+  std::string text = ".";
+  text += extension;
+  return text;
+}
+
 bool extension_is(const std::filesystem::path& path, std::string_view extension) {
-  return platform::dos_upper_case(path.extension().string()) == "." + std::string(extension);
+  return platform::dos_upper_case(path.extension().string()) == dotted(extension);
 }
 
 // The game that would share a backup name with `game` (GHSAVE1 and
 // GHSAVE1.SAV both back up to GHSAVE1.BAK); nothing when none can.
 std::optional<std::filesystem::path> backup_partner(const std::filesystem::path& game) {
-  if (game.extension() == "." + std::string(kGameExtension)) return game.parent_path() / game.stem();
+  if (game.extension() == dotted(kGameExtension)) return game.parent_path() / game.stem();
   if (!game.has_extension()) return game.parent_path() / (game.filename().string() + "." + std::string(kGameExtension));
   return std::nullopt;
 }

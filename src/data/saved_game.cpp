@@ -48,6 +48,9 @@ namespace {
 // The places of the six values and their bytes, in the order they are read.
 std::array<std::pair<std::uint64_t, std::vector<std::uint8_t>>, 4> party_value_places(const PartyValues& values) {
   std::vector<std::uint8_t> money;
+  // Room made first: growing it word by word, GCC 12 at -O3 warns falsely
+  // of a write past its end.
+  money.reserve(6);
   for (const std::int16_t value : {values.florins, values.groschens, values.pfennigs}) {
     const auto bytes = word_bytes(value);
     money.insert(money.end(), bytes.begin(), bytes.end());

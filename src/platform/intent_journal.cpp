@@ -108,12 +108,23 @@ std::optional<IntentJournal> decode_journal(std::span<const std::uint8_t> bytes)
   return journal;
 }
 
-std::string journal_name(std::string_view file_name) {
-  return std::string(kJournalPrefix) + std::string(file_name) + std::string(kJournalSuffix);
+namespace {
+
+// Built by appending: GCC 12 at -O3 takes the sum of three strings for an
+// overlapping copy (a false -Wrestrict).
+std::string journal_file_name(std::string_view file_name, std::string_view suffix) {
+  std::string name(kJournalPrefix);
+  name += file_name;
+  name += suffix;
+  return name;
 }
 
+}  // namespace
+
+std::string journal_name(std::string_view file_name) { return journal_file_name(file_name, kJournalSuffix); }
+
 std::string unfinished_journal_name(std::string_view file_name) {
-  return std::string(kJournalPrefix) + std::string(file_name) + std::string(kUnfinishedSuffix);
+  return journal_file_name(file_name, kUnfinishedSuffix);
 }
 
 std::optional<std::string> journaled_file_of(std::string_view name) {

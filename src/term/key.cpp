@@ -24,6 +24,14 @@ constexpr std::array<KeyName, 19> named_keys = {{
     {keys::unknown, "an unknown key"},
 }};
 
+// Built by appending: GCC 12 at -O3 takes `"F" + std::to_string(n)` for an
+// overlapping copy (a false -Wrestrict).
+std::string joined(std::string_view head, std::string_view tail) {
+  std::string text(head);
+  text += tail;
+  return text;
+}
+
 }  // namespace
 
 std::string key_name(Key key) {
@@ -34,13 +42,13 @@ std::string key_name(Key key) {
     if (named.key == key) return std::string(named.name);
   }
   for (int n = 1; n <= 10; ++n) {
-    if (key == keys::f(n)) return "F" + std::to_string(n);
-    if (key == keys::shift_f(n)) return "Shift-F" + std::to_string(n);
+    if (key == keys::f(n)) return joined("F", std::to_string(n));
+    if (key == keys::shift_f(n)) return joined("Shift-F", std::to_string(n));
   }
   if (key.is_character()) {
-    return '\'' + platform::cp437_to_utf8(std::string(1, static_cast<char>(key.character()))) + '\'';
+    return joined("'", platform::cp437_to_utf8(std::string(1, static_cast<char>(key.character())))) + '\'';
   }
-  return "key " + std::to_string(key.code());
+  return joined("key ", std::to_string(key.code()));
 }
 
 }  // namespace term

@@ -76,7 +76,10 @@ TEST(SelectSavedGame, AJournalIsNoSavedGame) {
   for (const char* typed : {".G.JOURNAL", ".G.journal.new"}) {
     const auto selection = data::select_saved_game(saves.path(), typed);
     ASSERT_FALSE(selection) << typed;
-    EXPECT_EQ(selection.refusal().message, "\"" + std::string(typed) + "\" is the journal of G, not a saved game.");
+    // Appended: GCC 12 at -O3 takes `"\"" + std::string(typed)` for an
+    // overlapping copy (a false -Wrestrict).
+    EXPECT_EQ(selection.refusal().message,
+              std::string("\"").append(typed).append("\" is the journal of G, not a saved game."));
   }
 }
 

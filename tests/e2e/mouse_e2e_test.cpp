@@ -34,7 +34,10 @@ class Mouse : public testing::Test {
   Mouse() {
     dir.make_directory("SAVES");
     for (int game = 1; game <= 15; ++game) {
-      const std::string number = (game < 10 ? "0" : "") + std::to_string(game);
+      // Appended: GCC 12 at -O3 takes `"0" + std::to_string(game)` for an
+      // overlapping copy (a false -Wrestrict).
+      std::string number = game < 10 ? "0" : "";
+      number += std::to_string(game);
       dir.write("SAVES/GHSAVE" + number + ".SAV",
                 fixtures::saved_game_bytes(test_support::saved_game("Game " + number, 2)));
     }

@@ -161,7 +161,9 @@ TEST_P(KeyDecoding, EchoesTheCodeOfEveryKey) {
     } else {
       session.send_keys({key.tmux_key});
     }
-    const std::string expected = "#" + std::to_string(++count) + " key " + key.echo;
+    // Appended: GCC 12 at -O3 takes `"#" + std::to_string(...)` for an
+    // overlapping copy (a false -Wrestrict).
+    const std::string expected = std::string("#").append(std::to_string(++count)).append(" key ").append(key.echo);
     EXPECT_TRUE(session.wait_for_text(expected)) << key.tmux_key << " under " << GetParam() << ":\n"
                                                  << session.row(echo_row);
   }

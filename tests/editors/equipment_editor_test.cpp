@@ -60,7 +60,8 @@ class EquipmentEditor : public test_support::ProgramTest {
   }
   void accept() { terminal.type({keys::f10, letter('y')}); }
   void quit() { terminal.type({keys::escape, letter('y')}); }
-  std::string grid_row(int screen_row) const { return terminal.text(screen_row, kNameCol, kRowWidth); }
+  // Row ROW of the grid, counted from 0.
+  std::string grid_row(int row) const { return terminal.text(kFirstRow + row, kNameCol, kRowWidth); }
   std::uint8_t attr(int colour) { return kit.colours().attr(colour); }
 
   data::Catalogue catalogue;
@@ -146,8 +147,8 @@ TEST_F(EquipmentEditor, GridScrollsToTheLastRow) {
   rows[63] = row_of("Rope", 1, 0, 1, 2, 5);
   for (int i = 0; i < 63; ++i) terminal.type(keys::down);
   terminal.probe([&](const test_support::ScriptedTerminal& t) {
-    EXPECT_EQ(grid_row(16), "Rope                   2   1    5");
-    EXPECT_EQ(t.cursor().row, 16);
+    EXPECT_EQ(grid_row(9), "Rope                   2   1    5");
+    EXPECT_EQ(t.cursor().row, kFirstRow + 9);
     EXPECT_EQ(t.cursor().col, kNameCol);
     EXPECT_EQ(t.text(17, 20, 4), "════") << "the frame below the tenth row";
   });
@@ -159,7 +160,7 @@ TEST_F(EquipmentEditor, GridScrollsToTheLastRow) {
 TEST_F(EquipmentEditor, F2PickFillsTheRowFromTheCatalogue) {
   terminal.type({keys::down, keys::down, keys::f2, keys::down, keys::down, keys::enter, keys::enter});
   terminal.probe(
-      [&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(9), "Sword                  1  40    8"); });
+      [&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(2), "Sword                  1  40    8"); });
   accept();
   run();
   EXPECT_EQ(rows[2], row_of("Sword", 2, 3, 40, 1, 8));
@@ -212,7 +213,7 @@ TEST_F(EquipmentEditor, NumbersOfARowWithoutANameAreNotChecked) {
   terminal.type({keys::down, keys::down, keys::enter, keys::f6, letter('0'), keys::tab, keys::f6, letter('0')});
   terminal.type(keys::tab);
   terminal.probe([&](const test_support::ScriptedTerminal& t) {
-    EXPECT_EQ(t.cursor().row, 10) << "on to the next row";
+    EXPECT_EQ(t.cursor().row, kFirstRow + 3) << "on to the next row";
     EXPECT_EQ(t.cursor().col, kNameCol);
   });
   accept();
@@ -223,7 +224,7 @@ TEST_F(EquipmentEditor, NumbersOfARowWithoutANameAreNotChecked) {
 TEST_F(EquipmentEditor, BlankingANameZeroesItsRowAtOnce) {
   terminal.type({keys::f6, keys::tab});
   terminal.probe(
-      [&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(7), "                       0   0    0"); });
+      [&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(0), "                       0   0    0"); });
   accept();
   run();
   EXPECT_EQ(rows[0], empty_row());
@@ -246,8 +247,8 @@ TEST_F(EquipmentEditor, RenamingARowResetsItsQualityAndKeepsItsQuantity) {
   terminal.type_text("Sword");
   terminal.type(keys::tab);
   terminal.probe([&](const test_support::ScriptedTerminal&) {
-    EXPECT_EQ(grid_row(7), "Rope                   3   1    5");
-    EXPECT_EQ(grid_row(8), "Sword                  4  40    8");
+    EXPECT_EQ(grid_row(0), "Rope                   3   1    5");
+    EXPECT_EQ(grid_row(1), "Sword                  4  40    8");
   });
   accept();
   run();
@@ -262,7 +263,7 @@ TEST_F(EquipmentEditor, TypedQuantityStaysWhenTheNameChangesAfterIt) {
   terminal.type_text("Sword");
   terminal.type(keys::tab);
   terminal.probe(
-      [&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(7), "Sword                7    40    8"); });
+      [&](const test_support::ScriptedTerminal&) { EXPECT_EQ(grid_row(0), "Sword                7    40    8"); });
   accept();
   run();
   EXPECT_EQ(rows[0], row_of("Sword", 2, 3, 40, 7, 8));

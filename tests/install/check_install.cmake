@@ -10,7 +10,7 @@ if(NOT status EQUAL 0)
 endif()
 
 set(program "${PREFIX}/bin/grimholt-editor")
-set(page "${PREFIX}/share/man/man1/grimholt-editor.1")
+set(page "${PREFIX}/share/man/man1/grimholt-editor.1.gz")
 set(completion "${PREFIX}/share/bash-completion/completions/grimholt-editor")
 foreach(installed IN ITEMS "${program}" "${page}" "${completion}")
   if(NOT EXISTS "${installed}")

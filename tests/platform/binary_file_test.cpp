@@ -145,8 +145,10 @@ TEST_F(BinaryFileTest, FifoAndDeviceAreNotRegularFiles) {
       const auto opening = platform::BinaryFile::open(path, mode);
       ASSERT_FALSE(opening) << path;
       EXPECT_EQ(opening.refusal().error_number, platform::not_a_regular_file);
-      EXPECT_TRUE(opening.refusal().message.ends_with("/" + platform::file_name_of(path) + ": Not a regular file\n"))
-          << opening.refusal().message;
+      // Appended: GCC 12 at -O3 takes `"/" + a string` for an overlapping
+      // copy (a false -Wrestrict).
+      const std::string ending = std::string("/").append(platform::file_name_of(path)).append(": Not a regular file\n");
+      EXPECT_TRUE(opening.refusal().message.ends_with(ending)) << opening.refusal().message;
     }
   }
 }

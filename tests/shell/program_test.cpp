@@ -258,7 +258,9 @@ TEST_F(Program, DamagedCatalogueIsRefusedTheSameWay) {
 
 TEST_F(Program, CatalogueWarningsAreShownAndTheRunGoesOn) {
   fixtures::CatalogueFixture catalogue;
-  for (int i = 0; i < 140; ++i) catalogue.saints.push_back("S" + std::to_string(i));
+  // Appended: GCC 12 at -O3 takes `"S" + std::to_string(i)` for an
+  // overlapping copy (a false -Wrestrict).
+  for (int i = 0; i < 140; ++i) catalogue.saints.push_back(std::string("S").append(std::to_string(i)));
   dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
   terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_NE(t.row_text(9).find("140 saints found, only first 136 will be available."), std::string::npos) << t.dump();
