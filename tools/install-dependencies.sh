@@ -8,7 +8,7 @@
 #   tools/install-dependencies.sh [--tests]
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev)
+build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev nlohmann-json3-dev)
 test_packages=(clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux ncurses-base locales procps
   cups-daemon cups-client groff-base man-db dpkg-dev file)
 

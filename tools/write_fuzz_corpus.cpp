@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "data/save_json.h"
 #include "fixtures/fixtures.h"
+#include "fixtures/fuzz_games.h"
 #include "fixtures/scan_input.h"
 
 namespace {
@@ -17,37 +19,9 @@ using Corpus = std::map<std::string, Bytes>;
 
 Bytes text_bytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
-fixtures::CatalogueFixture small_catalogue() {
-  fixtures::CatalogueFixture catalogue;
-  catalogue.items = {{"Sword", 2, 5, 60}, {""}, {"Rope", 0, 3, 30}, {"Lantern of the Deep Hall", 0, 2, 50}};
-  catalogue.saints = {"Saint Ulm", "Saint Brede of the Long Marsh"};
-  catalogue.formulae = {"Fire", "A formula with a name much too long to show"};
-  return catalogue;
-}
-
-fixtures::CharacterFixture hero() {
-  fixtures::CharacterFixture character;
-  character.name = "Aldric Fenwick";
-  character.nickname = "Ald";
-  character.age = 31;
-  for (std::size_t i = 0; i < character.scores.size(); ++i) character.scores[i] = static_cast<int>(10 + i);
-  character.saints = {0, 7, 135};
-  character.formulae = {0, 2, 65};
-  character.equipment = {{0, 2, 60, 1, 5}, {2, 0, 30, 2, 3}, {900, 1, 1, 1, 1}};
-  for (std::size_t i = 0; i < character.raw.size(); ++i) character.raw[i] = static_cast<std::uint8_t>(i * 7);
-  return character;
-}
-
-fixtures::SavedGameFixture game(int characters, std::vector<int> party) {
-  fixtures::SavedGameFixture saved;
-  saved.game_name = "Hollow Crown";
-  saved.save_note = "At the ford";
-  saved.save_date = {12, 2, 1402, 9};
-  saved.party_values = {120, 4, 9, 800, 3, 12};
-  saved.party_slots = std::move(party);
-  for (int i = 0; i < characters; ++i) saved.characters.push_back(hero());
-  return saved;
-}
+using fixtures::game;
+using fixtures::hero;
+using fixtures::small_catalogue;
 
 Bytes with_edits(const data::RecordBytes& record, const Bytes& edits) {
   Bytes bytes(record.begin(), record.end());
@@ -121,6 +95,16 @@ Corpus seed_corpus() {
   corpus["cp437/box_and_accents"] = text_bytes("\xc9\xcd\xbb\xba\xb0 \x82\x8a\x94\x81\xe1\x7f\x01");
   corpus["cp437/utf8"] =
       text_bytes("\xc3\xa9t\xc3\xa9 \xe2\x95\x94\xe2\x95\x90 \xf0\x9f\x98\x80 \xc3 \xe2\x95 \xff\x80");
+  const Bytes import_json = fixtures::import_fuzz_json(fixtures::import_fuzz_game());
+  corpus["save_import/unchanged"] = import_json;
+  auto edited = data::Json::parse(import_json);
+  edited["florins"] = 7;
+  edited["characters"][0]["name"] = "Brede";
+  edited["characters"][0]["equipment"][1]["quantity"] = 9;
+  edited["characters"][1]["saints"].push_back({{"name", "Saint Ulm"}});
+  edited["characters"][2]["equipment"].push_back(
+      {{"code", 0}, {"item", "Rope"}, {"quantity", 1}, {"quality", 30}, {"extra", 0}, {"wt", 0}});
+  corpus["save_import/edited"] = text_bytes(data::json_text(edited));
   return corpus;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "data/backup_history.h"
 #include "platform/directory.h"
 #include "platform/durable_copy.h"
 #include "platform/paths.h"
@@ -38,21 +39,26 @@ std::optional<std::filesystem::path> backup_partner(const std::filesystem::path&
   return std::nullopt;
 }
 
+// The newest backup, or one of the older ones (backup_history.h).
+bool names_a_backup(const std::filesystem::path& path) {
+  return extension_is(path, kBackupExtension) || is_older_backup_name(path.string());
+}
+
 std::string is_a_backup_text(const std::string& game_path) {
   return platform::file_name_of(game_path) + " is a backup; copy it to a .SAV name to change it.";
 }
 
-// True when `game_path` leads to a backup: a name with the extension BAK at
-// the end of its links, or a second name of a .BAK file beside it.
+// True when `game_path` leads to a backup: a backup's name at the end of its
+// links, or a second name of a backup beside it.
 bool leads_to_a_backup(const std::string& game_path) {
   std::error_code error;
   const std::filesystem::path real = std::filesystem::canonical(game_path, error);
-  if (!error && extension_is(real, kBackupExtension)) return true;
+  if (!error && names_a_backup(real)) return true;
   const std::optional<platform::FileIdentity> game = platform::file_identity(game_path);
   if (!game) return false;
   const std::filesystem::path directory = std::filesystem::path(game_path).parent_path();
   for (const auto& entry : std::filesystem::directory_iterator(directory.empty() ? "." : directory, error)) {
-    if (extension_is(entry.path(), kBackupExtension) && platform::file_identity(entry.path().string()) == game) {
+    if (names_a_backup(entry.path()) && platform::file_identity(entry.path().string()) == game) {
       return true;
     }
   }
@@ -78,7 +84,7 @@ platform::Done Backups::refusal_by_name(const std::string& game_path) const {
   if (!enabled_) return {};
   if (const auto identity = platform::file_identity(game_path); identity && backed_up_.contains(*identity)) return {};
   // Its backup would be the file itself, replaced under the open game file.
-  if (extension_is(game_path, kBackupExtension) || leads_to_a_backup(game_path)) {
+  if (names_a_backup(game_path) || leads_to_a_backup(game_path)) {
     return platform::Refusal{is_a_backup_text(game_path)};
   }
   const std::string backup = backup_path(game_path);
@@ -104,6 +110,7 @@ platform::Done Backups::before_write(const std::string& game_path) {
   if (identity && backed_up_.contains(*identity)) return {};
   if (platform::Done allowed = refusal_by_name(game_path); !allowed) return allowed;
   const std::string backup = backup_path(game_path);
+  if (platform::Done room = make_room_for_backup(game_path); !room) return room;
   if (const platform::Done copied = platform::copy_file_durably(game_path, backup); !copied) {
     return platform::Refusal{"Could not back up " + platform::file_name_of(game_path) + " to " +
                                  platform::file_name_of(backup) + ": " + copied.refusal().message,

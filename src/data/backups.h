@@ -21,9 +21,10 @@ std::string backup_path(std::string_view game_path);
 // The backups of one run. Every command that writes into a saved game asks
 // before_write first; the first time in the run for a file it copies the
 // file whole to its backup, later times it leaves that backup alone, so the
-// backup holds the game as it was before this run changed it. Files are
-// told apart by identity, not by name: a second name (a hard link) of a game
-// already backed up in the run is that game.
+// backup holds the game as it was before this run changed it. The backup it
+// replaces, and those of eight runs before, are kept under numbers (see
+// backup_history.h). Files are told apart by identity, not by name: a second
+// name (a hard link) of a game already backed up in the run is that game.
 class Backups {
  public:
   // Off (--no-backup): before_write never copies and never refuses.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/backup_history.h"
 #include "data/backups.h"
 #include "data/catalogue.h"
 #include "data/game_list.h"
@@ -48,6 +49,11 @@ platform::KeptFiles game_files(const GamePaths& paths) {
     keep(paths.saves_dir + journal);
     saves_names.push_back(platform::dos_upper_case(found.real_name));
     saves_names.push_back(platform::dos_upper_case(platform::file_name_of(backup)));
+    for (int number = 1; number < kept_backups; ++number) {
+      const std::string older = numbered_backup_path(game, number);
+      keep(older);
+      saves_names.push_back(platform::dos_upper_case(platform::file_name_of(older)));
+    }
     saves_names.push_back(platform::dos_upper_case(journal));
   }
   if (const auto directory = platform::file_identity(paths.saves_dir)) {

@@ -153,6 +153,13 @@ std::string cp437_lines_to_utf8(std::string_view cp437_text) {
   return out;
 }
 
+std::u32string utf8_characters(std::string_view utf8_text) {
+  std::u32string characters;
+  std::size_t pos = 0;
+  while (pos < utf8_text.size()) characters += next_utf8(utf8_text, pos);
+  return characters;
+}
+
 std::string utf8_to_cp437(std::string_view utf8_text) {
   std::string out;
   std::size_t pos = 0;

@@ -30,6 +30,9 @@ std::size_t cp437_to_utf8(std::uint8_t code, std::span<char, 4> out);
 // The same for text that leaves the program: line feeds stay line feeds.
 std::string cp437_lines_to_utf8(std::string_view cp437_text);
 
+// The characters of UTF-8 text; a malformed sequence gives U+FFFD.
+std::u32string utf8_characters(std::string_view utf8_text);
+
 // Characters without a code page 437 form become '?'.
 std::string utf8_to_cp437(std::string_view utf8_text);
 

@@ -34,6 +34,8 @@ class Outcome {
   T&& value() && { return std::get<0>(std::move(state_)); }
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
+  T& operator*() & { return value(); }
+  const T& operator*() const& { return value(); }
 
   // Only when !has_value().
   const Refusal& refusal() const { return std::get<1>(state_); }

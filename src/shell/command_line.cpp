@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "data/backup_history.h"
+
 namespace shell {
 namespace {
 
@@ -20,6 +22,12 @@ enum OptionCode : int {
   kSheet,
   kReport,
   kList,
+  kExport,
+  kImport,
+  kDiff,
+  kBackups,
+  kRestore,
+  kOutput = 'o',
 };
 
 constexpr option kLongOptions[] = {
@@ -31,12 +39,18 @@ constexpr option kLongOptions[] = {
     {"sheet", required_argument, nullptr, kSheet},
     {"report", required_argument, nullptr, kReport},
     {"list", required_argument, nullptr, kList},
+    {"export", required_argument, nullptr, kExport},
+    {"output", required_argument, nullptr, kOutput},
+    {"import", required_argument, nullptr, kImport},
+    {"diff", required_argument, nullptr, kDiff},
+    {"backups", required_argument, nullptr, kBackups},
+    {"restore", required_argument, nullptr, kRestore},
     {nullptr, 0, nullptr, 0},
 };
 // The leading '-': arguments that are not options come back in their
 // place, as code 1; the colon: a missing value comes back as ':', and
 // getopt itself prints nothing.
-constexpr char kShortOptions[] = "-:hV";
+constexpr char kShortOptions[] = "-:hVo:";
 constexpr int kNotAnOption = 1;
 
 std::string long_name(int code) {
@@ -63,15 +77,27 @@ CommandLine bad(std::string error) {
   return command_line;
 }
 
+// The commands that work without the screen, one a run, each with the
+// option that asks for it.
+struct CommandOption {
+  int code;
+  CommandLineRequest request;
+};
+constexpr CommandOption kCommands[] = {
+    {kSheet, CommandLineRequest::print_sheet},    {kReport, CommandLineRequest::print_report},
+    {kList, CommandLineRequest::list_characters}, {kExport, CommandLineRequest::export_save},
+    {kImport, CommandLineRequest::import_save},   {kDiff, CommandLineRequest::diff_saves},
+    {kBackups, CommandLineRequest::list_backups}, {kRestore, CommandLineRequest::restore_backup},
+};
+
 bool is_printing(CommandLineRequest request) {
-  return request == CommandLineRequest::print_sheet || request == CommandLineRequest::print_report ||
-         request == CommandLineRequest::list_characters;
+  return request != CommandLineRequest::run_editor && request != CommandLineRequest::show_help &&
+         request != CommandLineRequest::show_version && request != CommandLineRequest::bad_usage;
 }
 
-CommandLineRequest printing_request(int code) {
-  if (code == kSheet) return CommandLineRequest::print_sheet;
-  if (code == kReport) return CommandLineRequest::print_report;
-  return CommandLineRequest::list_characters;
+const CommandOption* command_of(int code) {
+  const auto found = std::ranges::find(kCommands, code, &CommandOption::code);
+  return found == std::end(kCommands) ? nullptr : found;
 }
 
 // The options as given, for the checks that need them all: each at most
@@ -81,29 +107,58 @@ struct Given {
   bool has(int code) const { return std::ranges::find(codes, code) != codes.end(); }
 };
 
-// An argument that is not an option, and whether it came after --sheet.
+// An argument that is not an option, and whether it came after the command.
 struct Positional {
   std::string text;
-  bool after_sheet;
+  bool after_command;
 };
 
-// SLOT or NAME is the first argument after --sheet SAVE; the one other,
-// before or after, is the game directory.
+bool all_digits(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// SLOT or NAME is the first argument after --sheet SAVE, FILE.json the
+// first after --import SAVE, B the first after --diff A, N the first after
+// --restore SAVE when it is a number; the one other, before or after, is the
+// game directory.
 CommandLine with_positionals(std::vector<Positional> positionals, CommandLine command_line) {
-  if (command_line.request == CommandLineRequest::print_sheet) {
-    const auto slot_at = std::ranges::find_if(positionals, &Positional::after_sheet);
-    if (slot_at == positionals.end()) return bad("option '--sheet' needs a SLOT or NAME after SAVE");
-    const std::string character = slot_at->text;
-    positionals.erase(slot_at);
-    const bool digits =
-        !character.empty() && std::ranges::all_of(character, [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits) {
-      command_line.character_name = character;
-    } else if (const auto [end, error] =
-                   std::from_chars(character.data(), character.data() + character.size(), command_line.slot);
-               error != std::errc{}) {
-      return bad("invalid SLOT '" + character + "'");
+  const auto after = std::ranges::find_if(positionals, &Positional::after_command);
+  const bool has_after = after != positionals.end();
+  const auto take_after = [&] {
+    std::string text = after->text;
+    positionals.erase(after);
+    return text;
+  };
+  switch (command_line.request) {
+    case CommandLineRequest::print_sheet: {
+      if (!has_after) return bad("option '--sheet' needs a SLOT or NAME after SAVE");
+      const std::string character = take_after();
+      if (!all_digits(character)) {
+        command_line.character_name = character;
+      } else if (const auto [end, error] =
+                     std::from_chars(character.data(), character.data() + character.size(), command_line.slot);
+                 error != std::errc{}) {
+        return bad("invalid SLOT '" + character + "'");
+      }
+      break;
     }
+    case CommandLineRequest::import_save:
+      if (!has_after) return bad("option '--import' needs a FILE.json after SAVE");
+      command_line.second = take_after();
+      break;
+    case CommandLineRequest::diff_saves:
+      if (has_after) command_line.second = take_after();
+      break;
+    case CommandLineRequest::restore_backup:
+      if (has_after && all_digits(after->text)) {
+        const std::string number = take_after();
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), command_line.slot);
+        if (error != std::errc{} || command_line.slot >= data::kept_backups) {
+          return bad("invalid backup number '" + number + "': 0 to " + std::to_string(data::kept_backups - 1));
+        }
+      }
+      break;
+    default: break;
   }
   if (positionals.size() > 1) return bad("too many arguments: '" + positionals[1].text + "'");
   if (!positionals.empty()) command_line.game_directory = positionals[0].text;
@@ -131,7 +186,7 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
     const int code = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr);
     if (code == -1) break;
     if (code == kNotAnOption) {
-      positionals.push_back({optarg, given.has(kSheet)});
+      positionals.push_back({optarg, is_printing(command_line.request)});
       continue;
     }
     if (code == '?') {
@@ -150,16 +205,17 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
       case kNoBackup: command_line.make_backups = false; break;
       case kMono: command_line.monochrome = true; break;
       case kNoMouse: command_line.mouse = false; break;
-      case kSheet:
-      case kReport:
-      case kList:
-        if (is_printing(command_line.request)) {
-          return bad("options '--sheet', '--report' and '--list' go one at a time");
+      case kOutput: command_line.second = optarg; break;
+      default:
+        if (const CommandOption* command = command_of(code)) {
+          if (is_printing(command_line.request)) {
+            return bad("options '--sheet', '--report', '--list', '--export', '--import', '--diff', '--backups' "
+                       "and '--restore' go one at a time");
+          }
+          command_line.request = command->request;
+          command_line.save = optarg;
         }
-        command_line.request = printing_request(code);
-        command_line.save = optarg;
         break;
-      default: break;
     }
   }
   if (given.has(kHelp)) return {CommandLineRequest::show_help};
@@ -171,8 +227,13 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
       }
     }
   }
+  if (given.has(kOutput) && command_line.request != CommandLineRequest::export_save) {
+    return bad("option '-o' goes with '--export'");
+  }
   // Those after "--".
-  for (int i = optind; i < argc; ++i) positionals.push_back({argv[static_cast<std::size_t>(i)], given.has(kSheet)});
+  for (int i = optind; i < argc; ++i) {
+    positionals.push_back({argv[static_cast<std::size_t>(i)], is_printing(command_line.request)});
+  }
   return with_positionals(std::move(positionals), std::move(command_line));
 }
 
@@ -182,6 +243,11 @@ std::string usage_text(std::string_view program_name) {
          "       " + name + " --sheet=SAVE SLOT|NAME [GAME_DIR]\n" +  //
          "       " + name + " --report=SAVE [GAME_DIR]\n" +           //
          "       " + name + " --list=SAVE [GAME_DIR]\n" +             //
+         "       " + name + " --export=SAVE [-o FILE] [GAME_DIR]\n" +  //
+         "       " + name + " --import=SAVE FILE.json [GAME_DIR]\n" +  //
+         "       " + name + " [GAME_DIR] --diff=A [B]\n" +             //
+         "       " + name + " --backups=SAVE [GAME_DIR]\n" +           //
+         "       " + name + " [GAME_DIR] --restore=SAVE [N]\n" +       //
          "Edits the saved games of Grimholt in GAME_DIR, the game's directory, which\n"
          "holds GRIMHOLT.LST and the SAVES directory with the GHSAVE*.SAV files;\n"
          "without GAME_DIR, in the current directory.\n"
@@ -196,7 +262,17 @@ std::string usage_text(std::string_view program_name) {
          "                   NAME instead of SLOT: the one character of that name\n"
          "  --report=SAVE    write the party report of SAVE to standard output\n"
          "  --list=SAVE      list the characters of SAVE: slot, name, nickname, party\n"
-         "                   SAVE is a file name in SAVES/ or a path\n"
+         "  --export=SAVE    write the saved game SAVE as JSON to standard output\n"
+         "  -o, --output=FILE  with --export: into FILE instead\n"
+         "  --import=SAVE    write FILE.json (- for standard input) into SAVE, as the\n"
+         "                   screens would write the same changes (checked, backed up,\n"
+         "                   all or nothing)\n"
+         "  --diff=A         list the differences from saved game A to B, or from A's\n"
+         "                   backup to A; exit status 0 equal, 1 different, 2 trouble\n"
+         "  --backups=SAVE   list the backups of SAVE (those of ten runs), newest first\n"
+         "  --restore=SAVE   put backup N (0, the newest, the default, to 9) back into\n"
+         "                   SAVE, after backing up SAVE as it is\n"
+         "                   SAVE, A and B are file names in SAVES/ or paths\n"
          "  -h, --help       show this text and exit\n"
          "  -V, --version    show the version and exit\n"
          "\n"

@@ -20,6 +20,11 @@ enum class CommandLineRequest {
   print_sheet,
   print_report,
   list_characters,
+  export_save,
+  import_save,
+  diff_saves,
+  list_backups,
+  restore_backup,
   bad_usage
 };
 
@@ -34,9 +39,14 @@ struct CommandLine {
   // The game's directory, which the program enters before anything else;
   // without one it works in the directory it was started in.
   std::optional<std::string> game_directory{};
-  // For --sheet SAVE SLOT|NAME, --report SAVE and --list SAVE.
+  // For --sheet SAVE SLOT|NAME, --report SAVE, --list SAVE, and the first
+  // save of --export, --import, --diff, --backups and --restore.
   std::string save{};
+  // --sheet's slot, or --restore's backup number.
   int slot = 0;
+  // --export's -o FILE, --import's FILE.json ("-": standard input), or
+  // --diff's second save (empty: the first one's backup).
+  std::string second{};
   // --sheet's character by name instead of slot; empty for a slot.
   std::string character_name{};
   // For bad_usage: what was wrong, such as "unrecognized option '--bogus'".
@@ -49,8 +59,10 @@ struct CommandLine {
 // --version (-V) win over everything else that is right. --no-backup,
 // --mono, --no-mouse and a game directory run the editor; --sheet SAVE
 // SLOT|NAME, --report SAVE or --list SAVE print instead and go with a game
-// directory only. A SLOT is a number; anything else names a character. Every
-// option at most once.
+// directory only. A SLOT is a number; anything else names a character. So do
+// --export SAVE [-o FILE], --import SAVE FILE.json, --diff A [B], --backups
+// SAVE and --restore SAVE [N]: the first argument after them is FILE.json,
+// B or N (N only when it is a number). Every option at most once.
 CommandLine parse_command_line(std::span<const std::string_view> arguments);
 
 std::string usage_text(std::string_view program_name);

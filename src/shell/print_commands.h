@@ -14,6 +14,9 @@ struct CommandOutput {
 };
 
 inline constexpr int kExitRefused = 1;
+// --diff exits as diff(1) does.
+inline constexpr int kExitDifferent = 1;
+inline constexpr int kExitTrouble = 2;
 
 // The sheet of `slot` (as the messages count slots, from 0) of the saved
 // game `save` in the game's directory `game_directory`: exactly what Print
@@ -30,5 +33,22 @@ CommandOutput list_command(const std::string& game_directory, std::string_view s
 
 // The party report of `save`, exactly what Report writes to a file.
 CommandOutput report_command(const std::string& game_directory, std::string_view save);
+
+// The saved game `save` as JSON; into `json_file` when it is not empty.
+CommandOutput export_command(const std::string& game_directory, std::string_view save, std::string_view json_file);
+
+// The JSON `json_text` (read from `source`) written into `save`.
+CommandOutput import_command(const std::string& game_directory, std::string_view save, std::string_view json_text,
+                             std::string_view source);
+
+// The differences from `before` to `after`, or from the backup of
+// `before` when `after` is empty: status 0 equal, 1 different, 2 trouble.
+CommandOutput diff_command(const std::string& game_directory, std::string_view before, std::string_view after);
+
+// The backups of `save`, newest first.
+CommandOutput backups_command(const std::string& game_directory, std::string_view save);
+
+// Backup `number` of `save` put back, the save backed up first.
+CommandOutput restore_command(const std::string& game_directory, std::string_view save, int number);
 
 }  // namespace shell

@@ -52,8 +52,14 @@ TEST(GamePaths, TheGamesOwnFilesAreTheCatalogueEverySavedGameItsBackupAndItsJour
   EXPECT_EQ(kept.names[0].directory, *platform::file_identity(directory.path()));
   EXPECT_EQ(kept.names[0].names, std::vector<std::string>{"GRIMHOLT.LST"});
   EXPECT_EQ(kept.names[1].directory, *platform::file_identity(directory.path() + "SAVES"));
-  EXPECT_EQ(kept.names[1].names, (std::vector<std::string>{"GHSAVE1.SAV", "GHSAVE1.BAK", ".GHSAVE1.SAV.JOURNAL",
-                                                               "GHSAVE2.SAV", "GHSAVE2.BAK", ".GHSAVE2.SAV.JOURNAL"}));
+  std::vector<std::string> saves_names;
+  for (const std::string game : {"GHSAVE1", "GHSAVE2"}) {
+    saves_names.push_back(game + ".SAV");
+    saves_names.push_back(game + ".BAK");
+    for (int number = 1; number <= 9; ++number) saves_names.push_back(game + ".B0" + std::to_string(number));
+    saves_names.push_back("." + game + ".SAV.JOURNAL");
+  }
+  EXPECT_EQ(kept.names[1].names, saves_names);
 }
 
 }  // namespace

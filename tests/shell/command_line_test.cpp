@@ -25,6 +25,7 @@ struct ArgumentsCase {
   bool monochrome = false;
   bool mouse = true;
   std::string character_name{};
+  std::string second{};
   friend void PrintTo(const ArgumentsCase& c, std::ostream* out) {
     *out << "arguments:";
     for (const std::string_view argument : c.arguments) *out << ' ' << argument;
@@ -44,6 +45,7 @@ TEST_P(CommandLine, Request) {
   EXPECT_EQ(command_line.monochrome, GetParam().monochrome);
   EXPECT_EQ(command_line.mouse, GetParam().mouse);
   EXPECT_EQ(command_line.character_name, GetParam().character_name);
+  EXPECT_EQ(command_line.second, GetParam().second);
 }
 
 constexpr auto run = CommandLineRequest::run_editor;
@@ -52,6 +54,11 @@ constexpr auto version = CommandLineRequest::show_version;
 constexpr auto sheet = CommandLineRequest::print_sheet;
 constexpr auto report = CommandLineRequest::print_report;
 constexpr auto list = CommandLineRequest::list_characters;
+constexpr auto export_save = CommandLineRequest::export_save;
+constexpr auto import_save = CommandLineRequest::import_save;
+constexpr auto diff = CommandLineRequest::diff_saves;
+constexpr auto backups = CommandLineRequest::list_backups;
+constexpr auto restore = CommandLineRequest::restore_backup;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
@@ -110,7 +117,40 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"list", {"--list", "GHSAVE1.SAV"}, list, true, {}, "GHSAVE1.SAV"},
         ArgumentsCase{"list_in_a_directory", {"--list=G.SAV", "gh"}, list, true, "gh", "G.SAV"},
         ArgumentsCase{"report", {"--report", "GHSAVE1.SAV", "gh"}, report, true, "gh", "GHSAVE1.SAV"},
-        ArgumentsCase{"report_with_equals", {"--report=GHSAVE1.SAV"}, report, true, {}, "GHSAVE1.SAV"}),
+        ArgumentsCase{"report_with_equals", {"--report=GHSAVE1.SAV"}, report, true, {}, "GHSAVE1.SAV"},
+        ArgumentsCase{"export", {"--export", "A.SAV"}, export_save, true, {}, "A.SAV"},
+        ArgumentsCase{.name = "export_to_a_file",
+                      .arguments = {"--export=A.SAV", "-o", "a.json", "gh"},
+                      .expected = export_save,
+                      .game_directory = "gh",
+                      .save = "A.SAV",
+                      .second = "a.json"},
+        ArgumentsCase{.name = "export_to_a_file_by_the_long_option",
+                      .arguments = {"--output=a.json", "--export", "A.SAV"},
+                      .expected = export_save,
+                      .save = "A.SAV",
+                      .second = "a.json"},
+        ArgumentsCase{.name = "import",
+                      .arguments = {"--import", "A.SAV", "a.json"},
+                      .expected = import_save,
+                      .save = "A.SAV",
+                      .second = "a.json"},
+        ArgumentsCase{.name = "import_from_standard_input_in_a_directory",
+                      .arguments = {"gh", "--import=A.SAV", "-"},
+                      .expected = import_save,
+                      .game_directory = "gh",
+                      .save = "A.SAV",
+                      .second = "-"},
+        ArgumentsCase{.name = "diff_of_two",
+                      .arguments = {"--diff", "A.SAV", "B.SAV"},
+                      .expected = diff,
+                      .save = "A.SAV",
+                      .second = "B.SAV"},
+        ArgumentsCase{"diff_with_the_backup", {"gh", "--diff", "A.SAV"}, diff, true, "gh", "A.SAV"},
+        ArgumentsCase{"backups", {"--backups=A.SAV", "gh"}, backups, true, "gh", "A.SAV"},
+        ArgumentsCase{"restore_the_newest", {"--restore", "A.SAV"}, restore, true, {}, "A.SAV"},
+        ArgumentsCase{"restore_a_number", {"gh", "--restore", "A.SAV", "9"}, restore, true, "gh", "A.SAV", 9},
+        ArgumentsCase{"restore_then_directory", {"--restore=A.SAV", "gh"}, restore, true, "gh", "A.SAV"}),
     test_support::NamedAfter<&ArgumentsCase::name>{});
 
 // Each complaint names what was wrong; main adds the program's name and
@@ -122,6 +162,10 @@ struct BadCase {
 };
 
 class BadCommandLine : public testing::TestWithParam<BadCase> {};
+
+constexpr const char* kOneAtATime =
+    "options '--sheet', '--report', '--list', '--export', '--import', '--diff', '--backups' and '--restore' go one "
+    "at a time";
 
 TEST_P(BadCommandLine, NamesWhatIsWrong) {
   const shell::CommandLine command_line = shell::parse_command_line(GetParam().arguments);
@@ -147,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"list_and_a_slot", {"--list", "A.SAV", "0", "gh"}, "too many arguments: 'gh'"},
         BadCase{"list_and_sheet",
                 {"--list", "A.SAV", "--sheet=A.SAV", "0"},
-                "options '--sheet', '--report' and '--list' go one at a time"},
+                kOneAtATime},
         BadCase{"list_with_no_backup",
                 {"--list=A.SAV", "--no-backup"},
                 "option '--no-backup' is for the editor's screen, not for printing"},
@@ -158,10 +202,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"report_twice", {"--report", "A.SAV", "--report=B.SAV"}, "option '--report' given twice"},
         BadCase{"sheet_and_report",
                 {"--report", "A.SAV", "--sheet", "B.SAV", "1"},
-                "options '--sheet', '--report' and '--list' go one at a time"},
+                kOneAtATime},
         BadCase{"report_with_no_backup",
                 {"--no-backup", "--report", "A.SAV"},
                 "option '--no-backup' is for the editor's screen, not for printing"},
+        BadCase{"import_without_json", {"--import", "A.SAV"}, "option '--import' needs a FILE.json after SAVE"},
+        BadCase{"import_with_no_backup",
+                {"--no-backup", "--import", "A.SAV", "a.json"},
+                "option '--no-backup' is for the editor's screen, not for printing"},
+        BadCase{"output_without_export", {"--report", "A.SAV", "-o", "a.json"}, "option '-o' goes with '--export'"},
+        BadCase{"export_output_without_file", {"--export", "A.SAV", "-o"}, "option '--output' requires an argument"},
+        BadCase{"diff_and_export", {"--diff", "A.SAV", "--export", "B.SAV"}, kOneAtATime},
+        BadCase{"diff_of_three", {"--diff", "A.SAV", "B.SAV", "gh", "more"}, "too many arguments: 'more'"},
+        BadCase{"restore_beyond_the_ten", {"--restore", "A.SAV", "10"}, "invalid backup number '10': 0 to 9"},
         BadCase{"sheet_with_no_mouse",
                 {"--sheet", "A.SAV", "0", "--no-mouse"},
                 "option '--no-mouse' is for the editor's screen, not for printing"}),
@@ -177,10 +230,17 @@ TEST(Usage, NamesTheProgramAndItsOptions) {
   EXPECT_EQ(usage.rfind("Usage: grimholt-editor [OPTION]... [GAME_DIR]\n"
                         "       grimholt-editor --sheet=SAVE SLOT|NAME [GAME_DIR]\n"
                         "       grimholt-editor --report=SAVE [GAME_DIR]\n"
-                        "       grimholt-editor --list=SAVE [GAME_DIR]\n",
+                        "       grimholt-editor --list=SAVE [GAME_DIR]\n"
+                        "       grimholt-editor --export=SAVE [-o FILE] [GAME_DIR]\n"
+                        "       grimholt-editor --import=SAVE FILE.json [GAME_DIR]\n"
+                        "       grimholt-editor [GAME_DIR] --diff=A [B]\n"
+                        "       grimholt-editor --backups=SAVE [GAME_DIR]\n"
+                        "       grimholt-editor [GAME_DIR] --restore=SAVE [N]\n",
                         0),
             0u);
-  for (const char* option : {"--no-backup", "--mono", "--no-mouse", "-h, --help", "-V, --version"}) {
+  for (const char* option : {"--no-backup", "--mono", "--no-mouse", "--export=SAVE", "-o, --output=FILE",
+                             "--import=SAVE", "--diff=A", "--backups=SAVE", "--restore=SAVE", "-h, --help",
+                             "-V, --version"}) {
     EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
   }
   EXPECT_NE(usage.find("without GAME_DIR, in the current directory"), std::string::npos);

@@ -1,0 +1,99 @@
+#include "commands/backup_commands.h"
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "data/backup_history.h"
+#include "data/game_selection.h"
+#include "data/game_write.h"
+#include "data/program_state.h"
+#include "data/saved_game.h"
+#include "platform/binary_file.h"
+#include "platform/paths.h"
+#include "platform/print_output.h"
+#include "platform/write_batch.h"
+
+namespace commands {
+namespace {
+
+// The path `save` names: a path its own, a plain name one in SAVES/ under
+// its spelling on disk. The game need not be sound: a damaged one is what a
+// backup is put back for.
+platform::Outcome<std::string> named_game_path(const PrintSession& session, std::string_view save) {
+  const std::string directory =
+      platform::has_directory(save) ? platform::directory_of(save) : session.state.paths.saves_dir;
+  return data::saved_game_path(directory, platform::file_name_of(save));
+}
+
+std::string local_time_text(std::time_t time) {
+  std::tm local{};
+  localtime_r(&time, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+
+}  // namespace
+
+platform::Done list_backups(PrintSession& session, std::string_view save) {
+  const auto game_path = named_game_path(session, save);
+  if (!game_path) return game_path.refusal();
+  const std::vector<data::KeptBackup> kept = data::kept_backups_of(*game_path);
+  if (kept.empty()) {
+    session.output.write(platform::file_name_of(*game_path) + " has no backups\n");
+    return {};
+  }
+  for (const data::KeptBackup& backup : kept) {
+    session.output.write(std::to_string(backup.number) + " " + platform::file_name_of(backup.path) + " " +
+                         local_time_text(backup.modified) + "\n");
+  }
+  return {};
+}
+
+platform::Done restore_backup(PrintSession& session, std::string_view save, int number) {
+  const auto game_path = named_game_path(session, save);
+  if (!game_path) return game_path.refusal();
+  const std::string game_name = platform::file_name_of(*game_path);
+  const std::string backup_path = data::numbered_backup_path(*game_path, number);
+  const std::string backup_name = platform::file_name_of(backup_path);
+  auto backup = platform::BinaryFile::open(backup_path, platform::FileMode::read_only);
+  if (!backup) {
+    return platform::Refusal{game_name + " has no backup " + std::to_string(number) + ": " +
+                             backup.refusal().message};
+  }
+  if (auto sound = data::read_party_list(backup.value(), backup_name, data::FileNaming::always); !sound) {
+    return sound.refusal();
+  }
+  std::vector<std::uint8_t> bytes(backup->size());
+  if (!backup->read_whole_at(0, bytes)) return platform::Refusal{backup_name + " could not be read whole."};
+
+  auto opening = data::open_saved_game(*game_path);
+  if (!opening) return opening.refusal();
+  platform::BinaryFile& game_file = opening.value();
+  if (game_file.size() != bytes.size()) {
+    return platform::Refusal{backup_name + " holds " + std::to_string(bytes.size()) + " bytes, " + game_name + " " +
+                             std::to_string(game_file.size()) +
+                             "; the editor never changes a file's length: copy the backup over it by hand."};
+  }
+  std::vector<std::uint8_t> current(bytes.size());
+  if (!game_file.read_whole_at(0, current)) return platform::Refusal{game_name + " could not be read whole."};
+  if (current == bytes) {
+    session.output.write(game_name + " already is as " + backup_name + "\n");
+    return {};
+  }
+  platform::WriteBatch batch;
+  batch.add(0, bytes);
+  // Over the save as it was just read, or not at all.
+  batch.expect(0, current);
+  if (platform::Done written =
+          data::write_saved_game(session.state, game_file, *game_path, "restore the backup", batch);
+      !written) {
+    return written;
+  }
+  session.output.write(game_name + ": " + backup_name + " put back; the save as it was is " +
+                       platform::file_name_of(data::numbered_backup_path(*game_path, 0)) + "\n");
+  return {};
+}
+
+}  // namespace commands

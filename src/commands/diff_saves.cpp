@@ -1,0 +1,30 @@
+#include "commands/diff_saves.h"
+
+#include <string>
+
+#include "commands/decoded_game.h"
+#include "commands/named_game.h"
+#include "data/backups.h"
+#include "data/program_state.h"
+#include "data/save_diff.h"
+#include "platform/print_output.h"
+
+namespace commands {
+
+platform::Outcome<bool> diff_saves(PrintSession& session, std::string_view before, std::string_view after) {
+  auto from = read_decoded_game(session, before);
+  if (!from) return from.refusal();
+  auto to = read_decoded_game(session, after);
+  if (!to) return to.refusal();
+  const auto lines = data::save_differences(from.value(), to.value(), session.state.catalogue);
+  for (const std::string& line : lines) session.output.write(line + "\n");
+  return !lines.empty();
+}
+
+platform::Outcome<bool> diff_with_backup(PrintSession& session, std::string_view save) {
+  if (platform::Done loaded = load_named_game(session, save); !loaded) return loaded.refusal();
+  const std::string game_path = session.state.current_game.game_path;
+  return diff_saves(session, data::backup_path(game_path), game_path);
+}
+
+}  // namespace commands

@@ -1,0 +1,145 @@
+#include <cstdio>
+
+#include "data/save_json.h"
+#include "platform/cp437.h"
+#include "platform/fixed_text.h"
+
+namespace data {
+namespace {
+
+std::string hex_of(std::span<const std::uint8_t> bytes) {
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(2 * bytes.size());
+  for (const std::uint8_t byte : bytes) {
+    hex += digits[byte >> 4];
+    hex += digits[byte & 0x0F];
+  }
+  return hex;
+}
+
+// A text of the edit buffers, without the padding the next write drops.
+std::string utf8_of(std::span<const char> field) {
+  return platform::cp437_to_utf8(platform::without_trailing_blanks(platform::text_up_to_nul(field)));
+}
+
+Json other_bytes(std::span<const std::uint8_t> bytes, std::span<const ByteRange> ranges) {
+  Json json = Json::object();
+  for (const ByteRange& range : ranges) {
+    json[std::to_string(range.offset)] = hex_of(bytes.subspan(range.offset, range.size));
+  }
+  return json;
+}
+
+// Where the stored record differs from its rewrite: the runs of the file's
+// bytes that the next write of the record replaces.
+Json until_rewritten(const DecodedCharacter& character) {
+  Json json = Json::object();
+  const std::span<const std::uint8_t> stored(character.stored);
+  for (std::size_t i = 0; i < stored.size();) {
+    if (stored[i] == character.rewritten[i]) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < stored.size() && stored[end] != character.rewritten[end]) ++end;
+    json[std::to_string(i)] = hex_of(stored.subspan(i, end - i));
+    i = end;
+  }
+  return json;
+}
+
+Json equipment_of(const EditBuffers& buffers) {
+  Json rows = Json::array();
+  for (int i = 0; i < buffers.edit_equipment_count; ++i) {
+    const EquipmentRow& row = buffers.equipment_rows[static_cast<std::size_t>(i)];
+    Json entry;
+    entry["code"] = static_cast<std::uint16_t>(row.row_code);
+    entry["item"] = utf8_of(row.row_name);
+    entry["quantity"] = row.row_quantity;
+    entry["quality"] = row.row_quality;
+    entry["extra"] = row.row_extra;
+    entry["wt"] = row.row_wt;
+    rows.push_back(std::move(entry));
+  }
+  return rows;
+}
+
+Json known_of(const EditBuffers& buffers, const Catalogue& catalogue, const KnownList& list) {
+  Json known = Json::array();
+  const auto flags = list.flags_of(buffers);
+  for (std::size_t number = 0; number < flags.size(); ++number) {
+    if (flags[number] == 0) continue;
+    Json entry;
+    entry["number"] = number;
+    const std::string_view name = known_name(catalogue, list, static_cast<int>(number));
+    entry["name"] = name.empty() ? Json(nullptr) : Json(platform::cp437_to_utf8(name));
+    known.push_back(std::move(entry));
+  }
+  return known;
+}
+
+Json character_to_json(const DecodedCharacter& character, int slot, const Catalogue& catalogue) {
+  const EditBuffers& buffers = character.buffers;
+  Json json;
+  json["slot"] = slot;
+  json[name_field.key] = utf8_of(buffers.edit_name);
+  json[nickname_field.key] = utf8_of(buffers.edit_nickname);
+  json["age"] = buffers.edit_age;
+  for (const std::string_view group : score_groups) json[group] = Json::object();
+  for (const ScoreField& score : score_fields) {
+    json[score.group][score.name] = buffers.edit_scores[static_cast<std::size_t>(score.index)];
+  }
+  json["equipment"] = equipment_of(buffers);
+  for (const KnownList& list : known_lists) json[list.key] = known_of(buffers, catalogue, list);
+  json["other_bytes"] = other_bytes(character.stored, record_other_ranges());
+  json["until_rewritten"] = until_rewritten(character);
+  return json;
+}
+
+}  // namespace
+
+Json save_to_json(const DecodedSave& save, const Catalogue& catalogue) {
+  const auto header = header_bytes(save);
+  Json json;
+  for (const HeaderText& text : header_texts) {
+    // As stored, trailing blanks too: nothing rewrites these texts.
+    const std::span<const char> field(reinterpret_cast<const char*>(header.data()) + text.offset, text.size);
+    json[text.key] = platform::cp437_to_utf8(platform::text_up_to_nul(field));
+  }
+  json["save_date"] = save_date(save);
+  for (const PartyField& field : party_fields) json[field.key] = save.party_values.*(field.value);
+  json["party_size"] = save.party.party_size;
+  json["character_count"] = save.party.character_count;
+  json["party_list"] = save.party.party_slots;
+  json["other_bytes"] = other_bytes(header, header_other_ranges(header, save.party.party_size));
+  Json characters = Json::array();
+  for (std::size_t slot = 0; slot < save.characters.size(); ++slot) {
+    characters.push_back(character_to_json(save.characters[slot], static_cast<int>(slot), catalogue));
+  }
+  json["characters"] = std::move(characters);
+  json["bytes_after_records"] = hex_of(bytes_after_records(save));
+  return json;
+}
+
+std::string json_text(const Json& json) { return json.dump(2) + "\n"; }
+
+platform::Outcome<Json> parse_json(std::string_view text, std::string_view source) {
+  try {
+    return Json::parse(text);
+  } catch (const Json::exception& error) {
+    // nlohmann says "[json.exception.parse_error.101] parse error at line 2,
+    // column 5: syntax error ..." or, for a number too large for any type,
+    // "[json.exception.out_of_range.406] number overflow parsing '1e999'":
+    // the place and the reason are what counts.
+    const std::string what = error.what();
+    const std::size_t place = what.find("line ");
+    const std::size_t reason = what.find("] ");
+    return platform::Refusal{std::string(source) + ": " +
+                             (place != std::string::npos  ? what.substr(place)
+                              : reason != std::string::npos ? what.substr(reason + 2)
+                                                            : what)};
+  }
+}
+
+}  // namespace data

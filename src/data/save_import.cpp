@@ -1,0 +1,426 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <tuple>
+
+#include "data/character_codec.h"
+#include "data/save_json.h"
+#include "platform/cp437.h"
+#include "platform/fixed_text.h"
+
+namespace data {
+namespace {
+
+using platform::Done;
+using platform::Outcome;
+using platform::Refusal;
+
+std::string member(const std::string& path, std::string_view key) {
+  return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+std::string element(const std::string& path, std::size_t index) {
+  return path + "[" + std::to_string(index) + "]";
+}
+
+Refusal at(const std::string& path, const std::string& reason) { return {path + ": " + reason}; }
+
+// What a value is, for "... is needed, not X".
+std::string described(const Json& json) {
+  if (json.is_object()) return "an object";
+  if (json.is_array()) return "an array";
+  std::string text = json.dump();
+  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  return text;
+}
+
+// Equal as JSON values, whatever the order of the keys.
+bool same_value(const Json& a, const Json& b) {
+  if (a.is_object() && b.is_object()) {
+    if (a.size() != b.size()) return false;
+    for (const auto& [key, value] : a.items()) {
+      if (!b.contains(key) || !same_value(value, b.at(key))) return false;
+    }
+    return true;
+  }
+  if (a.is_array() && b.is_array()) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same_value);
+  }
+  return a == b;
+}
+
+// `json` is an object with the keys of `expected` and no others.
+Done has_keys_of(const Json& json, const Json& expected, const std::string& path) {
+  if (!json.is_object()) return at(path.empty() ? "the saved game" : path, "an object is needed, not " + described(json));
+  for (const auto& [key, value] : expected.items()) {
+    if (!json.contains(key)) return at(member(path, key), "missing");
+  }
+  for (const auto& [key, value] : json.items()) {
+    if (!expected.contains(key)) return at(member(path, key), "not a field of a saved game");
+  }
+  return {};
+}
+
+Done is_array(const Json& json, const std::string& path) {
+  if (json.is_array()) return {};
+  return at(path, "an array is needed, not " + described(json));
+}
+
+Outcome<long long> whole_number(const Json& json, const std::string& path) {
+  if (json.is_number_unsigned()) {
+    return static_cast<long long>(
+        std::min<std::uint64_t>(json.get<std::uint64_t>(), std::numeric_limits<long long>::max()));
+  }
+  if (json.is_number_integer()) return json.get<long long>();
+  return at(path, "a whole number is needed, not " + described(json));
+}
+
+Done within(long long value, NumberRange range, const std::string& path) {
+  if (value > range.high) return at(path, std::to_string(value) + " is more than " + std::to_string(range.high));
+  if (value < range.low) return at(path, std::to_string(value) + " is less than " + std::to_string(range.low));
+  return {};
+}
+
+// A number that the screens check only when it is changed: a stored value
+// out of range stays as long as it is given back as it was.
+Outcome<int> changed_number(const Json& json, const std::string& path, int current, NumberRange range) {
+  const auto value = whole_number(json, path);
+  if (!value) return value.refusal();
+  if (*value == current) return current;
+  if (Done fits = within(*value, range, path); !fits) return fits.refusal();
+  return static_cast<int>(*value);
+}
+
+bool name_character(std::uint8_t code) {
+  return (code >= 0x20 && code <= 0x7E) || (code >= 0x80 && platform::cp437_is_letter(code));
+}
+
+// A text in code page 437, as a field of `width` characters takes it typed.
+Outcome<std::string> cp437_text(const Json& json, const std::string& path, int width) {
+  if (!json.is_string()) return at(path, "a text is needed, not " + described(json));
+  const std::u32string characters = platform::utf8_characters(json.get_ref<const std::string&>());
+  if (characters.size() > static_cast<std::size_t>(width)) {
+    return at(path, std::to_string(characters.size()) + " characters, room for " + std::to_string(width));
+  }
+  std::string text;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const auto code = platform::unicode_to_cp437(characters[i]);
+    if (!code || !name_character(*code)) {
+      return at(path, "character " + std::to_string(i + 1) + " is none that the editor takes in code page 437");
+    }
+    text += static_cast<char>(*code);
+  }
+  return text;
+}
+
+Done must_match(const Json& json, const Json& expected, const std::string& path, std::string_view what) {
+  if (same_value(json, expected)) return {};
+  return at(path, std::string(what));
+}
+
+constexpr std::string_view kept_as_stored = "differs from the file; the editor does not change it";
+
+Done import_scores(const Json& json, const Json& expected, const std::string& path, EditBuffers& buffers) {
+  for (const std::string_view group : score_groups) {
+    if (Done keys = has_keys_of(json.at(group), expected.at(group), member(path, group)); !keys) return keys;
+  }
+  for (const ScoreField& score : score_fields) {
+    std::int16_t& value = buffers.edit_scores[static_cast<std::size_t>(score.index)];
+    const auto taken = changed_number(json.at(score.group).at(score.name),
+                                      member(member(path, score.group), score.name), value, byte_range);
+    if (!taken) return taken.refusal();
+    value = static_cast<std::int16_t>(*taken);
+  }
+  return {};
+}
+
+const Json& equipment_row_keys() {
+  static const Json keys = [] {
+    Json row;
+    for (const char* key : {"code", "item", "quantity", "quality", "extra", "wt"}) row[key] = nullptr;
+    return row;
+  }();
+  return keys;
+}
+
+struct RowValues {
+  long long code;
+  std::string item;  // code page 437, blank-padded
+  long long quantity;
+  long long quality;
+  long long extra;
+  long long wt;
+};
+
+Outcome<RowValues> row_values(const Json& json, const std::string& path) {
+  if (Done keys = has_keys_of(json, equipment_row_keys(), path); !keys) return keys.refusal();
+  RowValues values{};
+  for (const auto& [key, slot] : {std::pair{"code", &RowValues::code}, {"quantity", &RowValues::quantity},
+                                  {"quality", &RowValues::quality}, {"extra", &RowValues::extra},
+                                  {"wt", &RowValues::wt}}) {
+    const auto number = whole_number(json.at(key), member(path, key));
+    if (!number) return number.refusal();
+    values.*slot = *number;
+  }
+  const auto item = cp437_text(json.at("item"), member(path, "item"), item_name_width);
+  if (!item) return item.refusal();
+  values.item = platform::blank_padded(*item, item_name_width);
+  return values;
+}
+
+std::string padded_name(const EquipmentRow& row) {
+  return platform::blank_padded(platform::text_up_to_nul(row.row_name), item_name_width);
+}
+
+// A row whose item, code, extra and wt are those of a row the file holds
+// keeps them: only its quantity and quality can have changed, and each is
+// checked when it differs from every such row's.
+std::optional<EquipmentRow> same_item_row(const RowValues& values, std::span<const EquipmentRow> stored) {
+  for (const EquipmentRow& row : stored) {
+    if (padded_name(row) == values.item && static_cast<std::uint16_t>(row.row_code) == values.code &&
+        row.row_extra == values.extra && row.row_wt == values.wt) {
+      return row;
+    }
+  }
+  return std::nullopt;
+}
+
+// Extra and wt come with the item: a row that keeps the item and code of
+// a stored row cannot change them on their own.
+Done follows_its_item(const RowValues& values, std::span<const EquipmentRow> stored, const std::string& path) {
+  for (const EquipmentRow& row : stored) {
+    if (padded_name(row) != values.item || static_cast<std::uint16_t>(row.row_code) != values.code) continue;
+    for (const auto& [key, given, kept] : {std::tuple{"extra", values.extra, row.row_extra},
+                                           std::tuple{"wt", values.wt, row.row_wt}}) {
+      if (given != kept) {
+        return at(member(path, key), std::to_string(given) + " is not the item's " + std::to_string(kept) +
+                                         "; it changes only with the item");
+      }
+    }
+  }
+  return {};
+}
+
+Done take_number(long long value, const std::string& path, NumberRange range,
+                 std::span<const EquipmentRow> same_item, std::int16_t EquipmentRow::*field, EquipmentRow& row) {
+  const bool as_stored =
+      std::any_of(same_item.begin(), same_item.end(), [&](const EquipmentRow& r) { return r.*field == value; });
+  if (!as_stored) {
+    if (Done fits = within(value, range, path); !fits) return fits;
+  }
+  row.*field = static_cast<std::int16_t>(value);
+  return {};
+}
+
+// The rows as the equipment editor leaves them: a row naming the item of a
+// stored row keeps its code, extra and wt; another takes them from the
+// catalogue, as choosing the item in the editor does; a row with a blank
+// item is dropped.
+Done import_equipment(const Json& json, const std::string& path, const Catalogue& catalogue, EditBuffers& buffers) {
+  if (Done array = is_array(json, path); !array) return array;
+  if (json.size() > static_cast<std::size_t>(equipment_row_count)) {
+    return at(path, std::to_string(json.size()) + " items, room for " + std::to_string(equipment_row_count));
+  }
+  const std::span<const EquipmentRow> stored(buffers.equipment_rows.data(),
+                                             static_cast<std::size_t>(buffers.edit_equipment_count));
+  std::array<EquipmentRow, equipment_row_count> rows{};
+  for (EquipmentRow& row : rows) clear_equipment_row(row);
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const std::string row_path = element(path, i);
+    const auto values = row_values(json.at(i), row_path);
+    if (!values) return values.refusal();
+    EquipmentRow& row = rows[i];
+    if (is_blank_item_name(values->item)) continue;
+    std::vector<EquipmentRow> same_item;
+    if (const auto kept = same_item_row(*values, stored)) {
+      row = *kept;
+      std::copy_if(stored.begin(), stored.end(), std::back_inserter(same_item), [&](const EquipmentRow& r) {
+        return padded_name(r) == values->item && r.row_code == kept->row_code;
+      });
+    } else {
+      if (Done follows = follows_its_item(*values, stored, row_path); !follows) return follows;
+      const auto item_row = find_item_row(catalogue, values->item);
+      if (!item_row) {
+        return at(member(row_path, "item"), "\"" + platform::cp437_to_utf8(platform::without_trailing_blanks(values->item)) +
+                                                "\" is not an item of the catalogue");
+      }
+      take_item(row, catalogue, *item_row);
+    }
+    if (Done taken = take_number(values->quantity, member(row_path, "quantity"), quantity_range, same_item,
+                                 &EquipmentRow::row_quantity, row);
+        !taken) {
+      return taken;
+    }
+    if (Done taken = take_number(values->quality, member(row_path, "quality"), quality_range, same_item,
+                                 &EquipmentRow::row_quality, row);
+        !taken) {
+      return taken;
+    }
+  }
+  buffers.equipment_rows = rows;
+  return {};
+}
+
+// One saint or formula: {"number": N, "name": "..."}, either of the two
+// alone, or both when they agree.
+Outcome<int> known_number(const Json& json, const std::string& path, const Catalogue& catalogue,
+                          const KnownList& list) {
+  if (!json.is_object()) return at(path, "an object is needed, not " + described(json));
+  for (const auto& [key, value] : json.items()) {
+    if (key != "number" && key != "name") return at(member(path, key), "not a field of a saved game");
+  }
+  const std::string kind(list.kind);
+  std::optional<int> number;
+  if (json.contains("number")) {
+    const auto given = whole_number(json.at("number"), member(path, "number"));
+    if (!given) return given.refusal();
+    if (Done fits = within(*given, {0, list.shape.room - 1}, member(path, "number")); !fits) return fits.refusal();
+    number = static_cast<int>(*given);
+  }
+  if (!json.contains("name") || (number && json.at("name").is_null() && known_name(catalogue, list, *number).empty())) {
+    if (!number) return at(path, "a number or a name is needed");
+    return *number;
+  }
+  const auto name = cp437_text(json.at("name"), member(path, "name"), list.shape.name_cut);
+  if (!name) return name.refusal();
+  if (number) {
+    if (known_name(catalogue, list, *number) == platform::without_trailing_blanks(*name)) return *number;
+    return at(member(path, "name"), "\"" + platform::cp437_to_utf8(*name) + "\" is not " + kind + " " +
+                                        std::to_string(*number) + " of the catalogue");
+  }
+  const auto count = static_cast<int>((catalogue.*(list.shape.names)).size());
+  for (int candidate = 0; candidate < count; ++candidate) {
+    if (known_name(catalogue, list, candidate) == platform::without_trailing_blanks(*name)) return candidate;
+  }
+  return at(member(path, "name"), "\"" + platform::cp437_to_utf8(*name) + "\" is not a " + kind + " of the catalogue");
+}
+
+Done import_known(const Json& json, const std::string& path, const Catalogue& catalogue, const KnownList& list,
+                  EditBuffers& buffers) {
+  if (Done array = is_array(json, path); !array) return array;
+  const auto flags = list.flags(buffers);
+  std::fill(flags.begin(), flags.end(), 0);
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const auto number = known_number(json.at(i), element(path, i), catalogue, list);
+    if (!number) return number.refusal();
+    flags[static_cast<std::size_t>(*number)] = 1;
+  }
+  return {};
+}
+
+Done import_text(const Json& json, const std::string& path, const RecordText& field, std::span<char> buffer) {
+  const auto text = cp437_text(json, path, field.width);
+  if (!text) return text.refusal();
+  platform::put_blank_padded(buffer, *text, static_cast<std::size_t>(field.width));
+  return {};
+}
+
+// The record of `slot` changed as `json` says; the buffers hold the result.
+Done import_character(const Json& json, const Json& expected, const std::string& path, const Catalogue& catalogue,
+                      EditBuffers& buffers) {
+  if (Done keys = has_keys_of(json, expected, path); !keys) return keys;
+  if (Done slot = must_match(json.at("slot"), expected.at("slot"), member(path, "slot"),
+                             "is not the record's place; records stay in their slots");
+      !slot) {
+    return slot;
+  }
+  if (Done name = import_text(json.at(name_field.key), member(path, name_field.key), name_field, buffers.edit_name);
+      !name) {
+    return name;
+  }
+  if (Done nickname = import_text(json.at(nickname_field.key), member(path, nickname_field.key), nickname_field,
+                                  buffers.edit_nickname);
+      !nickname) {
+    return nickname;
+  }
+  const auto age = changed_number(json.at("age"), member(path, "age"), buffers.edit_age, byte_range);
+  if (!age) return age.refusal();
+  buffers.edit_age = static_cast<std::int16_t>(*age);
+  if (Done scores = import_scores(json, expected, path, buffers); !scores) return scores;
+  if (Done equipment = import_equipment(json.at("equipment"), member(path, "equipment"), catalogue, buffers);
+      !equipment) {
+    return equipment;
+  }
+  for (const KnownList& list : known_lists) {
+    if (Done known = import_known(json.at(list.key), member(path, list.key), catalogue, list, buffers); !known) {
+      return known;
+    }
+  }
+  for (const char* kept : {"other_bytes", "until_rewritten"}) {
+    if (Done same = must_match(json.at(kept), expected.at(kept), member(path, kept), kept_as_stored); !same) {
+      return same;
+    }
+  }
+  return {};
+}
+
+Done import_header(const Json& json, const Json& expected, PartyValues& values) {
+  for (const HeaderText& text : header_texts) {
+    if (Done same = must_match(json.at(text.key), expected.at(text.key), std::string(text.key), kept_as_stored);
+        !same) {
+      return same;
+    }
+  }
+  if (Done same = must_match(json.at("save_date"), expected.at("save_date"), "save_date", kept_as_stored); !same) {
+    return same;
+  }
+  for (const PartyField& field : party_fields) {
+    const auto taken = changed_number(json.at(field.key), std::string(field.key), values.*(field.value), field.range);
+    if (!taken) return taken.refusal();
+    values.*(field.value) = static_cast<std::int16_t>(*taken);
+  }
+  for (const char* counted : {"party_size", "character_count", "party_list"}) {
+    if (Done same = must_match(json.at(counted), expected.at(counted), counted,
+                               json.at(counted).dump() + " does not match the file's " + expected.at(counted).dump());
+        !same) {
+      return same;
+    }
+  }
+  return must_match(json.at("other_bytes"), expected.at("other_bytes"), "other_bytes", kept_as_stored);
+}
+
+}  // namespace
+
+Outcome<ImportPlan> plan_import(const DecodedSave& save, const Json& json, const Catalogue& catalogue) {
+  const Json expected = save_to_json(save, catalogue);
+  if (Done keys = has_keys_of(json, expected, ""); !keys) return keys.refusal();
+  PartyValues values = save.party_values;
+  if (Done header = import_header(json, expected, values); !header) return header.refusal();
+  const Json& characters = json.at("characters");
+  if (Done array = is_array(characters, "characters"); !array) return array.refusal();
+  if (characters.size() != save.characters.size()) {
+    return Refusal{"characters: " + std::to_string(characters.size()) + " records, the file holds " +
+                   std::to_string(save.characters.size())};
+  }
+  ImportPlan plan;
+  if (values != save.party_values) {
+    add_party_values(plan.batch, values);
+    plan.party_changed = true;
+  }
+  for (std::size_t slot = 0; slot < characters.size(); ++slot) {
+    const DecodedCharacter& character = save.characters[slot];
+    EditBuffers buffers = character.buffers;
+    if (Done taken = import_character(characters.at(slot), expected.at("characters").at(slot), element("characters", slot),
+                                      catalogue, buffers);
+        !taken) {
+      return taken.refusal();
+    }
+    encode_character(buffers);
+    // A record that comes out as an unchanged save of it would is left as
+    // stored, bytes the next write would replace included.
+    if (buffers.record_buffer == character.rewritten) continue;
+    add_record(plan.batch, static_cast<int>(slot), buffers.record_buffer);
+    ++plan.changed_records;
+  }
+  if (Done same = must_match(json.at("bytes_after_records"), expected.at("bytes_after_records"),
+                             "bytes_after_records", kept_as_stored);
+      !same) {
+    return same.refusal();
+  }
+  // The JSON was held against every byte of the file: the batch goes in
+  // only over the file as it was read.
+  if (plan.changes_something()) plan.batch.expect(0, save.bytes);
+  return plan;
+}
+
+}  // namespace data

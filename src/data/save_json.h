@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "data/catalogue.h"
+#include "data/save_fields.h"
+#include "platform/outcome.h"
+#include "platform/write_batch.h"
+
+// A saved game as JSON and back. Keys come in a fixed order; texts are
+// UTF-8 (code page 437 in the file); bytes no field interprets are kept as
+// hexadecimal strings keyed by their offset, so that the JSON holds every
+// byte of the file.
+namespace data {
+
+using Json = nlohmann::ordered_json;
+
+Json save_to_json(const DecodedSave& save, const Catalogue& catalogue);
+
+// The JSON text of an export: indented by two, ending in a line feed.
+std::string json_text(const Json& json);
+
+// `text` parsed; refused with "SOURCE: line L, column C: what is wrong".
+platform::Outcome<Json> parse_json(std::string_view text, std::string_view source);
+
+// What an import writes: the places of the batch, none when the JSON
+// describes the file as it is.
+struct ImportPlan {
+  platform::WriteBatch batch;
+  int changed_records = 0;
+  bool party_changed = false;
+  bool changes_something() const { return party_changed || changed_records > 0; }
+};
+
+// The writes that make `save` what `json` describes, with the screens'
+// rules: the six party values as the party editor writes them, and every
+// changed record encoded as the character editor writes it (item names
+// looked up in the catalogue, ranges checked for the values that changed,
+// texts in code page 437). A record or the party values that the JSON does
+// not change are not written. Refused, with the JSON path and the reason,
+// for anything the editor cannot write: a wrong type, a missing or unknown
+// key, a value out of range, an unknown item, saint or formula, a text
+// without a code page 437 form, and any change of what the editor never
+// writes (the texts and date of the header, the party list, the character
+// count, bytes no field interprets).
+platform::Outcome<ImportPlan> plan_import(const DecodedSave& save, const Json& json, const Catalogue& catalogue);
+
+}  // namespace data

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/save_json.h"
+#include "data/save_layout.h"
+#include "e2e/editor_steps.h"
+#include "e2e/run_without_terminal.h"
+#include "e2e/tmux_session.h"
+#include "fixtures/fixtures.h"
+
+namespace e2e {
+namespace {
+
+void write_demo_games(const fixtures::TempDir& dir) {
+  const std::string write_demo = std::string("'") + GRIMHOLT_WRITE_DEMO_GAMES_BINARY + "' '" + dir.path() + "'";
+  ASSERT_EQ(std::system(write_demo.c_str()), 0);
+}
+
+Finished editor(const std::vector<std::string>& arguments, const fixtures::TempDir& dir) {
+  std::vector<std::string> command = {GRIMHOLT_EDITOR_BINARY};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return run_without_terminal(command, dir.path());
+}
+
+// Every demo game and every saved game of the fuzz seeds, exported and
+// imported again by the real program: the import finds nothing to change
+// and leaves every byte, and makes no backup. The damaged seeds are refused
+// by the export as Load refuses them.
+TEST(JsonEndToEnd, ExportThenImportIsTheIdentity) {
+  fixtures::TempDir dir;
+  write_demo_games(dir);
+  std::vector<std::string> saves = {"GHSAVE01.SAV", "GHSAVE02.SAV", "GHSAVE03.SAV", "ghsave04.sav"};
+  const std::filesystem::path seeds = std::filesystem::path(GRIMHOLT_FUZZ_CORPUS_DIR) / "saved_game";
+  int seed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+    const std::string name = "GHSAVE" + std::to_string(50 + seed++) + ".SAV";
+    std::filesystem::copy_file(entry.path(), dir.path() + "SAVES/" + name);
+    saves.push_back(name);
+  }
+  ASSERT_GE(seed, 4);
+  int identities = 0;
+  for (const std::string& save : saves) {
+    SCOPED_TRACE(save);
+    const std::string path = dir.path() + "SAVES/" + save;
+    const fixtures::Bytes before = fixtures::read_file(path);
+    const Finished exported = editor({"--export", save, "-o", dir.path() + "out.json"}, dir);
+    if (exported.status != 0) {
+      EXPECT_EQ(exported.status, 1);
+      EXPECT_TRUE(exported.err.find(" is damaged - ") != std::string::npos ||
+                  exported.err == "No characters found for this game\n")
+          << exported.err;
+      EXPECT_EQ(fixtures::read_file(path), before);
+      continue;
+    }
+    const Finished imported = editor({"--import", save, dir.path() + "out.json"}, dir);
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, save + ": nothing to change\n");
+    EXPECT_EQ(fixtures::read_file(path), before);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(path).replace_extension(".BAK")));
+    const Finished compared = editor({"--diff", save, save}, dir);
+    EXPECT_EQ(compared.status, 0) << compared.out << compared.err;
+    ++identities;
+  }
+  // The four demo games and the sound seed.
+  EXPECT_GE(identities, 5);
+}
+
+bool knows_saint(const fixtures::Bytes& save, int saint) {
+  const std::size_t byte =
+      data::save_layout::record_offset(0) + data::record_layout::saint_bits + static_cast<std::size_t>(saint / 8);
+  return (save[byte] & (0x80 >> (saint % 8))) != 0;
+}
+
+// The same three changes to the first character of the first demo game,
+// once through the character editor, its [ Items ] grid and its [ Saints ]
+// list, once as a script changes the export (its name, the quantity of its
+// first item, a saint more): the two files come out byte for byte equal.
+TEST(JsonEndToEnd, AScriptedEditWritesWhatTheScreensWrite) {
+  fixtures::TempDir on_screen;
+  fixtures::TempDir scripted;
+  write_demo_games(on_screen);
+  write_demo_games(scripted);
+  const std::string save = "SAVES/GHSAVE01.SAV";
+  const fixtures::Bytes before = fixtures::read_file(on_screen.path() + save);
+  int saint = 0;
+  while (knows_saint(before, saint)) ++saint;
+  ASSERT_LT(saint, 29);
+
+  TmuxOptions options;
+  options.working_directory = on_screen.path();
+  options.command = {GRIMHOLT_EDITOR_BINARY};
+  TmuxSession session(options);
+  ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
+  ASSERT_TRUE(open_character_editor(session));
+  session.send_keys({"e"});
+  ASSERT_TRUE(session.wait_for_text("Character's Name.")) << session.dump();
+  session.send_keys({"F6"});
+  session.send_text("Konrad Weber");
+  session.send_keys({"C-End", "BTab", "BTab"});
+  ASSERT_TRUE(session.wait_for_text("Character's Equipment.")) << session.dump();
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_for_text("[ Items ]")) << session.dump();
+  session.send_keys({"Tab"});
+  ASSERT_TRUE(session.wait_for_text("Item Quantity.")) << session.dump();
+  session.send_keys({"F6"});
+  session.send_text("14");
+  session.send_keys({"Tab"});
+  ASSERT_TRUE(session.wait_for_text("Item Quality.")) << session.dump();
+  session.send_keys({"F10"});
+  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_for_text("Character's Saints.")) << session.dump();
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_for_text("[ Saints ]")) << session.dump();
+  for (int i = 0; i < saint; ++i) session.send_keys({"Down"});
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_for_text("Know this Saint?")) << session.dump();
+  session.send_keys({"F10"});
+  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_for_text("Character's Formulae.")) << session.dump();
+  session.send_keys({"F10"});
+  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_for_text("Edit this character.")) << session.dump();
+  session.send_keys({"m"});
+  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
+  session.send_keys({"Escape"});
+  ASSERT_TRUE(session.wait_for_text("Edit Characters or Party")) << session.dump();
+  session.send_keys({"q"});
+  ASSERT_TRUE(session.wait_until([&] { return session.format("#{pane_dead}") == "1"; })) << session.dump();
+
+  const Finished exported = editor({"--export", "GHSAVE01.SAV"}, scripted);
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  data::Json json = data::Json::parse(exported.out);
+  data::Json& first = json["characters"][0];
+  first["name"] = "Konrad Weber";
+  first["equipment"][0]["quantity"] = 14;
+  first["saints"].push_back({{"number", saint}});
+  fixtures::write_file(scripted.path() + "edit.json", [&] {
+    const std::string text = data::json_text(json);
+    return fixtures::Bytes(text.begin(), text.end());
+  }());
+  const Finished imported = editor({"--import", "GHSAVE01.SAV", scripted.path() + "edit.json"}, scripted);
+  ASSERT_EQ(imported.status, 0) << imported.err;
+
+  const fixtures::Bytes by_screen = fixtures::read_file(on_screen.path() + save);
+  EXPECT_NE(by_screen, before);
+  EXPECT_EQ(fixtures::read_file(scripted.path() + save), by_screen);
+  EXPECT_EQ(fixtures::read_file(scripted.path() + "SAVES/GHSAVE01.BAK"), before);
+
+  const Finished compared = editor({"--diff", "GHSAVE01.SAV"}, scripted);
+  EXPECT_EQ(compared.status, 1) << compared.err;
+  EXPECT_NE(compared.out.find("slot 0 Wendel Krähenfels: name Wendel Krähenfels -> Konrad Weber\n"), std::string::npos)
+      << compared.out;
+  EXPECT_NE(compared.out.find("slot 0 Wendel Krähenfels: Fenwick Arrows x11 -> x14\n"), std::string::npos)
+      << compared.out;
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "data/backups.h"
+#include "fixtures/fixtures.h"
+#include "shell/print_commands.h"
+
+namespace {
+
+fixtures::Bytes generation(int florins, int characters = 1) {
+  fixtures::SavedGameFixture game;
+  for (int i = 0; i < characters; ++i) game.characters.push_back({.name = "Anna"});
+  game.party_values.florins = static_cast<std::int16_t>(florins);
+  return fixtures::saved_game_bytes(game);
+}
+
+// GHSAVE1.SAV after three runs that each wrote it: florins 3 now, the
+// backups hold 2, 1 and 0.
+class BackupCommands : public testing::Test {
+ protected:
+  BackupCommands() {
+    dir.make_directory("SAVES");
+    dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes({}));
+    dir.write("SAVES/GHSAVE1.SAV", generation(0));
+    for (int run = 1; run <= 3; ++run) {
+      data::Backups backups;
+      EXPECT_TRUE(backups.before_write(game()).done());
+      dir.write("SAVES/GHSAVE1.SAV", generation(run));
+    }
+  }
+  std::string game() const { return dir.path() + "SAVES/GHSAVE1.SAV"; }
+  std::string saves(const std::string& name) const { return dir.path() + "SAVES/" + name; }
+
+  fixtures::TempDir dir;
+};
+
+TEST_F(BackupCommands, ListsTheBackupsNewestFirstWithTheirTimes) {
+  const shell::CommandOutput output = shell::backups_command(dir.path(), "ghsave1.sav");
+  EXPECT_EQ(output.status, 0) << output.err;
+  const std::regex listing(
+      "0 GHSAVE1\\.BAK \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\n"
+      "1 GHSAVE1\\.B01 \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\n"
+      "2 GHSAVE1\\.B02 \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\n");
+  EXPECT_TRUE(std::regex_match(output.out, listing)) << output.out;
+
+  dir.write("SAVES/GHSAVE2.SAV", generation(0));
+  EXPECT_EQ(shell::backups_command(dir.path(), "GHSAVE2.SAV").out, "GHSAVE2.SAV has no backups\n");
+}
+
+// Putting back backup 2 (florins 0) backs up the save first, so that the
+// restore itself can be undone with --restore SAVE.
+TEST_F(BackupCommands, RestoreRoundTrip) {
+  const shell::CommandOutput restored = shell::restore_command(dir.path(), "GHSAVE1.SAV", 2);
+  EXPECT_EQ(restored.status, 0) << restored.err;
+  EXPECT_EQ(restored.out, "GHSAVE1.SAV: GHSAVE1.B02 put back; the save as it was is GHSAVE1.BAK\n");
+  EXPECT_EQ(fixtures::read_file(game()), generation(0));
+  EXPECT_EQ(fixtures::read_file(saves("GHSAVE1.BAK")), generation(3));
+  EXPECT_EQ(fixtures::read_file(saves("GHSAVE1.B01")), generation(2));
+  EXPECT_EQ(fixtures::read_file(saves("GHSAVE1.B03")), generation(0));
+
+  const shell::CommandOutput undone = shell::restore_command(dir.path(), "GHSAVE1.SAV", 0);
+  EXPECT_EQ(undone.status, 0) << undone.err;
+  EXPECT_EQ(fixtures::read_file(game()), generation(3));
+  EXPECT_EQ(fixtures::read_file(saves("GHSAVE1.BAK")), generation(0));
+}
+
+TEST_F(BackupCommands, RestoreOfTheSameBytesWritesNothing) {
+  dir.write("SAVES/GHSAVE1.SAV", generation(2));
+  const shell::CommandOutput output = shell::restore_command(dir.path(), "GHSAVE1.SAV", 0);
+  EXPECT_EQ(output.status, 0) << output.err;
+  EXPECT_EQ(output.out, "GHSAVE1.SAV already is as GHSAVE1.BAK\n");
+  EXPECT_FALSE(std::filesystem::exists(saves("GHSAVE1.B03")));
+}
+
+TEST_F(BackupCommands, RestoreRefusesWhatItCannotPutBackWhole) {
+  const auto refused = [&](int number, const std::string& message) {
+    SCOPED_TRACE(number);
+    const shell::CommandOutput output = shell::restore_command(dir.path(), "GHSAVE1.SAV", number);
+    EXPECT_EQ(output.status, shell::kExitRefused);
+    EXPECT_EQ(output.err.rfind(message, 0), 0u) << output.err;
+    EXPECT_EQ(fixtures::read_file(game()), generation(3));
+    EXPECT_FALSE(std::filesystem::exists(saves("GHSAVE1.B03")));
+  };
+  refused(5, "GHSAVE1.SAV has no backup 5: ");
+  dir.write("SAVES/GHSAVE1.B01", generation(1, 2));
+  refused(1, "GHSAVE1.B01 holds 1501 bytes, GHSAVE1.SAV 947; the editor never changes a file's length");
+  dir.write("SAVES/GHSAVE1.B02", {1, 2, 3});
+  refused(2, "GHSAVE1.B02 is damaged - ");
+}
+
+}  // namespace
