@@ -1,5 +1,8 @@
 #include "data/backup_history.h"
 
+#include <array>
+#include <cstdio>
+
 #include "data/backups.h"
 #include "platform/file_moves.h"
 #include "platform/paths.h"
@@ -15,7 +18,9 @@ std::string numbered_backup_path(std::string_view game_path, int number) {
   std::string path = backup_path(game_path);
   if (number == 0) return path;
   // BAK -> B01: the first letter keeps the case of the backup's extension.
-  path.replace(path.size() - number_digits, number_digits, "0" + std::to_string(number));
+  std::array<char, number_digits + 1> digits{};
+  std::snprintf(digits.data(), digits.size(), "%02d", number);
+  path.replace(path.size() - number_digits, number_digits, digits.data());
   return path;
 }
 

@@ -26,7 +26,10 @@ std::string date_text(const std::array<std::int16_t, save_layout::save_date_valu
 
 std::string slots_text(const std::vector<int>& slots) {
   std::string text;
-  for (const int slot : slots) text += (text.empty() ? "" : " ") + std::to_string(slot);
+  for (const int slot : slots) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(slot);
+  }
   return text.empty() ? "none" : text;
 }
 
