@@ -19,7 +19,8 @@ struct PathCase {
 TEST(Paths, SplitAtTheLastSlash) {
   const PathCase cases[] = {
       {"SAVES/GHSAVE01.SAV", true, "SAVES/", "GHSAVE01.SAV", "SAVES/GHSAVE01.BAK", ".SAV", "SAVES/GHSAVE01"},
-      {"/tmp/game/SAVES/GHSAVE01.SAV", true, "/tmp/game/SAVES/", "GHSAVE01.SAV", "/tmp/game/SAVES/GHSAVE01.BAK", ".SAV", "/tmp/game/SAVES/GHSAVE01"},
+      {"/tmp/game/SAVES/GHSAVE01.SAV", true, "/tmp/game/SAVES/", "GHSAVE01.SAV", "/tmp/game/SAVES/GHSAVE01.BAK", ".SAV",
+       "/tmp/game/SAVES/GHSAVE01"},
       {"GHSAVE01.SAV", false, "./", "GHSAVE01.SAV", "GHSAVE01.BAK", ".SAV", "GHSAVE01"},
       {"/GHSAVE01.SAV", true, "/", "GHSAVE01.SAV", "/GHSAVE01.BAK", ".SAV", "/GHSAVE01"},
       {"SAVES//GHSAVE01.SAV", true, "SAVES//", "GHSAVE01.SAV", "SAVES//GHSAVE01.BAK", ".SAV", "SAVES//GHSAVE01"},
