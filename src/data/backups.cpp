@@ -1,12 +1,11 @@
 #include "data/backups.h"
 
 #include <cctype>
-#include <filesystem>
-#include <system_error>
 
 #include "data/backup_history.h"
 #include "platform/directory.h"
 #include "platform/durable_copy.h"
+#include "platform/file_identity.h"
 #include "platform/paths.h"
 
 namespace data {
@@ -27,21 +26,22 @@ std::string dotted(std::string_view extension) {
   return text;
 }
 
-bool extension_is(const std::filesystem::path& path, std::string_view extension) {
-  return platform::dos_upper_case(path.extension().string()) == dotted(extension);
+bool extension_is(std::string_view path, std::string_view extension) {
+  return platform::dos_upper_case(platform::extension_of(path)) == dotted(extension);
 }
 
 // The game that would share a backup name with `game` (GHSAVE1 and
 // GHSAVE1.SAV both back up to GHSAVE1.BAK); nothing when none can.
-std::optional<std::filesystem::path> backup_partner(const std::filesystem::path& game) {
-  if (game.extension() == dotted(kGameExtension)) return game.parent_path() / game.stem();
-  if (!game.has_extension()) return game.parent_path() / (game.filename().string() + "." + std::string(kGameExtension));
+std::optional<std::string> backup_partner(std::string_view game) {
+  const std::string extension = platform::extension_of(game);
+  if (extension == dotted(kGameExtension)) return platform::without_extension(game);
+  if (extension.empty()) return std::string(game) + dotted(kGameExtension);
   return std::nullopt;
 }
 
 // The newest backup, or one of the older ones (backup_history.h).
-bool names_a_backup(const std::filesystem::path& path) {
-  return extension_is(path, kBackupExtension) || is_older_backup_name(path.string());
+bool names_a_backup(std::string_view path) {
+  return extension_is(path, kBackupExtension) || is_older_backup_name(path);
 }
 
 std::string is_a_backup_text(const std::string& game_path) {
@@ -51,16 +51,16 @@ std::string is_a_backup_text(const std::string& game_path) {
 // True when `game_path` leads to a backup: a backup's name at the end of its
 // links, or a second name of a backup beside it.
 bool leads_to_a_backup(const std::string& game_path) {
-  std::error_code error;
-  const std::filesystem::path real = std::filesystem::canonical(game_path, error);
-  if (!error && names_a_backup(real)) return true;
+  if (const std::optional<std::string> real = platform::real_path(game_path); real && names_a_backup(*real)) {
+    return true;
+  }
   const std::optional<platform::FileIdentity> game = platform::file_identity(game_path);
   if (!game) return false;
-  const std::filesystem::path directory = std::filesystem::path(game_path).parent_path();
-  for (const auto& entry : std::filesystem::directory_iterator(directory.empty() ? "." : directory, error)) {
-    if (names_a_backup(entry.path()) && platform::file_identity(entry.path().string()) == game) {
-      return true;
-    }
+  const std::string directory = platform::directory_of(game_path);
+  for (const std::string& name : platform::entry_names(directory)) {
+    if (name == "." || name == "..") continue;
+    const std::string entry = directory + name;
+    if (names_a_backup(entry) && platform::file_identity(entry) == game) return true;
   }
   return false;
 }
@@ -68,16 +68,15 @@ bool leads_to_a_backup(const std::string& game_path) {
 }  // namespace
 
 std::string backup_path(std::string_view game_path) {
-  const std::filesystem::path game(game_path);
-  const std::string extension = game.extension().string();
-  if (!extension_is(game, kGameExtension)) return std::string(game_path) + "." + std::string(kBackupExtension);
+  const std::string extension = platform::extension_of(game_path);
+  if (!extension_is(game_path, kGameExtension)) return std::string(game_path) + "." + std::string(kBackupExtension);
   std::string backup_extension(kBackupExtension);
   for (std::size_t i = 0; i < backup_extension.size(); ++i) {
     if (std::islower(static_cast<unsigned char>(extension[i + 1]))) {
       backup_extension[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(backup_extension[i])));
     }
   }
-  return (game.parent_path() / game.stem()).string() + "." + backup_extension;
+  return platform::without_extension(game_path) + "." + backup_extension;
 }
 
 platform::Done Backups::refusal_by_name(const std::string& game_path) const {
@@ -98,8 +97,8 @@ platform::Done Backups::refusal_by_name(const std::string& game_path) const {
   }
   // A backup already there may be the other game's, from an earlier run.
   if (const auto partner = backup_partner(game_path);
-      partner && std::filesystem::exists(*partner) && std::filesystem::exists(backup)) {
-    return not_changed("may hold", partner->string());
+      partner && platform::file_identity(*partner) && platform::file_identity(backup)) {
+    return not_changed("may hold", *partner);
   }
   return {};
 }
@@ -126,9 +125,8 @@ bool Backups::copy_takes_a_while(const std::string& game_path) const {
   if (const auto identity = platform::file_identity(game_path); !identity || backed_up_.contains(*identity)) {
     return false;
   }
-  std::error_code unknown;
-  const std::uintmax_t size = std::filesystem::file_size(game_path, unknown);
-  return !unknown && size > kLongCopyBytes;
+  const std::optional<std::uintmax_t> size = platform::regular_file_size(game_path);
+  return size && *size > kLongCopyBytes;
 }
 
 }  // namespace data

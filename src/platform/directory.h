@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,16 @@ std::vector<std::string> find_entries_case_blind(const std::string& directory, s
 
 // The first of them; nothing when there is none.
 std::optional<std::string> find_entry_case_blind(const std::string& directory, std::string_view name, EntryKind kind);
+
+// The names of all entries of `directory` ("." and ".." too) in name order;
+// none when it cannot be read.
+std::vector<std::string> entry_names(const std::string& directory);
+
+// `path` with every link, "." and ".." resolved; nothing when it cannot be.
+std::optional<std::string> real_path(const std::string& path);
+
+// The size of the regular file `path` leads to; nothing for anything else.
+std::optional<std::uintmax_t> regular_file_size(const std::string& path);
 
 // `name` in upper case (ASCII letters only, as a DOS directory listing shows).
 std::string dos_upper_case(std::string_view name);

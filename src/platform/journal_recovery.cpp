@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -22,8 +21,12 @@ namespace {
 
 using Kind = JournalFound::Kind;
 
+// `name` (an entry read from `directory`, so never a path) in `directory`.
 std::string inside(const std::string& directory, const std::string& name) {
-  return (std::filesystem::path(directory) / name).string();
+  if (directory.empty()) return name;
+  std::string path = directory;
+  if (path.back() != '/') path += '/';
+  return path += name;
 }
 
 // The bytes of the journal at `path`, not through a link, and a byte more

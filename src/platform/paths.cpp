@@ -9,6 +9,15 @@ std::size_t name_start(std::string_view path) {
   return slash == std::string_view::npos ? 0 : slash + 1;
 }
 
+// Where the extension of the file name of `path` begins; the end of
+// `path` when it has none.
+std::size_t extension_start(std::string_view path) {
+  const std::string_view name = path.substr(name_start(path));
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || name == "..") return path.size();
+  return name_start(path) + dot;
+}
+
 }  // namespace
 
 bool has_directory(std::string_view path) { return name_start(path) != 0; }
@@ -25,5 +34,9 @@ std::string with_extension(std::string_view path, std::string_view extension) {
   const bool has_extension = dot != std::string_view::npos && dot >= name_start(path);
   return std::string(path.substr(0, has_extension ? dot : path.size())).append(extension);
 }
+
+std::string extension_of(std::string_view path) { return std::string(path.substr(extension_start(path))); }
+
+std::string without_extension(std::string_view path) { return std::string(path.substr(0, extension_start(path))); }
 
 }  // namespace platform

@@ -24,4 +24,11 @@ std::string file_name_of(std::string_view path);
 // replaced by `extension`, or with `extension` added when the name has none.
 std::string with_extension(std::string_view path, std::string_view extension);
 
+// The extension of the file name of `path`, from its last '.' on (".SAV");
+// empty when the name has none or is a dot file's ("." and ".." too).
+std::string extension_of(std::string_view path);
+
+// `path` without that extension.
+std::string without_extension(std::string_view path);
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,34 @@ TEST_F(DirectoryTest, EveryOtherCaseMatchesWithoutAnExactSpelling) {
             (std::vector<std::string>{"GhSave01.Sav", "ghsave01.sav"}));
   EXPECT_EQ(platform::find_entries_case_blind(directory_.path(), "ghsave01.sav", EntryKind::regular_file),
             std::vector<std::string>{"ghsave01.sav"});
+}
+
+TEST_F(DirectoryTest, EntryNamesAreEveryNameInOrder) {
+  for (const char* name : {"b.SAV", "A.SAV", ".hidden"}) touch(name);
+  std::filesystem::create_directory(directory_.path() + "SUB");
+  EXPECT_EQ(platform::entry_names(directory_.path()),
+            (std::vector<std::string>{".", "..", ".hidden", "A.SAV", "SUB", "b.SAV"}));
+  EXPECT_TRUE(platform::entry_names(directory_.path() + "MISSING").empty());
+}
+
+TEST_F(DirectoryTest, RealPathResolvesLinksAndDots) {
+  touch("GHSAVE01.BAK");
+  std::filesystem::create_directory(directory_.path() + "SUB");
+  std::filesystem::create_symlink(directory_.path() + "GHSAVE01.BAK", directory_.path() + "LINK.SAV");
+  const std::string real = std::filesystem::canonical(directory_.path() + "GHSAVE01.BAK").string();
+  EXPECT_EQ(platform::real_path(directory_.path() + "LINK.SAV"), real);
+  EXPECT_EQ(platform::real_path(directory_.path() + "SUB/../GHSAVE01.BAK"), real);
+  EXPECT_EQ(platform::real_path(directory_.path() + "MISSING"), std::nullopt);
+}
+
+TEST_F(DirectoryTest, RegularFileSizeIsForRegularFilesAlone) {
+  std::ofstream(directory_.path() + "GHSAVE01.SAV") << "12345";
+  std::filesystem::create_directory(directory_.path() + "SUB");
+  std::filesystem::create_symlink(directory_.path() + "GHSAVE01.SAV", directory_.path() + "LINK.SAV");
+  EXPECT_EQ(platform::regular_file_size(directory_.path() + "GHSAVE01.SAV"), 5u);
+  EXPECT_EQ(platform::regular_file_size(directory_.path() + "LINK.SAV"), 5u);
+  EXPECT_EQ(platform::regular_file_size(directory_.path() + "SUB"), std::nullopt);
+  EXPECT_EQ(platform::regular_file_size(directory_.path() + "MISSING"), std::nullopt);
 }
 
 TEST(CurrentDirectory, IsTheProcessWorkingDirectory) {
