@@ -6,28 +6,10 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/descriptor.h"
 #include "platform/open_error.h"
 
 namespace platform {
-namespace {
-
-// Closes the descriptor unless it is handed on.
-class OpenDescriptor {
- public:
-  explicit OpenDescriptor(int descriptor) : descriptor_(descriptor) {}
-  OpenDescriptor(const OpenDescriptor&) = delete;
-  OpenDescriptor& operator=(const OpenDescriptor&) = delete;
-  ~OpenDescriptor() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-  }
-  int get() const { return descriptor_; }
-  int release() { return std::exchange(descriptor_, -1); }
-
- private:
-  int descriptor_;
-};
-
-}  // namespace
 
 Outcome<FileLock> FileLock::take(const std::string& path) {
   bool writable = true;
@@ -37,7 +19,7 @@ Outcome<FileLock> FileLock::take(const std::string& path) {
     descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   }
   if (descriptor < 0) return Refusal{open_error_text(path, errno), errno};
-  OpenDescriptor owned(descriptor);
+  Descriptor owned(descriptor);
   Outcome<FileIdentity> identity = identity_of_descriptor(owned.get());
   if (!identity)
     return Refusal{open_error_text(path, identity.refusal().error_number), identity.refusal().error_number};

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/descriptor.h"
 #include "platform/directory.h"
 #include "platform/open_error.h"
 #include "platform/paths.h"
@@ -64,20 +65,6 @@ bool has_a_kept_name(const FileIdentity& directory, const std::string& file_name
     return names_in.directory == directory && std::ranges::find(names_in.names, upper_name) != names_in.names.end();
   });
 }
-
-class Descriptor {
- public:
-  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-  }
-  int get() const { return descriptor_; }
-
- private:
-  int descriptor_;
-};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,30 @@ class CharacterSaving : public CharacterEditorTest {
 
   void note_screen(std::string& screen) {
     terminal.probe([&screen](const test_support::ScriptedTerminal& t) { screen = t.dump(); });
+  }
+
+  // What a refused save showed, and the form and the file once the refusal
+  // was dismissed.
+  struct AfterRefusal {
+    std::string message;
+    std::string form;
+    fixtures::Bytes file;
+  };
+  // Notes the refusal the keys typed so far lead to and dismisses it; then
+  // notes the form and the file, lets `mend` take the cause away, saves
+  // again with F10 and y and leaves with M.
+  AfterRefusal run_saving_again_after_refusal(const std::function<void()>& mend) {
+    AfterRefusal after;
+    note_screen(after.message);
+    terminal.type(keys::escape);
+    terminal.probe([&](const test_support::ScriptedTerminal& t) {
+      after.form = t.dump();
+      after.file = fixtures::read_file(game_path);
+      mend();
+    });
+    terminal.type({keys::f10, letter('y'), letter('M')});
+    commands_test::run_command(kit, state, commands::edit_characters);
+    return after;
   }
 };
 
@@ -119,19 +144,8 @@ TEST_F(CharacterSaving, BackupThatCannotBeMadeKeepsTheEditAndWritesNothing) {
   load(game_of({character("Anna")}));
   dir.make_directory("SAVES/GHSAVE01.BAK");
   save_name("Xav");
-  std::string message;
-  note_screen(message);
-  terminal.type(keys::escape);
-  std::string form;
-  fixtures::Bytes file_after_refusal;
-  terminal.probe([&](const test_support::ScriptedTerminal& t) {
-    form = t.dump();
-    file_after_refusal = fixtures::read_file(game_path);
-    std::filesystem::remove(backup());
-  });
-  terminal.type({keys::f10, letter('y'), letter('M')});
-
-  commands_test::run_command(kit, state, commands::edit_characters);
+  const auto [message, form, file_after_refusal] =
+      run_saving_again_after_refusal([&] { std::filesystem::remove(backup()); });
   EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(message.find("Could not back up GHSAVE01.SAV to GHSAVE01.BAK: Is a directory"), std::string::npos)
       << message;
@@ -175,20 +189,10 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
       file_while_saving = fixtures::read_file(game_path);
     });
     terminal.type({keys::f10, letter('y')});
-    std::string message;
-    note_screen(message);
-    terminal.type(keys::escape);
-    std::string form;
-    fixtures::Bytes file_after_refusal;
-    terminal.probe([&](const test_support::ScriptedTerminal& t) {
-      form = t.dump();
-      file_after_refusal = fixtures::read_file(game_path);
+    const auto [message, form, file_after_refusal] = run_saving_again_after_refusal([&] {
       limit.reset();
       fixtures::write_file(game_path, game_bytes);
     });
-    terminal.type({keys::f10, letter('y'), letter('M')});
-
-    commands_test::run_command(kit, state, commands::edit_characters);
     EXPECT_TRUE(terminal.script_done());
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
     EXPECT_EQ(file_after_refusal, file_while_saving);

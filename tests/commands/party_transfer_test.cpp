@@ -111,6 +111,15 @@ class PartyTransfer : public test_support::ProgramTest {
   void note_screen(std::string& screen) {
     terminal.probe([&screen](const test_support::ScriptedTerminal& t) { screen = t.dump(); });
   }
+  // Notes the screen the keys typed so far lead to, answers it with
+  // `answer` and runs the transfer: the screen noted.
+  std::string transfer_noting_screen(term::Key answer) {
+    std::string screen;
+    note_screen(screen);
+    terminal.type(answer);
+    commands_test::run_command(kit, state, commands::transfer_party);
+    return screen;
+  }
 
   std::string source_path;
   std::string destination_path;
@@ -142,10 +151,7 @@ TEST_F(PartyTransfer, TheDestinationFormHasItsLabelAndNoShadow) {
 
 TEST_F(PartyTransfer, WithNoGameLoadedSaysSoAndOpensNothing) {
   make_games(game("Src", 2, {0}, kSourceValues, 0x11), game("Dst", 2, {1}, kDestinationValues, 0x22));
-  std::string screen;
-  note_screen(screen);
-  terminal.type(keys::escape);
-  commands_test::run_command(kit, state, commands::transfer_party);
+  const std::string screen = transfer_noting_screen(keys::escape);
   EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(screen.find("No saved game loaded - please load a game first."), std::string::npos) << screen;
   EXPECT_EQ(screen.find("Transfer party to"), std::string::npos) << screen;
@@ -184,16 +190,13 @@ TEST_F(PartyTransfer, CopiesThePartyIntoTheDestinationsMembers) {
     load_source();
     state.party_values = kDestinationValues;
     choose("GHSAVE2.SAV");
-    std::string screen;
     if (c.answer) {
       terminal.probe([](const test_support::ScriptedTerminal& t) {
         EXPECT_EQ(t.text(12, 22, 34), " Transfer Fame and Fortune (Y/N)? ") << t.dump();
       });
       terminal.type({letter('x'), *c.answer});
     }
-    note_screen(screen);
-    terminal.type(c.message ? keys::escape : letter('z'));
-    commands_test::run_command(kit, state, commands::transfer_party);
+    const std::string screen = transfer_noting_screen(c.message ? keys::escape : letter('z'));
     EXPECT_TRUE(terminal.script_done());
 
     EXPECT_EQ(fixtures::read_file(source_path), source_before);
@@ -233,10 +236,7 @@ TEST_F(PartyTransfer, CharactersPastTheEndOfTheNameAreDropped) {
   load_source();
   choose("GHSAVE2.SAV  x");
   terminal.type(letter('n'));
-  std::string screen;
-  note_screen(screen);
-  terminal.type(letter('z'));
-  commands_test::run_command(kit, state, commands::transfer_party);
+  const std::string screen = transfer_noting_screen(letter('z'));
   EXPECT_NE(screen.find("     Party transfered      "), std::string::npos) << screen;
   EXPECT_EQ(fixtures::read_file(destination_path), transferred(source_before, destination_before, {0}, {1}, false));
   EXPECT_EQ(terminal.beeps(), (std::vector<test_support::ScriptedTerminal::Beep>{{10, 100}, {10, 100}}));
@@ -322,10 +322,7 @@ TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
         std::filesystem::is_regular_file(typed_path) ? std::optional(fixtures::read_file(typed_path)) : std::nullopt;
     load_source();
     choose(c.typed);
-    std::string screen;
-    note_screen(screen);
-    terminal.type(keys::escape);
-    commands_test::run_command(kit, state, commands::transfer_party);
+    const std::string screen = transfer_noting_screen(keys::escape);
     EXPECT_TRUE(terminal.script_done());
     EXPECT_NE(screen.find(c.message), std::string::npos) << screen;
     EXPECT_EQ(state.current_game.game_loaded, c.game_stays_loaded);
@@ -385,10 +382,7 @@ TEST_F(PartyTransfer, ASourceThatCannotBeReadWholeWritesNothing) {
   state.party_values = kDestinationValues;
   choose("GHSAVE2.SAV");
   terminal.type(letter('y'));
-  std::string screen;
-  note_screen(screen);
-  terminal.type(keys::escape);
-  commands_test::run_command(kit, state, commands::transfer_party);
+  const std::string screen = transfer_noting_screen(keys::escape);
   EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(screen.find("The party could not be read whole from GHSAVE1.SAV; nothing was written."), std::string::npos)
       << screen;
@@ -442,10 +436,7 @@ TEST_P(TransferOverAnotherProgram, WritesNothing) {
                                          layout::record_offset(2) + data::record_layout::age, 99);
   });
   terminal.type(letter('y'));
-  std::string screen;
-  note_screen(screen);
-  terminal.type(keys::escape);
-  commands_test::run_command(kit, state, commands::transfer_party);
+  const std::string screen = transfer_noting_screen(keys::escape);
 
   EXPECT_NE(screen.find("GHSAVE2.SAV" + std::string(other.message_after_name)), std::string::npos) << screen;
   EXPECT_EQ(fixtures::read_file(source_path), source_before);
@@ -539,10 +530,7 @@ TEST_F(PartyTransfer, ADestinationAnotherCopyHoldsIsRefused) {
   ASSERT_TRUE(other_copy);
   choose("GHSAVE2.SAV");
   terminal.type(letter('y'));
-  std::string screen;
-  note_screen(screen);
-  terminal.type(keys::escape);
-  commands_test::run_command(kit, state, commands::transfer_party);
+  const std::string screen = transfer_noting_screen(keys::escape);
   EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(screen.find("GHSAVE2.SAV is open in another copy of the editor - it cannot be saved."), std::string::npos)
       << screen;

@@ -66,28 +66,21 @@ TEST_P(CharacterEditorEndToEnd, ChangesANameAndAnAttributeAndSavesThem) {
   ASSERT_TRUE(open_character_editor(session));
   EXPECT_NE(session.row(4).find("Anselm"), std::string::npos) << session.dump();
 
-  session.send_keys({"e"});
-  ASSERT_TRUE(session.wait_for_text("Press the F10 key to save")) << session.dump();
+  ASSERT_TRUE(press(session, {"e"}, "Press the F10 key to save"));
   session.send_keys({"F6"});
   session.send_text("Jörg");
   // From the name to the current "End: " value, which two digits fill.
   session.send_keys({"Tab", "Tab", "Tab"});
   session.send_text("42");
   ASSERT_TRUE(session.wait_for_text("Maximum Attribute.")) << session.dump();
-  session.send_keys({"F10"});
-  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
-  session.send_keys({"y"});
-  ASSERT_TRUE(session.wait_for_text("Edit this character.")) << session.dump();
+  ASSERT_TRUE(accept_form(session, "Edit this character."));
   EXPECT_NE(session.row(4).find("Jörg"), std::string::npos) << session.dump();
   EXPECT_NE(session.row(6).find("End: 42 / 12"), std::string::npos) << session.dump();
 
-  session.send_keys({"m"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
-  session.send_keys({"Escape"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters or Party")) << session.dump();
+  ASSERT_TRUE(leave_character_editor(session));
   session.send_keys({"q"});
   // The file is complete once the program has ended.
-  ASSERT_TRUE(session.wait_until([&] { return session.format("#{pane_dead}") == "1"; })) << session.dump();
+  ASSERT_TRUE(pane_ends(session));
 
   fixtures::Bytes expected = before;
   const auto record = expected.begin() + static_cast<std::ptrdiff_t>(data::save_layout::record_offset(0));

@@ -56,61 +56,33 @@ TEST(SubscreensEndToEnd, AddAnItemAndMarkASaintAndAFormula) {
   TmuxSession session(options);
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
   ASSERT_TRUE(open_character_editor(session));
-  session.send_keys({"e"});
-  ASSERT_TRUE(session.wait_for_text("Press the F10 key to save")) << session.dump();
+  ASSERT_TRUE(press(session, {"e"}, "Press the F10 key to save"));
 
   // "Equipment: " is two fields before the last.
-  session.send_keys({"C-End", "BTab", "BTab"});
-  ASSERT_TRUE(session.wait_for_text("Character's Equipment.")) << session.dump();
-  session.send_keys({"y"});
-  ASSERT_TRUE(session.wait_for_text("[ Items ]")) << session.dump();
+  ASSERT_TRUE(press(session, {"C-End", "BTab", "BTab"}, "Character's Equipment."));
+  ASSERT_TRUE(press(session, {"y"}, "[ Items ]"));
   for (int i = 0; i < items; ++i) session.send_keys({"Down"});
-  session.send_keys({"F2"});
-  ASSERT_TRUE(session.wait_for_text("Cursor keys scroll")) << session.dump();
-  session.send_keys({"Down", "Down", "Down", "Enter", "Tab"});
-  ASSERT_TRUE(session.wait_for_text("Item Quantity.")) << session.dump();
+  ASSERT_TRUE(press(session, {"F2"}, "Cursor keys scroll"));
+  ASSERT_TRUE(press(session, {"Down", "Down", "Down", "Enter", "Tab"}, "Item Quantity."));
   // The grid shows ten rows from screen row 7 and scrolls to the new one.
   const int new_row = 7 + std::min(items, 9);
   EXPECT_NE(session.row(new_row).find("Dunmere Sword          1  60    5"), std::string::npos) << session.dump();
   session.send_keys({"F6"});
   session.send_text("12");
-  session.send_keys({"Tab"});
-  ASSERT_TRUE(session.wait_for_text("Item Quality.")) << session.dump();
-  session.send_keys({"F10"});
-  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
-  session.send_keys({"y"});
-  ASSERT_TRUE(session.wait_for_text("Character's Saints.")) << session.dump();
+  ASSERT_TRUE(press(session, {"Tab"}, "Item Quality."));
+  ASSERT_TRUE(accept_form(session, "Character's Saints."));
 
-  session.send_keys({"y"});
-  ASSERT_TRUE(session.wait_for_text("[ Saints ]")) << session.dump();
-  for (int i = 0; i < saint; ++i) session.send_keys({"Down"});
-  session.send_keys({"y"});
-  ASSERT_TRUE(session.wait_for_text("Know this Saint?")) << session.dump();
-  session.send_keys({"F10"});
-  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
-  session.send_keys({"y"});
-  ASSERT_TRUE(session.wait_for_text("Character's Formulae.")) << session.dump();
-  session.send_keys({"y"});
-  ASSERT_TRUE(session.wait_for_text("[ Formulas ]")) << session.dump();
-  for (int i = 0; i < formula; ++i) session.send_keys({"Down"});
-  session.send_keys({"y"});
-  ASSERT_TRUE(session.wait_for_text("Know this Formula?")) << session.dump();
-  session.send_keys({"F10"});
-  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
+  ASSERT_TRUE(know_saint(session, saint));
+  ASSERT_TRUE(accept_form(session, "Character's Formulae."));
+  ASSERT_TRUE(know_formula(session, formula));
+  ASSERT_TRUE(press(session, {"F10"}, "Do you want to exit this form [y/n] ?"));
   session.send_keys({"y"});
   ASSERT_TRUE(session.wait_until([&] { return session.dump().find("[ Formulas ]") == std::string::npos; }))
       << session.dump();
 
-  session.send_keys({"F10"});
-  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
-  session.send_keys({"y"});
-  ASSERT_TRUE(session.wait_for_text("Edit this character.")) << session.dump();
-  session.send_keys({"m"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
-  session.send_keys({"Escape"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters or Party")) << session.dump();
-  session.send_keys({"q"});
-  ASSERT_TRUE(session.wait_until([&] { return session.format("#{pane_dead}") == "1"; })) << session.dump();
+  ASSERT_TRUE(accept_form(session, "Edit this character."));
+  ASSERT_TRUE(leave_character_editor(session));
+  ASSERT_TRUE(quit(session));
 
   fixtures::Bytes expected = before;
   const auto record = expected.begin() + record_start;

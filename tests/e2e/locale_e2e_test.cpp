@@ -53,10 +53,8 @@ TEST_P(CLocale, WritesOnlySevenBitBytesAndDrawsTheBoxes) {
   EXPECT_EQ(glyphs(main_menu, 10, 35, 10), "│ Load   │");
   EXPECT_EQ(glyphs(main_menu, 15, 35, 10), "└────────┘");
   ASSERT_TRUE(open_character_editor(session));
-  session.send_keys({"m"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
-  session.send_keys({"Escape", "q"});
-  ASSERT_TRUE(session.wait_for_text("exit=0")) << session.dump();
+  ASSERT_TRUE(press(session, {"m"}, "Edit Characters."));
+  ASSERT_TRUE(press(session, {"Escape", "q"}, "exit=0"));
 
   const std::string output = run.output();
   ASSERT_GT(output.size(), 1000u);
@@ -76,18 +74,12 @@ TEST_F(LocaleTest, LatinOneLocaleReadsAndWritesLatinOne) {
   TmuxSession& session = run.session();
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
   ASSERT_TRUE(open_character_editor(session));
-  session.send_keys({"e"});
-  ASSERT_TRUE(session.wait_for_text("Press the F10 key to save")) << session.dump();
+  ASSERT_TRUE(press(session, {"e"}, "Press the F10 key to save"));
   session.send_keys({"F6"});
   session.send_bytes("B\xE4r");
-  session.send_keys({"F10"});
-  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
-  session.send_keys({"y"});
-  ASSERT_TRUE(session.wait_for_text("Edit this character.")) << session.dump();
-  session.send_keys({"m"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
-  session.send_keys({"Escape", "q"});
-  ASSERT_TRUE(session.wait_for_text("exit=0")) << session.dump();
+  ASSERT_TRUE(accept_form(session, "Edit this character."));
+  ASSERT_TRUE(press(session, {"m"}, "Edit Characters."));
+  ASSERT_TRUE(press(session, {"Escape", "q"}, "exit=0"));
 
   const std::string output = run.output();
   EXPECT_NE(output.find('\xE4'), std::string::npos);

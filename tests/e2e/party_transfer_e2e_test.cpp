@@ -61,21 +61,16 @@ TEST(PartyTransferEndToEnd, CopiesThePartyWithFameAndFortune) {
   TmuxSession session(options);
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE1.SAV  West Road"));
 
-  session.send_keys({"x"});
-  ASSERT_TRUE(session.wait_for_text("Cursor keys scroll")) << session.dump();
-  session.send_keys({"Down", "Enter"});
-  ASSERT_TRUE(session.wait_for_text("Name of saved game file to transfer to")) << session.dump();
+  ASSERT_TRUE(press(session, {"x"}, "Cursor keys scroll"));
+  ASSERT_TRUE(press(session, {"Down", "Enter"}, "Name of saved game file to transfer to"));
   EXPECT_NE(session.row(11).find("Transfer party to: GHSAVE2.SAV"), std::string::npos) << session.dump();
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for_text("Transfer Fame and Fortune (Y/N)?")) << session.dump();
-  session.send_keys({"y"});
-  ASSERT_TRUE(session.wait_for_text("Party transfered")) << session.dump();
+  ASSERT_TRUE(press(session, {"Enter"}, "Transfer Fame and Fortune (Y/N)?"));
+  ASSERT_TRUE(press(session, {"y"}, "Party transfered"));
   session.send_keys({"Space"});
   ASSERT_TRUE(session.wait_until([&] { return session.screen()[17].find("Party transfered") == std::string::npos; }))
       << session.dump();
   EXPECT_NE(session.row(19).find("GHSAVE1.SAV  West Road"), std::string::npos) << session.dump();
-  session.send_keys({"q"});
-  ASSERT_TRUE(session.wait_for_text("exit=0")) << session.dump();
+  ASSERT_TRUE(press(session, {"q"}, "exit=0"));
 
   fixtures::Bytes expected = destination_before;
   copy_bytes(source_before, layout::florins, expected, layout::florins, 6);

@@ -55,10 +55,7 @@ TEST_P(PrintFile, AsksOrRefusesAndChangesNothingElse) {
   TmuxSession session(options);
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
   ASSERT_TRUE(open_character_editor(session));
-  session.send_keys({"p"});
-  ASSERT_TRUE(session.wait_for_text("Print to File or Printer (F/P)?")) << session.dump();
-  session.send_keys({"f"});
-  ASSERT_TRUE(session.wait_for_text("[ Print To ]")) << session.dump();
+  ASSERT_TRUE(open_print_to_file(session, "p"));
   if (!c.typed.empty()) session.send_text(c.typed);
   session.send_keys({"Enter"});
   if (!c.question.empty()) {
@@ -71,12 +68,8 @@ TEST_P(PrintFile, AsksOrRefusesAndChangesNothingElse) {
   }
   ASSERT_TRUE(session.wait_until([&] { return session.dump().find("Print To") == std::string::npos; }))
       << session.dump();
-  session.send_keys({"m"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
-  session.send_keys({"Escape"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters or Party")) << session.dump();
-  session.send_keys({"q"});
-  ASSERT_TRUE(session.wait_for_text("exit=0")) << session.dump();
+  ASSERT_TRUE(leave_character_editor(session));
+  ASSERT_TRUE(press(session, {"q"}, "exit=0"));
   EXPECT_FALSE(session.alternate_screen());
   EXPECT_TRUE(session.cursor_visible());
 

@@ -96,30 +96,20 @@ TEST(PrintingEndToEnd, CharacterSheetAndPartyReportToFiles) {
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV Two Roads"));
 
   ASSERT_TRUE(open_character_editor(session));
-  session.send_keys({"p"});
-  ASSERT_TRUE(session.wait_for_text("Print to File or Printer (F/P)?")) << session.dump();
-  session.send_keys({"f"});
-  ASSERT_TRUE(session.wait_for_text("[ Print To ]")) << session.dump();
+  ASSERT_TRUE(open_print_to_file(session, "p"));
   session.send_text("SHEET.TXT");
   session.send_keys({"Enter"});
   ASSERT_TRUE(session.wait_until([&] { return session.dump().find("Print To") == std::string::npos; }))
       << session.dump();
   EXPECT_EQ(text_of(fixtures::read_file(dir.path() + "SHEET.TXT")), jorg_sheet);
 
-  session.send_keys({"m"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
-  session.send_keys({"Escape"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters or Party")) << session.dump();
-  session.send_keys({"r"});
-  ASSERT_TRUE(session.wait_for_text("Print to File or Printer (F/P)?")) << session.dump();
-  session.send_keys({"f"});
-  ASSERT_TRUE(session.wait_for_text("[ Print To ]")) << session.dump();
+  ASSERT_TRUE(leave_character_editor(session));
+  ASSERT_TRUE(open_print_to_file(session, "r"));
   session.send_text("PARTY.TXT");
   session.send_keys({"Enter"});
   ASSERT_TRUE(session.wait_until([&] { return session.dump().find("Print To") == std::string::npos; }))
       << session.dump();
-  session.send_keys({"q"});
-  ASSERT_TRUE(session.wait_until([&] { return session.format("#{pane_dead}") == "1"; })) << session.dump();
+  ASSERT_TRUE(quit(session));
 
   EXPECT_EQ(text_of(fixtures::read_file(dir.path() + "PARTY.TXT")),
             display_line +
@@ -185,10 +175,7 @@ TEST(PrintingEndToEnd, TheBannerIsUpWhileTheSheetWaitsOnItsReader) {
   TmuxSession session(options);
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV Slow Road"));
   ASSERT_TRUE(open_character_editor(session));
-  session.send_keys({"p"});
-  ASSERT_TRUE(session.wait_for_text("Print to File or Printer (F/P)?")) << session.dump();
-  session.send_keys({"f"});
-  ASSERT_TRUE(session.wait_for_text("[ Print To ]")) << session.dump();
+  ASSERT_TRUE(open_print_to_file(session, "p"));
   session.send_text("SLOW.TXT");
   session.send_keys({"Enter"});
   EXPECT_TRUE(session.wait_for_text(" Printing Jörg ")) << session.dump();
@@ -214,8 +201,7 @@ TEST(PrintingEndToEnd, TheBannerIsUpWhileTheSheetWaitsOnItsReader) {
   EXPECT_EQ(sheet.rfind("J\xc3\xb6rg Weber ", 0), 0u) << sheet.substr(0, 80);
   EXPECT_TRUE(session.wait_until([&] { return session.dump().find(" Printing ") == std::string::npos; }))
       << session.dump();
-  session.send_keys({"m"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
+  ASSERT_TRUE(press(session, {"m"}, "Edit Characters."));
   session.send_keys({"Escape", "q"});
   EXPECT_TRUE(session.wait_until([&] { return session.format("#{pane_dead}") == "1"; })) << session.dump();
 #else

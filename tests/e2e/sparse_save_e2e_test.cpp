@@ -47,15 +47,12 @@ TEST(SparseSave, AGameStretchedToAGibibyteIsBackedUpAtOnce) {
   TmuxSession session(options);
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
   ASSERT_TRUE(open_character_editor(session));
-  session.send_keys({"e"});
-  ASSERT_TRUE(session.wait_for_text("Press the F10 key to save")) << session.dump();
+  ASSERT_TRUE(press(session, {"e"}, "Press the F10 key to save"));
   session.send_keys({"F6"});
   session.send_text("Jo");
-  session.send_keys({"F10"});
-  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
+  ASSERT_TRUE(press(session, {"F10"}, "Do you want to exit this form [y/n] ?"));
   const auto start = std::chrono::steady_clock::now();
-  session.send_keys({"y"});
-  ASSERT_TRUE(session.wait_for_text("Edit this character.")) << session.dump();
+  ASSERT_TRUE(press(session, {"y"}, "Edit this character."));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 
   const std::string backup = dir.path() + "SAVES/GHSAVE01.BAK";

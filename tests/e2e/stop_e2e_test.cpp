@@ -56,8 +56,7 @@ TEST_P(StopUnderAShell, GivesTheTerminalBackAndFgGoesOnWithTheEdit) {
   session.send_keys({"Enter"});
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
   ASSERT_TRUE(open_character_editor(session));
-  session.send_keys({"e"});
-  ASSERT_TRUE(session.wait_for_text("Press the F10 key to save")) << session.dump();
+  ASSERT_TRUE(press(session, {"e"}, "Press the F10 key to save"));
   session.send_keys({"F6"});
   session.send_text("Zed");
   ASSERT_TRUE(session.wait_for_text("Zed ")) << session.dump();
@@ -83,8 +82,7 @@ TEST_P(StopUnderAShell, GivesTheTerminalBackAndFgGoesOnWithTheEdit) {
   }
 
   session.send_text("fg");
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for_text("Character Editor")) << session.dump();
+  ASSERT_TRUE(press(session, {"Enter"}, "Character Editor"));
   ASSERT_TRUE(session.wait_until([&] { return session.cursor() == typing_at; }))
       << session.cursor().row << "," << session.cursor().col << session.dump();
   EXPECT_EQ(session.alternate_screen(), has_alternate_screen(default_term()));
@@ -94,13 +92,9 @@ TEST_P(StopUnderAShell, GivesTheTerminalBackAndFgGoesOnWithTheEdit) {
   EXPECT_EQ(session.format("#{mouse_any_flag}"), mouse_taken);
 
   session.send_text("ek");
-  session.send_keys({"F10"});
-  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
-  session.send_keys({"y"});
-  ASSERT_TRUE(session.wait_for_text("Edit this character.")) << session.dump();
+  ASSERT_TRUE(accept_form(session, "Edit this character."));
   EXPECT_NE(session.row(4).find("Zedek"), std::string::npos) << session.dump();
-  session.send_keys({"m"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
+  ASSERT_TRUE(press(session, {"m"}, "Edit Characters."));
   session.send_keys({"Escape", "q"});
   ASSERT_TRUE(session.wait_until([&] { return !session.child_pid().has_value(); })) << session.dump();
 

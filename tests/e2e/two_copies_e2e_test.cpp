@@ -20,22 +20,16 @@ fixtures::CharacterFixture named(const std::string& name) {
 
 // From the character editor's bar: Edit, a new name, F10 and y.
 void save_new_name(TmuxSession& session, std::string_view name) {
-  session.send_keys({"e"});
-  ASSERT_TRUE(session.wait_for_text("Press the F10 key to save")) << session.dump();
+  ASSERT_TRUE(press(session, {"e"}, "Press the F10 key to save"));
   session.send_keys({"F6"});
   session.send_text(name);
-  session.send_keys({"F10"});
-  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
+  ASSERT_TRUE(press(session, {"F10"}, "Do you want to exit this form [y/n] ?"));
   session.send_keys({"y"});
 }
 
 void quit_from_character_editor(TmuxSession& session) {
-  session.send_keys({"m"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
-  session.send_keys({"Escape"});
-  ASSERT_TRUE(session.wait_for_text("Edit Characters or Party")) << session.dump();
-  session.send_keys({"q"});
-  ASSERT_TRUE(session.wait_until([&] { return session.format("#{pane_dead}") == "1"; })) << session.dump();
+  ASSERT_TRUE(leave_character_editor(session));
+  ASSERT_TRUE(quit(session));
 }
 
 // Two copies of the editor on one game: the second may look, is told that
@@ -60,16 +54,9 @@ TEST(TwoCopies, TheSecondCopyOnAGameCanLookButNotSave) {
   ASSERT_TRUE(open_character_editor(first));
 
   TmuxSession second(options);
-  ASSERT_TRUE(second.wait_for_text("Load a saved game file.")) << second.dump();
-  second.send_keys({"l"});
-  ASSERT_TRUE(second.wait_for_text("Cursor keys scroll")) << second.dump();
-  second.send_keys({"Enter"});
-  ASSERT_TRUE(second.wait_for_text("Name of saved game file to use")) << second.dump();
-  second.send_keys({"Enter"});
-  ASSERT_TRUE(second.wait_for_text("GHSAVE01.SAV is open in another copy of the editor - it can only be viewed."))
-      << second.dump();
-  second.send_keys({"Escape"});
-  ASSERT_TRUE(second.wait_for_text("GHSAVE01.SAV Two Hands")) << second.dump();
+  ASSERT_TRUE(
+      load_proposed_game(second, "GHSAVE01.SAV is open in another copy of the editor - it can only be viewed."));
+  ASSERT_TRUE(press(second, {"Escape"}, "GHSAVE01.SAV Two Hands"));
   ASSERT_TRUE(open_character_editor(second));
   EXPECT_NE(second.row(4).find("Anselm"), std::string::npos) << second.dump();
   save_new_name(second, "Zacharias");
@@ -79,10 +66,8 @@ TEST(TwoCopies, TheSecondCopyOnAGameCanLookButNotSave) {
   // The edit is still in the form.
   ASSERT_TRUE(second.wait_for_text("Press the F10 key to save")) << second.dump();
   EXPECT_NE(second.row(4).find("Zacharias"), std::string::npos) << second.dump();
-  second.send_keys({"Escape"});
-  ASSERT_TRUE(second.wait_for_text("Do you want to quit this form [y/n] ?")) << second.dump();
-  second.send_keys({"y"});
-  ASSERT_TRUE(second.wait_for_text("Edit this character.")) << second.dump();
+  ASSERT_TRUE(press(second, {"Escape"}, "Do you want to quit this form [y/n] ?"));
+  ASSERT_TRUE(press(second, {"y"}, "Edit this character."));
   quit_from_character_editor(second);
   EXPECT_EQ(fixtures::read_file(path), before);
   EXPECT_FALSE(std::filesystem::exists(dir.path() + "SAVES/GHSAVE01.BAK"));
@@ -119,18 +104,11 @@ TEST(TwoCopies, TheLockGoesWithAKilledCopy) {
   TmuxSession first(options);
   ASSERT_TRUE(load_proposed_game(first, "GHSAVE01.SAV Two Hands"));
   TmuxSession second(options);
-  ASSERT_TRUE(second.wait_for_text("Load a saved game file.")) << second.dump();
-  second.send_keys({"l"});
-  ASSERT_TRUE(second.wait_for_text("Cursor keys scroll")) << second.dump();
-  second.send_keys({"Enter"});
-  ASSERT_TRUE(second.wait_for_text("Name of saved game file to use")) << second.dump();
-  second.send_keys({"Enter"});
-  ASSERT_TRUE(second.wait_for_text("it can only be viewed.")) << second.dump();
-  second.send_keys({"Escape"});
-  ASSERT_TRUE(second.wait_for_text("GHSAVE01.SAV Two Hands")) << second.dump();
+  ASSERT_TRUE(load_proposed_game(second, "it can only be viewed."));
+  ASSERT_TRUE(press(second, {"Escape"}, "GHSAVE01.SAV Two Hands"));
 
   ASSERT_EQ(::kill(first.pane_pid(), SIGKILL), 0);
-  ASSERT_TRUE(first.wait_until([&] { return first.format("#{pane_dead}") == "1"; })) << first.dump();
+  ASSERT_TRUE(pane_ends(first));
   ASSERT_TRUE(open_character_editor(second));
   save_new_name(second, "Zacharias");
   ASSERT_TRUE(second.wait_for_text("Edit this character.")) << second.dump();

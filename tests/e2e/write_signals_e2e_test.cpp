@@ -87,8 +87,7 @@ void expect_message_then_a_clean_quit(TmuxSession& session, const std::string& m
       << session.dump();
   session.send_keys(to_main_menu);
   ASSERT_TRUE(session.wait_for_text("Edit Characters or Party")) << session.dump();
-  session.send_keys({"q"});
-  ASSERT_TRUE(session.wait_for_text("exit=0")) << session.dump();
+  ASSERT_TRUE(press(session, {"q"}, "exit=0"));
   EXPECT_FALSE(session.alternate_screen());
   EXPECT_TRUE(session.cursor_visible());
 }
@@ -101,10 +100,7 @@ TEST(WriteSignals, APipeWhoseReaderWentAwayIsAMessage) {
   TmuxSession session(editor_in(dir));
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
   ASSERT_TRUE(open_character_editor(session));
-  session.send_keys({"p"});
-  ASSERT_TRUE(session.wait_for_text("Print to File or Printer (F/P)?")) << session.dump();
-  session.send_keys({"f"});
-  ASSERT_TRUE(session.wait_for_text("[ Print To ]")) << session.dump();
+  ASSERT_TRUE(open_print_to_file(session, "p"));
   session.send_text("PIPE");
   session.send_keys({"Enter"});
   const std::optional<int> editor = session.child_pid();
@@ -123,12 +119,10 @@ TEST(WriteSignals, ABackupPastTheFileSizeLimitIsAMessage) {
   TmuxSession session(editor_in(dir, {"prlimit", "--fsize=1024", "--"}));
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
   ASSERT_TRUE(open_character_editor(session));
-  session.send_keys({"e"});
-  ASSERT_TRUE(session.wait_for_text("Press the F10 key to save")) << session.dump();
+  ASSERT_TRUE(press(session, {"e"}, "Press the F10 key to save"));
   session.send_keys({"F6"});
   session.send_text("Jo");
-  session.send_keys({"F10"});
-  ASSERT_TRUE(session.wait_for_text("Do you want to exit this form [y/n] ?")) << session.dump();
+  ASSERT_TRUE(press(session, {"F10"}, "Do you want to exit this form [y/n] ?"));
   session.send_keys({"y"});
   expect_message_then_a_clean_quit(session, "Could not back up GHSAVE01.SAV to GHSAVE01.BAK: File too large",
                                    {"Escape", "y", "m", "Escape"});
