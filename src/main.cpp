@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/directory.h"
+#include "platform/joined_text.h"
 #include "platform/write_signals.h"
 #include "printer/cups_printer.h"
 #include "shell/colour_choice.h"
@@ -133,7 +134,7 @@ int main(int argc, char** argv) {
     term::NcursesTerminal terminal(command_line.mouse);
     printer::CupsPrinter printer;
     const auto fatal = [program_name](std::string_view reason) {
-      print(stderr, std::string(program_name) + ": " + std::string(reason) + "\n");
+      print(stderr, platform::joined_text({program_name, ": ", reason, "\n"}));
     };
     const shell::RunOptions options{
         .make_backups = command_line.make_backups,

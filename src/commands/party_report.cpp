@@ -7,13 +7,14 @@
 #include "data/character_file.h"
 #include "data/program_state.h"
 #include "platform/binary_file.h"
+#include "platform/joined_text.h"
 #include "reports/report_header.h"
 
 namespace commands {
 namespace {
 
 std::string header_unreadable_text(std::string_view file_name) {
-  return std::string(file_name) + " is too short for a saved game.";
+  return platform::joined_text({file_name, " is too short for a saved game."});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/save_layout.h"
 #include "platform/binary_file.h"
 #include "platform/fixed_text.h"
+#include "platform/joined_text.h"
 #include "platform/open_error.h"
 
 namespace data {
@@ -48,7 +49,7 @@ std::string limit_warning(const char* format, int found, int room) {
 }
 
 platform::Refusal damaged(std::string_view file_name) {
-  return {std::string(file_name) + " is damaged - it ends too soon."};
+  return {platform::joined_text({file_name, " is damaged - it ends too soon."})};
 }
 
 // Reads the names of one list, and the texts after them if it has any;

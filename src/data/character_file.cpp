@@ -2,6 +2,7 @@
 
 #include "data/character_codec.h"
 #include "data/saved_game.h"
+#include "platform/joined_text.h"
 
 namespace data {
 
@@ -24,7 +25,7 @@ platform::Outcome<platform::WriteBatch> character_batch(int slot, EditBuffers& b
 }
 
 std::string record_unreadable_text(std::string_view file_name, int slot) {
-  return std::string(file_name) + " holds no whole character record in slot " + std::to_string(slot) + ".";
+  return platform::joined_text({file_name, " holds no whole character record in slot ", std::to_string(slot), "."});
 }
 
 }  // namespace data

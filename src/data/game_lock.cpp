@@ -1,15 +1,16 @@
 #include "data/game_lock.h"
 
+#include "platform/joined_text.h"
 #include "platform/paths.h"
 
 namespace data {
 
 std::string open_elsewhere_text(std::string_view file_name) {
-  return std::string(file_name) + " is open in another copy of the editor - it can only be viewed.";
+  return platform::joined_text({file_name, " is open in another copy of the editor - it can only be viewed."});
 }
 
 std::string cannot_save_elsewhere_text(std::string_view file_name) {
-  return std::string(file_name) + " is open in another copy of the editor - it cannot be saved.";
+  return platform::joined_text({file_name, " is open in another copy of the editor - it cannot be saved."});
 }
 
 platform::Done lock_loaded_game(std::optional<platform::FileLock>& held, const std::string& game_path) {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/joined_text.h"
+
 namespace data {
 namespace {
 
@@ -28,7 +30,7 @@ std::optional<std::int16_t> read_word(platform::BinaryFile& file, std::uint64_t 
 platform::Refusal damaged(std::string_view file_name, const char* fault_format, int a = 0, int b = 0, int c = 0) {
   char fault[80];
   std::snprintf(fault, sizeof fault, fault_format, a, b, c);
-  return {std::string(file_name) + " is damaged - " + fault};
+  return {platform::joined_text({file_name, " is damaged - ", fault})};
 }
 
 }  // namespace
@@ -59,7 +61,9 @@ std::array<std::pair<std::uint64_t, std::vector<std::uint8_t>>, 4> party_value_p
     const auto bytes = word_bytes(value);
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
   };
-  return {{{florins, money}, {fame, word(values.fame)}, {bank_notes, word(values.bank_notes)},
+  return {{{florins, money},
+           {fame, word(values.fame)},
+           {bank_notes, word(values.bank_notes)},
            {stone_quality, word(values.stone_quality)}}};
 }
 

@@ -18,6 +18,13 @@ void MessageLine::place(Rect rect) {
 
 void MessageLine::show(std::string_view text, int colour) {
   // The window takes the colour of what it says, so its blank rest matches.
+  // One of that colour still on top is written over: menus and forms say
+  // something new at nearly every key.
+  if (window_ && window_->colour() == colour && window_->on_top()) {
+    window_->clear_text_area();
+    window_->write(0, 0, text, colour);
+    return;
+  }
   if (window_) window_->hide();
   window_ = std::make_unique<Window>(kit_, rect_, colour);
   window_->show();

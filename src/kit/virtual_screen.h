@@ -46,6 +46,7 @@ class VirtualScreen {
   void raise(const std::shared_ptr<Layer>& layer, bool shadow, std::uint8_t shadow_attr);
   void remove(Layer& layer);
   bool on_screen(const Layer& layer) const { return layer.on_screen_; }
+  bool on_top(const Layer& layer) const { return !stack_.empty() && stack_.back().get() == &layer; }
 
   // Blanks the whole screen: every layer leaves it.
   void clear();

@@ -28,6 +28,8 @@ Window::~Window() = default;
 
 bool Window::shown() const { return kit_.screen().on_screen(*layer_); }
 
+bool Window::on_top() const { return kit_.screen().on_top(*layer_); }
+
 Rect Window::text_area() const {
   const int in = inset();
   return {outer_.row + in, outer_.col + in, outer_.rows - 2 * in, outer_.cols - 2 * in};

@@ -33,6 +33,8 @@ class Window {
   void show();
   void hide();
   bool shown() const;
+  // Shown, and above every other window.
+  bool on_top() const;
 
   const Rect& outer() const { return outer_; }
   // The text area in screen coordinates.

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -106,16 +105,15 @@ std::vector<FoundFile> find_files(const std::string& directory, std::string_view
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string_view name = entry->d_name;
     if (name.empty() || name.front() == '.' || name.size() > longest_listed_name) continue;
-    std::array<char, longest_listed_name> upper;
-    std::transform(name.begin(), name.end(), upper.begin(), dos_upper);
-    const std::string_view listed(upper.data(), name.size());
+    // Short enough to stay inside the string, with nothing allocated.
+    std::string listed = dos_upper_case(name);
     if (!matches(listed, upper_pattern)) continue;
     // The directory says what most entries are; a link, or a file system
     // that does not say, needs a look at the file itself.
     const bool regular =
         entry->d_type == DT_REG || ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
                                     is_kind(joined(directory, std::string(name)), EntryKind::regular_file));
-    if (regular) found.push_back({std::string(listed), std::string(name)});
+    if (regular) found.push_back({std::move(listed), std::string(name)});
   }
   const auto in_listed_order = [](const FoundFile& a, const FoundFile& b) {
     const int order = a.listed_name.compare(b.listed_name);

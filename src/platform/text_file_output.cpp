@@ -10,6 +10,7 @@
 
 #include "platform/descriptor.h"
 #include "platform/directory.h"
+#include "platform/joined_text.h"
 #include "platform/open_error.h"
 #include "platform/paths.h"
 
@@ -46,16 +47,14 @@ Refusal system_refusal(std::string_view name) {
 }
 
 Refusal kept_file_refusal(std::string_view name) {
-  return {std::string(name) + " is one of the game's own files - not printed over"};
+  return {joined_text({name, " is one of the game's own files - not printed over"})};
 }
 
 Refusal kept_folder_refusal(std::string_view name) {
-  return {std::string(name) + " is in the game's saves folder - not printed there"};
+  return {joined_text({name, " is in the game's saves folder - not printed there"})};
 }
 
-Refusal link_refusal(std::string_view name) {
-  return {std::string(name) + " is a symbolic link - not printed to"};
-}
+Refusal link_refusal(std::string_view name) { return {joined_text({name, " is a symbolic link - not printed to"})}; }
 
 FileIdentity identity_of(const struct stat& status) { return {status.st_dev, status.st_ino}; }
 
@@ -106,7 +105,7 @@ Outcome<std::unique_ptr<TextFileOutput>> create_text_file(const std::string& pat
   if (std::ranges::find(kept.files, identity_of(status)) != kept.files.end()) return kept_file_refusal(name);
   // Devices such as /dev/null, and FIFOs, hold nothing to lose.
   if (S_ISREG(status.st_mode) && !created) {
-    if (existing == ExistingFile::keep) return Refusal{std::string(name) + " exists", EEXIST};
+    if (existing == ExistingFile::keep) return Refusal{joined_text({name, " exists"}), EEXIST};
     if (::ftruncate(descriptor, 0) != 0) return system_refusal(name);
   }
   if (::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) return system_refusal(name);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/backup_history.h"
+#include "platform/joined_text.h"
 
 namespace shell {
 namespace {
@@ -195,8 +196,8 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
         return bad("option '" + long_name(optopt) + "' doesn't allow an argument");
       }
       if (optopt != 0) return bad(std::string("invalid option -- '") + static_cast<char>(optopt) + "'");
-      if (ambiguous(argument)) return bad("option '" + std::string(argument) + "' is ambiguous");
-      return bad("unrecognized option '" + std::string(argument) + "'");
+      if (ambiguous(argument)) return bad(platform::joined_text({"option '", argument, "' is ambiguous"}));
+      return bad(platform::joined_text({"unrecognized option '", argument, "'"}));
     }
     if (code == ':') return bad("option '" + long_name(optopt) + "' requires an argument");
     if (given.has(code)) return bad("option '" + long_name(code) + "' given twice");
@@ -209,8 +210,9 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
       default:
         if (const CommandOption* command = command_of(code)) {
           if (is_printing(command_line.request)) {
-            return bad("options '--sheet', '--report', '--list', '--export', '--import', '--diff', '--backups' "
-                       "and '--restore' go one at a time");
+            return bad(
+                "options '--sheet', '--report', '--list', '--export', '--import', '--diff', '--backups' "
+                "and '--restore' go one at a time");
           }
           command_line.request = command->request;
           command_line.save = optarg;
@@ -239,10 +241,10 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
 
 std::string usage_text(std::string_view program_name) {
   const std::string name(program_name);
-  return "Usage: " + name + " [OPTION]... [GAME_DIR]\n" +             //
-         "       " + name + " --sheet=SAVE SLOT|NAME [GAME_DIR]\n" +  //
-         "       " + name + " --report=SAVE [GAME_DIR]\n" +           //
-         "       " + name + " --list=SAVE [GAME_DIR]\n" +             //
+  return "Usage: " + name + " [OPTION]... [GAME_DIR]\n" +              //
+         "       " + name + " --sheet=SAVE SLOT|NAME [GAME_DIR]\n" +   //
+         "       " + name + " --report=SAVE [GAME_DIR]\n" +            //
+         "       " + name + " --list=SAVE [GAME_DIR]\n" +              //
          "       " + name + " --export=SAVE [-o FILE] [GAME_DIR]\n" +  //
          "       " + name + " --import=SAVE FILE.json [GAME_DIR]\n" +  //
          "       " + name + " [GAME_DIR] --diff=A [B]\n" +             //
@@ -281,12 +283,12 @@ std::string usage_text(std::string_view program_name) {
 }
 
 std::string bad_usage_text(std::string_view program_name, std::string_view error) {
-  return std::string(program_name) + ": " + std::string(error) + "\n" + std::string(kTryHelpText);
+  return platform::joined_text({program_name, ": ", error, "\n", kTryHelpText});
 }
 
 std::string game_directory_refusal(std::string_view program_name, std::string_view directory, int error_number) {
-  return std::string(program_name) + ": cannot use " + std::string(directory) +
-         " as the game directory: " + std::strerror(error_number) + "\n";
+  return platform::joined_text(
+      {program_name, ": cannot use ", directory, " as the game directory: ", std::strerror(error_number), "\n"});
 }
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/joined_text.h"
 #include "term/screen_image.h"
 
 namespace term {
@@ -35,9 +36,9 @@ std::vector<std::string> breakable_pieces(const std::string& phrase, int cols) {
 std::vector<std::string> size_notice(int lines, int cols, std::string_view quit_key) {
   const std::string phrases[] = {
       "Grimholt Save Game Editor needs a terminal",
-      "of at least " + std::to_string(screen_cols) + " x " + std::to_string(screen_rows),
-      "(now " + std::to_string(cols) + " x " + std::to_string(lines) + ").",
-      "Press " + std::string(quit_key) + " to quit.",
+      platform::joined_text({"of at least ", std::to_string(screen_cols), " x ", std::to_string(screen_rows)}),
+      platform::joined_text({"(now ", std::to_string(cols), " x ", std::to_string(lines), ")."}),
+      platform::joined_text({"Press ", quit_key, " to quit."}),
   };
   std::vector<std::string> notice;
   for (const std::string& phrase : phrases) {

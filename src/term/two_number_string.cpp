@@ -1,5 +1,6 @@
 #include "term/two_number_string.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -11,11 +12,11 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-void append_number(std::string& out, int value) {
-  std::array<char, 12> digits;
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  out.append(digits.data(), end);
-}
+// Room for an int's digits and sign.
+constexpr std::size_t longest_number = 11;
+// The most fixed text a learnt string may have, so that it is formatted in
+// a buffer on the stack.
+constexpr std::size_t longest_fixed_text = 32;
 
 struct DigitRun {
   std::size_t start;
@@ -74,6 +75,7 @@ bool TwoNumberString::learn() {
   prefix_ = probe.substr(0, first.start);
   middle_ = probe.substr(first.start + first.length, second.start - first.start - first.length);
   suffix_ = probe.substr(second.start + second.length);
+  if (prefix_.size() + middle_.size() + suffix_.size() > longest_fixed_text) return false;
   constexpr std::array<std::pair<int, int>, 3> checks = {{{0, 0}, {9, 99}, {250, 1000}}};
   for (const auto& [row, col] : checks) {
     std::string mine;
@@ -83,16 +85,23 @@ bool TwoNumberString::learn() {
   return true;
 }
 
+// Made whole on the stack and appended once: a cursor move is what a frame
+// writes most often, and each append to out costs a call and a check.
 void TwoNumberString::append_learnt(std::string& out, int row, int col) const {
-  out += prefix_;
-  append_number(out, (column_first_ ? col + col_offset_ : row + row_offset_));
-  out += middle_;
-  append_number(out, (column_first_ ? row + row_offset_ : col + col_offset_));
-  out += suffix_;
+  const int first = column_first_ ? col + col_offset_ : row + row_offset_;
+  const int second = column_first_ ? row + row_offset_ : col + col_offset_;
+  std::array<char, longest_fixed_text + 2 * longest_number> text;
+  char* end = std::copy(prefix_.begin(), prefix_.end(), text.data());
+  end = std::to_chars(end, end + longest_number, first).ptr;
+  end = std::copy(middle_.begin(), middle_.end(), end);
+  end = std::to_chars(end, end + longest_number, second).ptr;
+  end = std::copy(suffix_.begin(), suffix_.end(), end);
+  out.append(text.data(), end);
 }
 
 void TwoNumberString::append(std::string& out, int row, int col) {
-  if (learning_ == Learning::not_yet) learning_ = !format_.empty() && learn() ? Learning::learnt : Learning::not_learnable;
+  if (learning_ == Learning::not_yet)
+    learning_ = !format_.empty() && learn() ? Learning::learnt : Learning::not_learnable;
   if (learning_ == Learning::learnt) {
     append_learnt(out, row, col);
   } else {

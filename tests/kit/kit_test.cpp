@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "kit/colour_roles.h"
 #include "kit/window.h"
 #include "support/scripted_terminal.h"
@@ -83,6 +85,32 @@ TEST(MessageLine, ShowsTextWithABlankRestAndLeavesWhenHidden) {
   EXPECT_EQ(image[24][79], (term::Cell{' ', kit.colours().attr(kit::colour::message_line)}));
   kit.message_line().hide();
   EXPECT_EQ(kit.screen().image()[24][0], term::Cell{});
+}
+
+// What a message says replaces all of the last one, in its own colour, and
+// comes above a window that was shown over the line meanwhile.
+TEST(MessageLine, EachTextReplacesTheLastWholeAndOnTop) {
+  test_support::ScriptedTerminal terminal;
+  kit::Kit kit(terminal);
+  const auto text_of_line = [&] {
+    std::string text;
+    for (const term::Cell& cell : kit.screen().image()[24]) text += static_cast<char>(cell.ch);
+    return text;
+  };
+  const auto padded = [](std::string text) { return text.append(80 - text.size(), ' '); };
+  kit.message_line().show("A much longer help text", kit::colour::message_line);
+  kit.message_line().show("Short", kit::colour::message_line);
+  EXPECT_EQ(text_of_line(), padded("Short"));
+
+  kit::Window over(kit, {24, 10, 1, 20}, kit::colour::error_line);
+  over.show();
+  over.write(0, 0, "COVERING", kit::colour::error_line);
+  kit.message_line().show("Again", kit::colour::message_line);
+  EXPECT_EQ(text_of_line(), padded("Again"));
+
+  ASSERT_NE(kit.colours().attr(kit::colour::error_line), kit.colours().attr(kit::colour::message_line));
+  kit.message_line().show("An error", kit::colour::error_line);
+  EXPECT_EQ(kit.screen().image()[24][79], (term::Cell{' ', kit.colours().attr(kit::colour::error_line)}));
 }
 
 }  // namespace
