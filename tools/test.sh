@@ -48,8 +48,8 @@ count_tests() {
   runs+=("$label $((total - failures))/$total")
 }
 
-# The plain build is built as it is installed and packaged (Release: -O3,
-# where GCC warns of more than at -O2).
+# The plain build is built as it is installed and packaged (Release: -O2
+# with link-time optimisation, under which GCC warns of more than without).
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j "$jobs"
 count_tests plain ctest --test-dir build --output-on-failure -j "$jobs"
