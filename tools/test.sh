@@ -49,8 +49,10 @@ count_tests() {
 }
 
 # The plain build is built as it is installed and packaged (Release: -O2
-# with link-time optimisation, under which GCC warns of more than without).
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# with link-time optimisation, under which GCC warns of more than without;
+# those warnings come at the link, hence -Werror there too).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+  -DCMAKE_EXE_LINKER_FLAGS=-Werror
 cmake --build build -j "$jobs"
 count_tests plain ctest --test-dir build --output-on-failure -j "$jobs"
 # The end-to-end tests again under an eight-colour terminal and a monochrome
