@@ -74,7 +74,8 @@ platform::Refusal write_refusal(const std::string& game_path, std::string_view d
       return {file_name + " was changed by another program since it was read - load again.", why.error_number};
     case platform::journal_in_the_way:
       return {file_name + " not changed: " + why.message + " is still there.", why.error_number};
-    default: break;
+    default:
+      break;
   }
   if (why.left_in_part) {
     return {platform::joined_text({file_name, " is changed in part: ", why.message}), why.error_number, true};

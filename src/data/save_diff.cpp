@@ -50,11 +50,10 @@ void header_lines(const DecodedSave& before, const DecodedSave& after, std::vect
   const auto b = header_bytes(after);
   for (const HeaderText& text : header_texts) {
     const auto field_of = [&](std::span<const std::uint8_t, save_layout::save_header_size> header) {
-      return platform::cp437_to_utf8(
-          platform::text_up_to_nul(std::span(reinterpret_cast<const char*>(header.data()) + text.offset, text.size)));
+      return platform::cp437_to_utf8(platform::text_up_to_nul(
+          std::span(reinterpret_cast<const char*>(header.data()) + text.offset, text.size)));
     };
-    if (field_of(a) != field_of(b))
-      lines.push_back("game: " + change(text.key, quoted(field_of(a)), quoted(field_of(b))));
+    if (field_of(a) != field_of(b)) lines.push_back("game: " + change(text.key, quoted(field_of(a)), quoted(field_of(b))));
   }
   if (save_date(before) != save_date(after)) {
     lines.push_back("game: " + change("save_date", date_text(save_date(before)), date_text(save_date(after))));
@@ -65,8 +64,8 @@ void header_lines(const DecodedSave& before, const DecodedSave& after, std::vect
     if (from != to) lines.push_back("party: " + change(field.key, std::to_string(from), std::to_string(to)));
   }
   if (before.party.party_slots != after.party.party_slots) {
-    lines.push_back("party: " +
-                    change("members", slots_text(before.party.party_slots), slots_text(after.party.party_slots)));
+    lines.push_back("party: " + change("members", slots_text(before.party.party_slots),
+                                       slots_text(after.party.party_slots)));
   }
   if (before.party.character_count != after.party.character_count) {
     lines.push_back(change("characters:", std::to_string(before.party.character_count),
@@ -100,8 +99,7 @@ void equipment_lines(const EditBuffers& a, const EditBuffers& b, const std::stri
     }
   }
   for (std::size_t i = 0; i < before.size(); ++i) {
-    if (!matched[i])
-      lines.push_back(prefix + "- " + row_name(before[i]) + " x" + std::to_string(before[i].row_quantity));
+    if (!matched[i]) lines.push_back(prefix + "- " + row_name(before[i]) + " x" + std::to_string(before[i].row_quantity));
   }
   bool in_order = true;
   for (std::size_t j = 0; j < after.size(); ++j) {
@@ -114,12 +112,10 @@ void equipment_lines(const EditBuffers& a, const EditBuffers& b, const std::stri
     const EquipmentRow& from = before[match_of[j]];
     const std::string name = row_name(to);
     if (from.row_quantity != to.row_quantity) {
-      lines.push_back(prefix + name + " x" + std::to_string(from.row_quantity) + " -> x" +
-                      std::to_string(to.row_quantity));
+      lines.push_back(prefix + name + " x" + std::to_string(from.row_quantity) + " -> x" + std::to_string(to.row_quantity));
     }
     for (const auto& [label, value] : {std::pair{"quality", &EquipmentRow::row_quality},
-                                       {"wt", &EquipmentRow::row_wt},
-                                       {"extra", &EquipmentRow::row_extra}}) {
+                                       {"wt", &EquipmentRow::row_wt}, {"extra", &EquipmentRow::row_extra}}) {
       if (from.*value != to.*value) {
         lines.push_back(prefix + name + " " + change(label, std::to_string(from.*value), std::to_string(to.*value)));
       }
@@ -138,7 +134,8 @@ void known_lines(const EditBuffers& a, const EditBuffers& b, const Catalogue& ca
     for (std::size_t number = 0; number < from.size(); ++number) {
       if ((from[number] != 0) == (to[number] != 0)) continue;
       const std::string_view name = known_name(catalogue, list, static_cast<int>(number));
-      const std::string named = name.empty() ? std::string(list.kind) + " #" + std::to_string(number)
+      const std::string named = name.empty() ? std::string(list.kind) + " #" +
+                                                   std::to_string(number)
                                              : std::string(list.label) + platform::cp437_to_utf8(name);
       lines.push_back(prefix + (to[number] != 0 ? "knows " : "no longer knows ") + named);
     }
@@ -159,8 +156,7 @@ void character_lines(int slot, const DecodedCharacter& before, const DecodedChar
   if (a.edit_nickname != b.edit_nickname) {
     lines.push_back(prefix + change("nickname", quoted(utf8_of(a.edit_nickname)), quoted(utf8_of(b.edit_nickname))));
   }
-  if (a.edit_age != b.edit_age)
-    lines.push_back(prefix + change("Age", std::to_string(a.edit_age), std::to_string(b.edit_age)));
+  if (a.edit_age != b.edit_age) lines.push_back(prefix + change("Age", std::to_string(a.edit_age), std::to_string(b.edit_age)));
   for (const ScoreField& score : score_fields) {
     const auto i = static_cast<std::size_t>(score.index);
     if (a.edit_scores[i] != b.edit_scores[i]) {

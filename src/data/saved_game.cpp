@@ -61,9 +61,7 @@ std::array<std::pair<std::uint64_t, std::vector<std::uint8_t>>, 4> party_value_p
     const auto bytes = word_bytes(value);
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
   };
-  return {{{florins, money},
-           {fame, word(values.fame)},
-           {bank_notes, word(values.bank_notes)},
+  return {{{florins, money}, {fame, word(values.fame)}, {bank_notes, word(values.bank_notes)},
            {stone_quality, word(values.stone_quality)}}};
 }
 

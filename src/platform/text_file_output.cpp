@@ -54,7 +54,9 @@ Refusal kept_folder_refusal(std::string_view name) {
   return {joined_text({name, " is in the game's saves folder - not printed there"})};
 }
 
-Refusal link_refusal(std::string_view name) { return {joined_text({name, " is a symbolic link - not printed to"})}; }
+Refusal link_refusal(std::string_view name) {
+  return {joined_text({name, " is a symbolic link - not printed to"})};
+}
 
 FileIdentity identity_of(const struct stat& status) { return {status.st_dev, status.st_ino}; }
 

@@ -210,9 +210,8 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
       default:
         if (const CommandOption* command = command_of(code)) {
           if (is_printing(command_line.request)) {
-            return bad(
-                "options '--sheet', '--report', '--list', '--export', '--import', '--diff', '--backups' "
-                "and '--restore' go one at a time");
+            return bad("options '--sheet', '--report', '--list', '--export', '--import', '--diff', '--backups' "
+                       "and '--restore' go one at a time");
           }
           command_line.request = command->request;
           command_line.save = optarg;
@@ -241,10 +240,10 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
 
 std::string usage_text(std::string_view program_name) {
   const std::string name(program_name);
-  return "Usage: " + name + " [OPTION]... [GAME_DIR]\n" +              //
-         "       " + name + " --sheet=SAVE SLOT|NAME [GAME_DIR]\n" +   //
-         "       " + name + " --report=SAVE [GAME_DIR]\n" +            //
-         "       " + name + " --list=SAVE [GAME_DIR]\n" +              //
+  return "Usage: " + name + " [OPTION]... [GAME_DIR]\n" +             //
+         "       " + name + " --sheet=SAVE SLOT|NAME [GAME_DIR]\n" +  //
+         "       " + name + " --report=SAVE [GAME_DIR]\n" +           //
+         "       " + name + " --list=SAVE [GAME_DIR]\n" +             //
          "       " + name + " --export=SAVE [-o FILE] [GAME_DIR]\n" +  //
          "       " + name + " --import=SAVE FILE.json [GAME_DIR]\n" +  //
          "       " + name + " [GAME_DIR] --diff=A [B]\n" +             //

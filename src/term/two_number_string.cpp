@@ -100,8 +100,7 @@ void TwoNumberString::append_learnt(std::string& out, int row, int col) const {
 }
 
 void TwoNumberString::append(std::string& out, int row, int col) {
-  if (learning_ == Learning::not_yet)
-    learning_ = !format_.empty() && learn() ? Learning::learnt : Learning::not_learnable;
+  if (learning_ == Learning::not_yet) learning_ = !format_.empty() && learn() ? Learning::learnt : Learning::not_learnable;
   if (learning_ == Learning::learnt) {
     append_learnt(out, row, col);
   } else {

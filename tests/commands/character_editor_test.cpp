@@ -78,14 +78,10 @@ TEST_F(CharacterEditor, RefusesWithAMessageAndTouchesNothing) {
       {"file gone", [](auto&) {}, [this] { std::filesystem::remove(game_path); },
        [this] { return open_error_line(game_path, ENOENT); }},
       {"party larger than its list", [](fixtures::SavedGameFixture& g) { g.party_size = 6; }, [] {},
-       [] {
-         return platform::joined_text({kGameFile, " is damaged"});
-       }},
+       [] { return platform::joined_text({kGameFile, " is damaged"}); }},
       {"last record cut short",
        [](fixtures::SavedGameFixture& g) { g.cut_to = static_cast<std::size_t>(record_offset(1)) + 100; }, [] {},
-       [] {
-         return platform::joined_text({kGameFile, " is damaged"});
-       }},
+       [] { return platform::joined_text({kGameFile, " is damaged"}); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
