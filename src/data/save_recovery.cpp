@@ -22,9 +22,10 @@ std::string message_for(const platform::JournalFound& found) {
 }  // namespace
 
 std::vector<std::string> recover_interrupted_saves(const std::string& saves_dir,
+                                                   const std::vector<std::string>& journal_names,
                                                    const platform::FileSystemCalls& calls) {
   std::vector<std::string> messages;
-  for (const platform::JournalFound& found : platform::recover_journals(saves_dir, calls)) {
+  for (const platform::JournalFound& found : platform::recover_journals(saves_dir, journal_names, calls)) {
     messages.push_back(message_for(found));
   }
   return messages;

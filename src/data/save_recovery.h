@@ -12,8 +12,9 @@ namespace data {
 // save. Gives one message for each game put back, and for each journal
 // that is damaged, is not its game's, or could not be applied, naming the
 // file; a journal is only ever removed once applied, so a game is reported
-// put back once.
+// put back once. `journal_names` are those a read of `saves_dir` found.
 std::vector<std::string> recover_interrupted_saves(const std::string& saves_dir,
+                                                   const std::vector<std::string>& journal_names,
                                                    const platform::FileSystemCalls& calls);
 
 }  // namespace data

@@ -1,13 +1,10 @@
 #include "platform/journal_recovery.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -58,27 +55,6 @@ int remove_durably(const std::string& directory, const std::string& name, const 
   return failure;
 }
 
-struct DirCloser {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
-
-// The names in `directory` that may be journals, in name order. Run at every
-// start over the whole saves directory, so it looks at each name in place
-// and keeps only those.
-std::vector<std::string> journal_names_in(const std::string& directory) {
-  std::vector<std::string> names;
-  const std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.c_str()));
-  if (!dir) return names;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string_view name(entry->d_name);
-    if (name.starts_with('.') && (name.ends_with(".journal") || name.ends_with(".journal.new"))) {
-      names.emplace_back(name);
-    }
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 JournalFound apply(const std::string& directory, const std::string& name, const std::string& file_name,
                    const FileSystemCalls& calls, bool& unreported) {
   JournalFound found{Kind::damaged, name, file_name, {}};
@@ -122,9 +98,12 @@ JournalFound apply(const std::string& directory, const std::string& name, const 
 
 }  // namespace
 
-std::vector<JournalFound> recover_journals(const std::string& directory, const FileSystemCalls& calls) {
-  std::vector<std::string> names = journal_names_in(directory);
+bool may_be_journal_name(std::string_view name) {
+  return name.starts_with('.') && (name.ends_with(".journal") || name.ends_with(".journal.new"));
+}
 
+std::vector<JournalFound> recover_journals(const std::string& directory, const std::vector<std::string>& names,
+                                           const FileSystemCalls& calls) {
   std::vector<JournalFound> found;
   for (const std::string& name : names) {
     if (const std::optional<std::string> file_name = unfinished_journaled_file_of(name)) {

@@ -10,6 +10,7 @@
 
 #include "fixtures/temp_dir.h"
 #include "platform/file_lock.h"
+#include "platform/folder_read.h"
 #include "platform/intent_journal.h"
 #include "platform/write_batch.h"
 #include "support/file_call_faults.h"
@@ -19,6 +20,13 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Kind = platform::JournalFound::Kind;
 using test_support::FileCallFaults;
+
+// What a start does: the journals as one read of the folder finds them.
+std::vector<platform::JournalFound> recover(const std::string& directory,
+                                            const platform::FileSystemCalls& calls = platform::system_file_calls()) {
+  const platform::FolderEntries read = platform::read_folder(directory, "", 0, platform::may_be_journal_name);
+  return platform::recover_journals(directory, read.hidden_names, calls);
+}
 
 class JournalRecoveryTest : public testing::Test {
  protected:
@@ -70,7 +78,7 @@ TEST_F(JournalRecoveryTest, AKillAtEveryCallEndsWholeOldOrWholeNew) {
       SCOPED_TRACE("killed at call " + std::to_string(at) + (half_way ? ", half-way" : ""));
       const bool journal_was_there = std::filesystem::exists(journal_path());
 
-      const std::vector<platform::JournalFound> found = platform::recover_journals(dir_.path());
+      const std::vector<platform::JournalFound> found = recover(dir_.path());
       const Bytes now = fixtures::read_file(path_);
       EXPECT_TRUE(now == before_ || now == after_);
       EXPECT_EQ(names_in_directory(), std::vector<std::string>{"GHSAVE1.SAV"});
@@ -97,7 +105,7 @@ TEST_F(JournalRecoveryTest, ADamagedJournalIsReportedAndNeverApplied) {
   fixtures::write_file(journal_path(), journal);
   const Bytes damaged_save = fixtures::read_file(path_);
 
-  const std::vector<platform::JournalFound> found = platform::recover_journals(dir_.path());
+  const std::vector<platform::JournalFound> found = recover(dir_.path());
   ASSERT_EQ(found.size(), 1U);
   EXPECT_EQ(found[0].kind, Kind::damaged);
   EXPECT_EQ(found[0].journal_name, ".GHSAVE1.SAV.journal");
@@ -114,7 +122,7 @@ TEST_F(JournalRecoveryTest, AJournalOfAnotherFileIsReportedAndNeverApplied) {
     if (other_length) theirs.push_back(0);
     const std::string replacement = dir_.write("NEW.SAV", theirs);
     std::filesystem::rename(replacement, path_);
-    const std::vector<platform::JournalFound> found = platform::recover_journals(dir_.path());
+    const std::vector<platform::JournalFound> found = recover(dir_.path());
     ASSERT_EQ(found.size(), 1U);
     EXPECT_EQ(found[0].kind, Kind::foreign);
     EXPECT_EQ(fixtures::read_file(path_), theirs);
@@ -128,20 +136,19 @@ TEST_F(JournalRecoveryTest, AJournalWhoseFileAnotherCopyHoldsIsLeftAloneUnreport
   const Bytes mid_batch = fixtures::read_file(path_);
   const platform::Outcome<platform::FileLock> other_copy = platform::FileLock::take(path_);
   ASSERT_TRUE(other_copy);
-  EXPECT_TRUE(platform::recover_journals(dir_.path()).empty());
+  EXPECT_TRUE(recover(dir_.path()).empty());
   EXPECT_EQ(fixtures::read_file(path_), mid_batch);
   EXPECT_TRUE(std::filesystem::exists(journal_path()));
 }
 
 TEST_F(JournalRecoveryTest, AFailedPutBackKeepsTheJournalForTheNextStart) {
   write_three(FileCallFaults::killed({7, false}));
-  const std::vector<platform::JournalFound> failed =
-      platform::recover_journals(dir_.path(), FileCallFaults::failing(3, EIO));
+  const std::vector<platform::JournalFound> failed = recover(dir_.path(), FileCallFaults::failing(3, EIO));
   ASSERT_EQ(failed.size(), 1U);
   EXPECT_EQ(failed[0].kind, Kind::failed);
   EXPECT_EQ(failed[0].failure, std::strerror(EIO));
   EXPECT_TRUE(std::filesystem::exists(journal_path()));
-  const std::vector<platform::JournalFound> again = platform::recover_journals(dir_.path());
+  const std::vector<platform::JournalFound> again = recover(dir_.path());
   ASSERT_EQ(again.size(), 1U);
   EXPECT_EQ(again[0].kind, Kind::rolled_back);
   EXPECT_EQ(fixtures::read_file(path_), before_);
