@@ -9,7 +9,7 @@
 #include "data/save_json.h"
 #include "data/save_layout.h"
 #include "fixtures/fixtures.h"
-#include "shell/print_commands.h"
+#include "shell/command_run.h"
 #include "support/case_names.h"
 
 namespace {
@@ -46,14 +46,18 @@ class SaveCommands : public testing::Test {
   std::string backup() const { return dir.path() + "SAVES/GHSAVE1.BAK"; }
 
   Json exported() {
-    const shell::CommandOutput output = shell::export_command(dir.path(), "GHSAVE1.SAV", "");
+    const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--export", "GHSAVE1.SAV"});
     EXPECT_EQ(output.status, 0) << output.err;
     return Json::parse(output.out);
   }
 
-  shell::CommandOutput import(const Json& json) {
-    return shell::import_command(dir.path(), "GHSAVE1.SAV", data::json_text(json), "edit.json");
+  // FILE.json relative to where the program was started, as typed.
+  shell::CommandOutput import_text(std::string_view json_text) {
+    const std::string text(json_text);
+    dir.write("edit.json", fixtures::Bytes(text.begin(), text.end()));
+    return shell_tests::run_command_line(dir.path(), {"--import", "GHSAVE1.SAV", "edit.json"});
   }
+  shell::CommandOutput import(const Json& json) { return import_text(data::json_text(json)); }
 
   fixtures::TempDir dir;
   fixtures::SavedGameFixture game = two_characters();
@@ -80,13 +84,13 @@ TEST_F(SaveCommands, ExportNamesTheFieldsInAFixedOrder) {
 }
 
 TEST_F(SaveCommands, ExportToAFileLeavesStandardOutputEmptyAndRefusesTheGamesOwnFiles) {
-  const shell::CommandOutput to_file = shell::export_command(dir.path(), "GHSAVE1.SAV", dir.path() + "out.json");
+  const shell::CommandOutput to_file = shell_tests::run_command_line(dir.path(), {"--export", "GHSAVE1.SAV", "-o", "out.json"});
   EXPECT_EQ(to_file.status, 0) << to_file.err;
   EXPECT_EQ(to_file.out, "");
   EXPECT_EQ(Json::parse(fixtures::read_file(dir.path() + "out.json")), exported());
 
   const fixtures::Bytes before = fixtures::read_file(save_path());
-  const shell::CommandOutput over_the_save = shell::export_command(dir.path(), "GHSAVE1.SAV", save_path());
+  const shell::CommandOutput over_the_save = shell_tests::run_command_line(dir.path(), {"--export", "GHSAVE1.SAV", "-o", save_path()});
   EXPECT_EQ(over_the_save.status, shell::kExitRefused);
   EXPECT_EQ(fixtures::read_file(save_path()), before);
 }
@@ -214,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveCommands, MalformedJsonIsRefusedWithItsLineAndColumn) {
   const shell::CommandOutput output =
-      shell::import_command(dir.path(), "GHSAVE1.SAV", "{\n  \"florins\": 1,\n  oops\n}\n", "edit.json");
+      import_text("{\n  \"florins\": 1,\n  oops\n}\n");
   EXPECT_EQ(output.status, shell::kExitRefused);
   EXPECT_EQ(output.err.rfind("edit.json: line 3, column 3: syntax error", 0), 0u) << output.err;
   EXPECT_EQ(fixtures::read_file(save_path()), fixtures::saved_game_bytes(game));
@@ -224,7 +228,7 @@ TEST_F(SaveCommands, MalformedJsonIsRefusedWithItsLineAndColumn) {
 // its own; it is refused like any malformed text.
 TEST_F(SaveCommands, ANumberTooLargeForAnyTypeIsRefused) {
   const shell::CommandOutput output =
-      shell::import_command(dir.path(), "GHSAVE1.SAV", "{\"florins\": 5e999}", "edit.json");
+      import_text("{\"florins\": 5e999}");
   EXPECT_EQ(output.status, shell::kExitRefused);
   EXPECT_EQ(output.err, "edit.json: number overflow parsing '5e999'\n");
   EXPECT_EQ(fixtures::read_file(save_path()), fixtures::saved_game_bytes(game));
@@ -243,7 +247,7 @@ TEST_P(Differences, AreListedInThePlayersWords) {
   fixtures::SavedGameFixture other = game;
   GetParam().change(other);
   dir.write("SAVES/GHSAVE2.SAV", fixtures::saved_game_bytes(other));
-  const shell::CommandOutput output = shell::diff_command(dir.path(), "GHSAVE1.SAV", "GHSAVE2.SAV");
+  const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--diff", "GHSAVE1.SAV", "GHSAVE2.SAV"});
   std::string expected;
   for (const std::string& line : GetParam().lines) expected += line + "\n";
   EXPECT_EQ(output.out, expected);
@@ -291,14 +295,14 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::NamedAfter<&Difference::name>{});
 
 TEST_F(SaveCommands, DiffOfASaveAloneComparesItsBackup) {
-  const shell::CommandOutput no_backup = shell::diff_command(dir.path(), "GHSAVE1.SAV", "");
+  const shell::CommandOutput no_backup = shell_tests::run_command_line(dir.path(), {"--diff", "GHSAVE1.SAV"});
   EXPECT_EQ(no_backup.status, shell::kExitTrouble);
   EXPECT_NE(no_backup.err.find("GHSAVE1.BAK"), std::string::npos) << no_backup.err;
 
   Json json = exported();
   json["characters"][0]["age"] = 21;
   ASSERT_EQ(import(json).status, 0);
-  const shell::CommandOutput output = shell::diff_command(dir.path(), "GHSAVE1.SAV", "");
+  const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--diff", "GHSAVE1.SAV"});
   EXPECT_EQ(output.status, shell::kExitDifferent) << output.err;
   EXPECT_EQ(output.out, "slot 0 Anna: Age 20 -> 21\n");
 }
