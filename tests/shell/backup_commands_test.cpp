@@ -106,7 +106,7 @@ TEST_F(BackupCommands, RestoreLeavesMoreThanTheRecordsToACopyByHand) {
   for (const fixtures::Bytes& backup : {recounted, tailed}) {
     dir.write("SAVES/GHSAVE1.SAV", save);
     dir.write("SAVES/GHSAVE1.B01", backup);
-    const shell::CommandOutput output = shell::restore_command(dir.path(), "GHSAVE1.SAV", 1);
+    const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--restore", "GHSAVE1.SAV", "1"});
     EXPECT_EQ(output.status, shell::kExitRefused);
     EXPECT_EQ(output.err,
               "GHSAVE1.B01 differs from GHSAVE1.SAV in its character count or after its records; copy the backup "
@@ -116,7 +116,7 @@ TEST_F(BackupCommands, RestoreLeavesMoreThanTheRecordsToACopyByHand) {
   fixtures::Bytes same_tail = generation(1, 2);
   same_tail.push_back(0x01);
   dir.write("SAVES/GHSAVE1.B01", same_tail);
-  const shell::CommandOutput output = shell::restore_command(dir.path(), "GHSAVE1.SAV", 1);
+  const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--restore", "GHSAVE1.SAV", "1"});
   EXPECT_EQ(output.status, 0) << output.err;
   EXPECT_EQ(fixtures::read_file(game()), same_tail);
 }
