@@ -23,16 +23,16 @@ int open_flags(FileMode mode) { return (mode == FileMode::read_only ? O_RDONLY :
 }  // namespace
 
 Outcome<BinaryFile> BinaryFile::open(const std::string& path, FileMode mode) {
-  return opened(::open(path.c_str(), open_flags(mode)), path);
+  return opened(::open(path.c_str(), open_flags(mode)), path, mode);
 }
 
 Outcome<BinaryFile> BinaryFile::open_at(int directory, const std::string& name, FileMode mode) {
-  return opened(::openat(directory, name.c_str(), open_flags(mode) | O_NOFOLLOW), name);
+  return opened(::openat(directory, name.c_str(), open_flags(mode) | O_NOFOLLOW), name, mode);
 }
 
-Outcome<BinaryFile> BinaryFile::opened(int descriptor, const std::string& path) {
+Outcome<BinaryFile> BinaryFile::opened(int descriptor, const std::string& path, FileMode mode) {
   if (descriptor < 0) return refused(path, errno);
-  BinaryFile file(descriptor);
+  BinaryFile file(descriptor, mode == FileMode::read_write);
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) return refused(path, errno);
   if (!S_ISREG(status.st_mode)) return refused(path, S_ISDIR(status.st_mode) ? EISDIR : not_a_regular_file);
@@ -42,12 +42,14 @@ Outcome<BinaryFile> BinaryFile::opened(int descriptor, const std::string& path) 
   return file;
 }
 
-BinaryFile::BinaryFile(BinaryFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), writable_(other.writable_) {}
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
     if (descriptor_ >= 0) ::close(descriptor_);
     descriptor_ = std::exchange(other.descriptor_, -1);
+    writable_ = other.writable_;
   }
   return *this;
 }
