@@ -25,7 +25,7 @@ Outcome<BinaryFile> BinaryFile::open(const std::string& path, FileMode mode) {
   const int flags = (mode == FileMode::read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
   const int descriptor = ::open(path.c_str(), flags);
   if (descriptor < 0) return refused(path, errno);
-  BinaryFile file(descriptor);
+  BinaryFile file(descriptor, mode == FileMode::read_write);
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) return refused(path, errno);
   if (!S_ISREG(status.st_mode)) return refused(path, S_ISDIR(status.st_mode) ? EISDIR : not_a_regular_file);
@@ -35,12 +35,14 @@ Outcome<BinaryFile> BinaryFile::open(const std::string& path, FileMode mode) {
   return file;
 }
 
-BinaryFile::BinaryFile(BinaryFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), writable_(other.writable_) {}
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
     if (descriptor_ >= 0) ::close(descriptor_);
     descriptor_ = std::exchange(other.descriptor_, -1);
+    writable_ = other.writable_;
   }
   return *this;
 }

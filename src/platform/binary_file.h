@@ -54,14 +54,18 @@ class BinaryFile {
 
   Outcome<FileIdentity> identity() const;
 
+  // Opened for writing too.
+  bool writable() const { return writable_; }
+
   std::uint64_t size() const;
 
   // True when both are open on one file, whatever names or links led to it.
   bool same_file_as(const BinaryFile& other) const;
 
  private:
-  explicit BinaryFile(int descriptor) : descriptor_(descriptor) {}
+  BinaryFile(int descriptor, bool writable) : descriptor_(descriptor), writable_(writable) {}
   int descriptor_;
+  bool writable_;
 };
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "editors/character_editor_fixture.h"
 #include "support/case_names.h"
 #include "support/file_size_limit.h"
+#include "support/not_writable.h"
 #include "support/other_program.h"
 
 namespace editors_test {
@@ -207,6 +208,28 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
 
 // After a refused save the user goes on where F10 was pressed, not at the
 // name field.
+// A save this user may not write opens all the same, to be looked at; its
+// save is refused with the reason, the edit kept, nothing written.
+TEST_F(CharacterSaving, ASaveThatCannotBeWrittenIsShownAndItsSaveRefused) {
+  load(game_of({character("Anna")}));
+  const test_support::NotWritable not_writable(game_path, {dir.path(), saves});
+  std::string shown, message, form;
+  note_screen(shown);
+  terminal.type({letter('E'), keys::f6, letter('Z'), letter('e'), letter('d'), keys::f10, letter('y')});
+  note_screen(message);
+  terminal.type(keys::escape);
+  note_screen(form);
+  terminal.type({keys::escape, letter('y'), letter('M')});
+  commands_test::run_command(kit, state, commands::edit_characters);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_NE(shown.find("Anna"), std::string::npos) << shown;
+  EXPECT_NE(message.find("GHSAVE01.SAV is read-only - it can only be viewed."), std::string::npos) << message;
+  EXPECT_NE(form.find("Press the F10 key to save"), std::string::npos) << "the form runs again\n" << form;
+  EXPECT_NE(form.find("Zed" + std::string(21, ' ')), std::string::npos) << "the edit kept\n" << form;
+  EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
+  EXPECT_FALSE(std::filesystem::exists(backup()));
+}
+
 TEST_F(CharacterSaving, AfterAFailedSaveTheCursorIsWhereItWas) {
   load(game_of({character("Anna")}));
   state.backups = data::Backups(false);
