@@ -19,11 +19,19 @@ Refusal refused(const std::string& path, int error_number) {
   return {open_error_text(path, error_number), error_number};
 }
 
+int open_flags(FileMode mode) { return (mode == FileMode::read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK; }
+
 }  // namespace
 
 Outcome<BinaryFile> BinaryFile::open(const std::string& path, FileMode mode) {
-  const int flags = (mode == FileMode::read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
-  const int descriptor = ::open(path.c_str(), flags);
+  return opened(::open(path.c_str(), open_flags(mode)), path, mode);
+}
+
+Outcome<BinaryFile> BinaryFile::open_at(int directory, const std::string& name, FileMode mode) {
+  return opened(::openat(directory, name.c_str(), open_flags(mode) | O_NOFOLLOW), name, mode);
+}
+
+Outcome<BinaryFile> BinaryFile::opened(int descriptor, const std::string& path, FileMode mode) {
   if (descriptor < 0) return refused(path, errno);
   BinaryFile file(descriptor, mode == FileMode::read_write);
   struct stat status {};

@@ -26,6 +26,9 @@ class BinaryFile {
   // open_error_text for the path and the error number, for a message that
   // names the file otherwise.
   static Outcome<BinaryFile> open(const std::string& path, FileMode mode);
+  // The same for the entry `name` of the open directory `directory`, never
+  // through a symbolic link (refused with ELOOP).
+  static Outcome<BinaryFile> open_at(int directory, const std::string& name, FileMode mode);
 
   BinaryFile(BinaryFile&& other) noexcept;
   BinaryFile& operator=(BinaryFile&& other) noexcept;
@@ -64,6 +67,7 @@ class BinaryFile {
 
  private:
   BinaryFile(int descriptor, bool writable) : descriptor_(descriptor), writable_(writable) {}
+  static Outcome<BinaryFile> opened(int descriptor, const std::string& path, FileMode mode);
   int descriptor_;
   bool writable_;
 };

@@ -161,7 +161,9 @@ TEST_F(CharacterSaving, BackupThatCannotBeMadeKeepsTheEditAndWritesNothing) {
 // A save the file cannot take says why; the edit stays in the form and the
 // file as it was, so once the cause is mended F10 saves the edit.
 TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
-  const std::uint64_t record = data::save_layout::record_offset(0);
+  // The third record: its journal (the old and the new bytes, some 1,200
+  // bytes) fits below it.
+  const std::uint64_t record = data::save_layout::record_offset(2);
   struct Case {
     const char* what;
     std::optional<std::uint64_t> room;  // the file size limit while saving
@@ -170,7 +172,7 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
   };
   const Case cases[] = {
       {"disk full", record, std::nullopt, "Could not save the character to GHSAVE01.SAV: File too large"},
-      // Room for the journal of the save (630 bytes), not for the record.
+      // Room for the journal of the save, not for the record.
       {"disk fills during the write", record + 300, std::nullopt,
        "Could not save the character to GHSAVE01.SAV: short write, 300 of 554 bytes"},
       // By another program: the record read is no longer there.
@@ -179,11 +181,12 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    load(game_of({character("Anna")}));
+    load(game_of({character("Anna"), character("Bert"), character("Cora")}));
+    state.current_slot = 0;
     state.backups = data::Backups(false);
     std::optional<test_support::FileSizeLimit> limit;
     fixtures::Bytes file_while_saving;
-    terminal.type({letter('E'), keys::f6, letter('Z'), letter('e'), letter('d')});
+    terminal.type({letter('N'), letter('N'), letter('E'), keys::f6, letter('Z'), letter('e'), letter('d')});
     terminal.probe([&](const test_support::ScriptedTerminal&) {
       if (c.room) limit.emplace(*c.room);
       if (c.cut_to) std::filesystem::resize_file(game_path, *c.cut_to);

@@ -91,4 +91,34 @@ TEST_F(BackupCommands, RestoreRefusesWhatItCannotPutBackWhole) {
   refused(2, "GHSAVE1.B02 is damaged - ");
 }
 
+// A restore writes the header and the records, as every save does: a
+// backup that differs in the character count or in the bytes after the
+// records is left for a copy by hand.
+TEST_F(BackupCommands, RestoreLeavesMoreThanTheRecordsToACopyByHand) {
+  fixtures::Bytes save = generation(3, 2);
+  fixtures::Bytes recounted = generation(1, 2);
+  recounted[241] = 1;
+  fixtures::Bytes tailed = generation(1, 2);
+  tailed.back() = 0x55;
+  save.push_back(0x01);
+  recounted.push_back(0x01);
+  tailed.push_back(0x02);
+  for (const fixtures::Bytes& backup : {recounted, tailed}) {
+    dir.write("SAVES/GHSAVE1.SAV", save);
+    dir.write("SAVES/GHSAVE1.B01", backup);
+    const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--restore", "GHSAVE1.SAV", "1"});
+    EXPECT_EQ(output.status, shell::kExitRefused);
+    EXPECT_EQ(output.err,
+              "GHSAVE1.B01 differs from GHSAVE1.SAV in its character count or after its records; copy the backup "
+              "over it by hand.\n");
+    EXPECT_EQ(fixtures::read_file(game()), save);
+  }
+  fixtures::Bytes same_tail = generation(1, 2);
+  same_tail.push_back(0x01);
+  dir.write("SAVES/GHSAVE1.B01", same_tail);
+  const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--restore", "GHSAVE1.SAV", "1"});
+  EXPECT_EQ(output.status, 0) << output.err;
+  EXPECT_EQ(fixtures::read_file(game()), same_tail);
+}
+
 }  // namespace
