@@ -1,12 +1,10 @@
 #include "commands/edit_party.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "commands/backup_banner.h"
 #include "commands/run_until_saved.h"
-#include "data/game_write.h"
+#include "commands/steps/write_edit.h"
 #include "data/saved_game.h"
 #include "data/program_state.h"
 #include "editors/party_form.h"
@@ -14,13 +12,6 @@
 #include "platform/binary_file.h"
 
 namespace commands {
-namespace {
-
-platform::Refusal values_unreadable(const std::string& file_name) {
-  return {"The party's values could not be read from " + file_name + "."};
-}
-
-}  // namespace
 
 platform::Done edit_party(Session& session) {
   data::ProgramState& state = session.state;
@@ -29,17 +20,17 @@ platform::Done edit_party(Session& session) {
   platform::BinaryFile& game_file = opening.value();
   // Values left from another game must never be shown as this one's, nor
   // written into it.
-  const std::optional<data::PartyValues> read = data::read_party_values(game_file);
-  if (!read) return values_unreadable(data::game_file_name(state.current_game));
+  const platform::Outcome<data::PartyValues> read =
+      data::read_party_values(game_file, data::game_file_name(state.current_game));
+  if (!read) return read.refusal();
   state.party_values = *read;
 
   const std::unique_ptr<kit::Form> form = editors::make_party_form(session.kit, state.party_values);
   form->show();
   run_until_saved(session.kit, *form, [&] {
-    platform::Outcome<platform::WriteBatch> batch = data::party_values_batch(game_file, state.party_values);
-    if (batch) data::expect_party_values(batch.value(), *read);
-    const auto banner = banner_for_long_backup(session.kit, state.backups, state.current_game.game_path);
-    return data::write_saved_game(state, game_file, state.current_game.game_path, "save the party", batch);
+    return write_edit(session.kit, state, game_file, state.current_game.game_path, "save the party",
+                      data::party_values_batch(game_file, state.party_values),
+                      [&](platform::WriteBatch& batch) { data::expect_party_values(batch, *read); });
   });
   form->take_down();
   return {};

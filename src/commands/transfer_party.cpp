@@ -1,9 +1,8 @@
 #include "commands/transfer_party.h"
 
-#include <optional>
 #include <string>
 
-#include "commands/backup_banner.h"
+#include "commands/steps/write_edit.h"
 #include "data/game_selection.h"
 #include "data/game_write.h"
 #include "data/party_transfer.h"
@@ -26,14 +25,6 @@ constexpr screen::BoxPlace kClosingPlace{0, 16};
 
 platform::Refusal too_few_slots(int needed) {
   return {"Insufficent character slots to transfer party - need " + std::to_string(needed) + " in party to xfer to."};
-}
-
-platform::Refusal source_unreadable(const std::string& file_name) {
-  return {"The party could not be read whole from " + file_name + "; nothing was written."};
-}
-
-platform::Refusal destination_unreadable(const std::string& file_name) {
-  return {file_name + " could not be read whole; nothing was written."};
 }
 
 // The destination the accepted selected_file names: refused when it is no
@@ -59,20 +50,20 @@ platform::Done copy_party(data::ProgramState& state, kit::Kit& kit, platform::Bi
   if (!destination_party) return destination_party.refusal();
   if (party.party_size > destination_party->party_size) return too_few_slots(party.party_size);
   // Another program's change while the question is up is not written over.
-  const std::optional<data::DestinationAsRead> destination_as_read =
-      data::read_destination(destination, destination_party->party_slots);
-  if (!destination_as_read) return destination_unreadable(destination_name);
+  const platform::Outcome<data::DestinationAsRead> destination_as_read =
+      data::read_destination(destination, destination_name, destination_party->party_slots);
+  if (!destination_as_read) return destination_as_read.refusal();
   if (platform::Done allowed = state.backups.refusal_by_name(destination_path); !allowed) return allowed;
   const bool with_fame = screen::prompt_box(kit, {kFameQuestion}, screen::centred, "YN") == 'Y';
   // The backup and the copy take a while; the question is gone meanwhile.
   kit.present();
-  const std::optional<data::PartyCopy> copy = data::read_party_copy(source, party.party_slots, with_fame);
-  if (!copy) return source_unreadable(data::game_file_name(state.current_game));
-  platform::Outcome<platform::WriteBatch> batch = data::party_copy_batch(*copy, destination_party->party_slots);
-  if (batch) data::expect_destination(batch.value(), *destination_as_read);
-  const auto banner = banner_for_long_backup(kit, state.backups, destination_path);
-  if (platform::Done written =
-          data::write_saved_game(state, destination, destination_path, "transfer the party", batch);
+  const platform::Outcome<data::PartyCopy> copy =
+      data::read_party_copy(source, data::game_file_name(state.current_game), party.party_slots, with_fame);
+  if (!copy) return copy.refusal();
+  if (platform::Done written = write_edit(
+          kit, state, destination, destination_path, "transfer the party",
+          data::party_copy_batch(*copy, destination_party->party_slots),
+          [&](platform::WriteBatch& batch) { data::expect_destination(batch, *destination_as_read); });
       !written) {
     return written;
   }

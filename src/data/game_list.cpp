@@ -101,7 +101,8 @@ GameList list_saved_games(const std::string& saves_dir, platform::FolderEntries 
     path.resize(saves_dir.size());
     path += file.real_name;
     auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
-    const auto summary = opening ? read_save_summary(opening.value()) : std::nullopt;
+    const auto summary = opening ? read_save_summary(opening.value(), file.real_name)
+                                 : platform::Outcome<SaveSummary>(opening.refusal());
     if (summary) {
       write_game_list_row(row, file.listed_name, *summary);
     } else {

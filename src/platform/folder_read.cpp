@@ -225,6 +225,11 @@ bool has_twins(std::vector<Candidate>& kept) {
 
 }  // namespace
 
+bool listed_by(std::string_view name, std::string_view pattern) {
+  return !name.empty() && name.front() != '.' && name.size() <= longest_listed_name &&
+         NamePattern(pattern).matches(name);
+}
+
 FolderEntries read_folder(const std::string& directory, std::string_view pattern, std::size_t room,
                           NameTest keep_hidden) {
   FolderEntries entries;

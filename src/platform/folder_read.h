@@ -28,6 +28,9 @@ struct FolderEntries {
 
 using NameTest = bool (*)(std::string_view name);
 
+// Whether read_folder would list a regular file named `name` for `pattern`.
+bool listed_by(std::string_view name, std::string_view pattern);
+
 // Regular files of `directory` whose names match `pattern` ('*' any run of
 // characters, '?' one character) without regard to case, in ascending order
 // of their listed names, of which only the first `room` are kept, so that a

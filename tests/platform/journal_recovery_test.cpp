@@ -21,11 +21,18 @@ using Bytes = std::vector<std::uint8_t>;
 using Kind = platform::JournalFound::Kind;
 using test_support::FileCallFaults;
 
+// Every byte of a GHSAVE file may be named.
+const platform::JournalScope kWholeFiles{
+    .lists = [](std::string_view name) { return name.starts_with("GHSAVE"); },
+    .head_size = 1 << 20,
+    .layout_end = [](std::span<const std::uint8_t> head) -> std::uint64_t { return head.size(); },
+};
+
 // What a start does: the journals as one read of the folder finds them.
 std::vector<platform::JournalFound> recover(const std::string& directory,
                                             const platform::FileSystemCalls& calls = platform::system_file_calls()) {
   const platform::FolderEntries read = platform::read_folder(directory, "", 0, platform::may_be_journal_name);
-  return platform::recover_journals(directory, read.hidden_names, calls);
+  return platform::recover_journals(directory, read.hidden_names, kWholeFiles, calls);
 }
 
 class JournalRecoveryTest : public testing::Test {

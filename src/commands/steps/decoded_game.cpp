@@ -1,9 +1,9 @@
-#include "commands/decoded_game.h"
+#include "commands/steps/decoded_game.h"
 
 #include <utility>
 #include <vector>
 
-#include "commands/named_game.h"
+#include "commands/steps/named_game.h"
 #include "data/program_state.h"
 #include "data/saved_game.h"
 
@@ -16,15 +16,12 @@ platform::Outcome<data::DecodedSave> decode_open_game(PrintSession& session, pla
   auto party = data::read_party_list(file, data::game_file_name(state.current_game), data::FileNaming::always);
   if (!party) return party.refusal();
   std::vector<std::uint8_t> bytes(file.size());
-  if (!file.read_whole_at(0, bytes)) {
-    return platform::Refusal{data::game_file_name(state.current_game) + " could not be read whole."};
-  }
+  if (!file.read_whole_at(0, bytes)) return data::not_read_whole(data::game_file_name(state.current_game));
   return data::decode_save(std::move(bytes), std::move(party).value(), state.catalogue);
 }
 
 platform::Outcome<data::DecodedSave> read_decoded_game(PrintSession& session, std::string_view save) {
-  if (platform::Done loaded = load_named_game(session, save); !loaded) return loaded.refusal();
-  auto opening = platform::BinaryFile::open(session.state.current_game.game_path, platform::FileMode::read_only);
+  auto opening = open_named_game(session, save, platform::FileMode::read_only);
   if (!opening) return opening.refusal();
   return decode_open_game(session, opening.value());
 }
