@@ -60,7 +60,7 @@ platform::Done restore_backup(PrintSession& session, std::string_view save, int 
     return sound.refusal();
   }
   std::vector<std::uint8_t> bytes(backup->size());
-  if (!backup->read_whole_at(0, bytes)) return platform::Refusal{backup_name + " could not be read whole."};
+  if (!backup->read_whole_at(0, bytes)) return data::not_read_whole(backup_name);
 
   auto opening = data::open_saved_game(*game_path);
   if (!opening) return opening.refusal();
@@ -71,7 +71,7 @@ platform::Done restore_backup(PrintSession& session, std::string_view save, int 
                              "; the editor never changes a file's length: copy the backup over it by hand."};
   }
   std::vector<std::uint8_t> current(bytes.size());
-  if (!game_file.read_whole_at(0, current)) return platform::Refusal{game_name + " could not be read whole."};
+  if (!game_file.read_whole_at(0, current)) return data::not_read_whole(game_name);
   if (current == bytes) {
     session.output.write(game_name + " already is as " + backup_name + "\n");
     return {};
