@@ -7,6 +7,7 @@
 #include "data/game_selection.h"
 #include "data/game_write.h"
 #include "data/program_state.h"
+#include "platform/directory.h"
 #include "platform/paths.h"
 
 namespace commands {
@@ -35,8 +36,9 @@ platform::Done load_named_game(PrintSession& session, std::string_view save) {
   if (!selection) return selection.refusal();
   data::CurrentGame& game = state.current_game;
   data::make_current(game, std::move(selection).value());
-  const std::string file_name = data::game_file_name(game);
-  game.display_line = data::listed_row(data::scan_saved_games(directory), file_name).value_or(file_name);
+  // Its row as the list shows a name without a case twin: telling whether
+  // it has one would take a look at every other name in the folder.
+  game.display_line = data::saved_game_row(game.game_path, platform::dos_upper_case(data::game_file_name(game)));
   return {};
 }
 
