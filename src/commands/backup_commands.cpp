@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/backup_history.h"
+#include "data/backup_restore.h"
 #include "data/game_selection.h"
 #include "data/game_write.h"
 #include "data/program_state.h"
@@ -12,7 +13,6 @@
 #include "platform/binary_file.h"
 #include "platform/paths.h"
 #include "platform/print_output.h"
-#include "platform/write_batch.h"
 
 namespace commands {
 namespace {
@@ -71,21 +71,14 @@ platform::Done restore_backup(PrintSession& session, std::string_view save, int 
   auto opening = data::open_saved_game(*game_path);
   if (!opening) return opening.refusal();
   platform::BinaryFile& game_file = opening.value();
-  if (game_file.size() != bytes.size()) {
-    return platform::Refusal{backup_name + " holds " + std::to_string(bytes.size()) + " bytes, " + game_name + " " +
-                             std::to_string(game_file.size()) +
-                             "; the editor never changes a file's length: copy the backup over it by hand."};
-  }
-  std::vector<std::uint8_t> current(bytes.size());
+  std::vector<std::uint8_t> current(game_file.size());
   if (!game_file.read_whole_at(0, current)) return platform::Refusal{game_name + " could not be read whole."};
+  const auto batch = data::restore_batch(backup_name, bytes, game_name, current);
+  if (!batch) return batch.refusal();
   if (current == bytes) {
     session.output.write(game_name + " already is as " + backup_name + "\n");
     return {};
   }
-  platform::WriteBatch batch;
-  batch.add(0, bytes);
-  // Over the save as it was just read, or not at all.
-  batch.expect(0, current);
   if (platform::Done written =
           data::write_saved_game(session.state, game_file, *game_path, "restore the backup", batch);
       !written) {

@@ -42,6 +42,11 @@ std::string unreadable_game_row(std::string_view listed_name);
 // GHSAVE1.SAV), trailing blanks removed.
 std::optional<std::string> listed_row(const GameList& list, std::string_view file_name);
 
+// That row made again, under the name it is listed by, from `summary`, what
+// the file holds now; nothing when the file is not listed.
+std::optional<std::string> listed_row_anew(const GameList& list, std::string_view file_name,
+                                           const SaveSummary& summary);
+
 // Lists the saved games of `saves_dir` (which ends in '/').
 GameList scan_saved_games(const std::string& saves_dir);
 

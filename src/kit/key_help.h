@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/form_keys.h"
@@ -39,6 +40,9 @@ std::vector<std::string> field_key_notes(const KeySet& keys, unsigned options);
 // A menu's keys; Escape only where it closes the menu.
 std::vector<KeyHelpRow> menu_key_help(bool escape_closes);
 std::vector<KeyHelpRow> choice_list_key_help();
+// The keys of a list window (list_window.h), with what Enter and Escape do
+// in it.
+std::vector<KeyHelpRow> list_window_key_help(std::string_view enter_does, std::string_view escape_does);
 
 // A box in the middle of the screen listing the rows, and the notes below
 // them, until Escape is pressed; every other key is dropped. Afterwards the
