@@ -23,18 +23,21 @@
 namespace commands {
 namespace {
 
-// A saved game read whole and decoded; refused when it cannot be opened or
-// read, or is no sound saved game.
-platform::Outcome<data::DecodedSave> read_whole_save(const std::string& path, const data::Catalogue& catalogue) {
-  const std::string name = platform::file_name_of(path);
-  auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
-  if (!opening) return opening.refusal();
-  platform::BinaryFile& file = opening.value();
+// The saved game `file`, named `name`, read whole and decoded; refused when
+// it cannot be read or is no sound saved game.
+platform::Outcome<data::DecodedSave> decode_whole(platform::BinaryFile& file, const std::string& name,
+                                                  const data::Catalogue& catalogue) {
   auto party = data::read_party_list(file, name, data::FileNaming::always);
   if (!party) return party.refusal();
   std::vector<std::uint8_t> bytes(file.size());
   if (!file.read_whole_at(0, bytes)) return platform::Refusal{name + " could not be read whole."};
   return data::decode_save(std::move(bytes), std::move(party).value(), catalogue);
+}
+
+platform::Outcome<data::DecodedSave> read_backup(const std::string& path, const data::Catalogue& catalogue) {
+  auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
+  if (!opening) return opening.refusal();
+  return decode_whole(opening.value(), platform::file_name_of(path), catalogue);
 }
 
 struct Backup {
@@ -76,10 +79,14 @@ void load_again(data::ProgramState& state) {
 platform::Done show_history(Session& session) {
   data::ProgramState& state = session.state;
   const data::CurrentGame& game = state.current_game;
-  if (!game.game_loaded) return platform::Refusal{std::string(data::no_game_loaded_text)};
+  // Open as every command that may change the game opens it, and kept open
+  // while the window is up: the put back goes into this file as it was read.
+  auto opening = data::open_current_game(game);
+  if (!opening) return opening.refusal();
+  platform::BinaryFile& game_file = opening.value();
   const std::string game_path = game.game_path;
   const std::string game_name = data::game_file_name(game);
-  auto now = read_whole_save(game_path, state.catalogue);
+  auto now = decode_whole(game_file, game_name, state.catalogue);
   if (!now) return now.refusal();
 
   const std::vector<data::KeptBackup> kept = data::kept_backups_of(game_path);
@@ -89,7 +96,7 @@ platform::Done show_history(Session& session) {
   std::vector<Backup> backups;
   std::vector<screen::HistoryRow> rows;
   for (const data::KeptBackup& backup : kept) {
-    backups.push_back({backup.path, read_whole_save(backup.path, state.catalogue)});
+    backups.push_back({backup.path, read_backup(backup.path, state.catalogue)});
     rows.push_back(history_row(backup, backups.back().save, now.value(), state.catalogue));
   }
   const std::optional<screen::HistoryChoice> chosen = screen::run_history_window(session.kit, game_name, rows);
@@ -100,12 +107,10 @@ platform::Done show_history(Session& session) {
   const auto batch =
       data::restore_batch(platform::file_name_of(backup.path), backup.save->bytes, game_name, now->bytes);
   if (!batch) return batch.refusal();
-  auto opening = data::open_saved_game(game_path);
-  if (!opening) return opening.refusal();
   {
     const auto banner = banner_for_long_backup(session.kit, state.backups, game_path);
     if (platform::Done written =
-            data::write_saved_game(state, opening.value(), game_path, "put back the backup", batch);
+            data::write_saved_game(state, game_file, game_path, "put back the backup", batch);
         !written) {
       return written;
     }
