@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/steps/named_game.h"
 #include "data/backup_history.h"
 #include "data/backup_restore.h"
-#include "data/game_selection.h"
 #include "data/game_write.h"
 #include "data/program_state.h"
 #include "data/saved_game.h"
@@ -16,15 +16,6 @@
 
 namespace commands {
 namespace {
-
-// The path `save` names: a path its own, a plain name one in SAVES/ under
-// its spelling on disk. The game need not be sound: a damaged one is what a
-// backup is put back for.
-platform::Outcome<std::string> named_game_path(const PrintSession& session, std::string_view save) {
-  const std::string directory =
-      platform::has_directory(save) ? platform::directory_of(save) : session.state.paths.saves_dir;
-  return data::saved_game_path(directory, platform::file_name_of(save));
-}
 
 std::string local_time_text(std::time_t time) {
   std::tm local{};

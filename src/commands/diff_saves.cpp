@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "commands/decoded_game.h"
-#include "commands/named_game.h"
+#include "commands/steps/decoded_game.h"
+#include "commands/steps/named_game.h"
 #include "data/backups.h"
 #include "data/program_state.h"
 #include "data/save_diff.h"

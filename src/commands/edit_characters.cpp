@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "commands/backup_banner.h"
 #include "commands/print_character.h"
 #include "commands/run_command.h"
 #include "commands/run_until_saved.h"
+#include "commands/steps/write_edit.h"
 #include "data/character_file.h"
-#include "data/game_write.h"
+#include "data/saved_game.h"
 #include "data/program_state.h"
 #include "editors/character_form.h"
 #include "kit/form.h"
@@ -32,12 +32,12 @@ constexpr int kBarColour = screen::colour::form;
 class CharacterEditor {
  public:
   CharacterEditor(Session& session, platform::BinaryFile& game_file, std::string file_name,
-                  const editors::CharacterSubscreens& subscreens)
+                  const editors::CharacterSubscreens& subscreens, const std::function<void()>& print)
       : kit_(session.kit),
         state_(session.state),
         game_file_(game_file),
         file_name_(std::move(file_name)),
-        subscreens_(subscreens),
+        print_(print),
         form_(editors::make_character_form(session.kit, session.state.edit_buffers, subscreens)) {}
 
   // Decodes record current_slot; refused, with the buffers as they were,
@@ -89,11 +89,11 @@ class CharacterEditor {
 
   platform::Done save() {
     data::EditBuffers& buffers = state_.edit_buffers;
-    platform::Outcome<platform::WriteBatch> batch = data::character_batch(state_.current_slot, buffers);
-    if (batch) data::expect_character_count(batch.value(), state_.current_game.party.character_count);
-    const auto banner = banner_for_long_backup(kit_, state_.backups, state_.current_game.game_path);
+    const int character_count = state_.current_game.party.character_count;
     const platform::Done saved =
-        data::write_saved_game(state_, game_file_, state_.current_game.game_path, "save the character", batch);
+        write_edit(kit_, state_, game_file_, state_.current_game.game_path, "save the character",
+                   data::character_batch(state_.current_slot, buffers),
+                   [&](platform::WriteBatch& batch) { data::expect_character_count(batch, character_count); });
     if (saved) buffers.record_as_read = buffers.record_buffer;
     form_->redraw_fields();
     return saved;
@@ -106,7 +106,7 @@ class CharacterEditor {
   }
 
   kit::MenuResult print() {
-    if (subscreens_.print) subscreens_.print();
+    if (print_) print_();
     return kit::MenuResult::stay();
   }
 
@@ -114,19 +114,19 @@ class CharacterEditor {
   data::ProgramState& state_;
   platform::BinaryFile& game_file_;
   std::string file_name_;
-  const editors::CharacterSubscreens& subscreens_;
+  const std::function<void()>& print_;
   std::unique_ptr<kit::Form> form_;
 };
 
 }  // namespace
 
 platform::Done edit_characters(Session& session) {
-  editors::CharacterSubscreens subscreens = editors::program_subscreens(session.kit, session.state);
-  subscreens.print = [&session] { run_command(session, print_character); };
-  return edit_characters_with(session, subscreens);
+  return edit_characters_with(session, editors::program_subscreens(session.kit, session.state),
+                              [&session] { run_command(session, print_character); });
 }
 
-platform::Done edit_characters_with(Session& session, const editors::CharacterSubscreens& subscreens) {
+platform::Done edit_characters_with(Session& session, const editors::CharacterSubscreens& subscreens,
+                                    const std::function<void()>& print) {
   data::ProgramState& state = session.state;
   auto opening = data::open_current_game(state.current_game);
   if (!opening) return opening.refusal();
@@ -138,7 +138,7 @@ platform::Done edit_characters_with(Session& session, const editors::CharacterSu
   // Another game may have fewer characters than the one last shown.
   if (state.current_slot < 0 || state.current_slot >= game.party.character_count) state.current_slot = 0;
 
-  CharacterEditor editor(session, opening.value(), file_name, subscreens);
+  CharacterEditor editor(session, opening.value(), file_name, subscreens, print);
   if (platform::Done read = editor.read_current(); !read) return read;
   editor.run();
   return {};

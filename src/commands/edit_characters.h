@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "commands/session.h"
 #include "editors/character_subscreens.h"
 #include "platform/outcome.h"
@@ -14,8 +16,9 @@ namespace commands {
 // record.
 platform::Done edit_characters(Session& session);
 
-// The same with other sub-screens for the form and the bar to open; an
-// empty `print` leaves the bar's "Print" doing nothing.
-platform::Done edit_characters_with(Session& session, const editors::CharacterSubscreens& subscreens);
+// The same with other sub-screens for the form to open, and `print` for
+// the bar's "Print" (empty: it does nothing).
+platform::Done edit_characters_with(Session& session, const editors::CharacterSubscreens& subscreens,
+                                    const std::function<void()>& print = {});
 
 }  // namespace commands

@@ -4,9 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "commands/backup_banner.h"
 #include "commands/run_until_saved.h"
-#include "data/game_write.h"
+#include "commands/steps/write_edit.h"
 #include "data/saved_game.h"
 #include "data/program_state.h"
 #include "editors/party_form.h"
@@ -36,10 +35,9 @@ platform::Done edit_party(Session& session) {
   const std::unique_ptr<kit::Form> form = editors::make_party_form(session.kit, state.party_values);
   form->show();
   run_until_saved(session.kit, *form, [&] {
-    platform::Outcome<platform::WriteBatch> batch = data::party_values_batch(game_file, state.party_values);
-    if (batch) data::expect_party_values(batch.value(), *read);
-    const auto banner = banner_for_long_backup(session.kit, state.backups, state.current_game.game_path);
-    return data::write_saved_game(state, game_file, state.current_game.game_path, "save the party", batch);
+    return write_edit(session.kit, state, game_file, state.current_game.game_path, "save the party",
+                      data::party_values_batch(game_file, state.party_values),
+                      [&](platform::WriteBatch& batch) { data::expect_party_values(batch, *read); });
   });
   form->take_down();
   return {};

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "commands/decoded_game.h"
+#include "commands/steps/decoded_game.h"
 #include "data/game_paths.h"
 #include "data/program_state.h"
 #include "data/save_json.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "commands/decoded_game.h"
-#include "commands/named_game.h"
+#include "commands/steps/decoded_game.h"
+#include "commands/steps/named_game.h"
 #include "data/game_write.h"
 #include "data/program_state.h"
 #include "data/save_json.h"
@@ -29,11 +29,10 @@ platform::Done import_save(PrintSession& session, std::string_view save, std::st
   // The JSON first: a text that cannot be read opens no saved game.
   const auto json = data::parse_json(json_text, source);
   if (!json) return json.refusal();
-  if (platform::Done loaded = load_named_game(session, save); !loaded) return loaded;
+  auto opening = open_named_game(session, save, platform::FileMode::read_write);
+  if (!opening) return opening.refusal();
   data::ProgramState& state = session.state;
   const std::string& game_path = state.current_game.game_path;
-  auto opening = data::open_saved_game(game_path);
-  if (!opening) return opening.refusal();
   const auto decoded = decode_open_game(session, opening.value());
   if (!decoded) return decoded.refusal();
   const auto plan = data::plan_import(decoded.value(), json.value(), state.catalogue);

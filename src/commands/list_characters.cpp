@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "commands/named_game.h"
+#include "commands/steps/named_game.h"
 #include "data/character_roster.h"
 #include "data/current_game.h"
 #include "data/edit_buffers.h"
@@ -33,10 +33,9 @@ std::string roster_line(const data::RosterEntry& entry, int party_size) {
 }  // namespace
 
 platform::Done list_characters(PrintSession& session, std::string_view save) {
-  if (platform::Done loaded = load_named_game(session, save); !loaded) return loaded;
-  data::ProgramState& state = session.state;
-  auto opening = platform::BinaryFile::open(state.current_game.game_path, platform::FileMode::read_only);
+  auto opening = open_named_game(session, save, platform::FileMode::read_only);
   if (!opening) return opening.refusal();
+  data::ProgramState& state = session.state;
   const auto roster = data::read_roster(opening.value(), data::game_file_name(state.current_game), state.catalogue);
   if (!roster) return roster.refusal();
   int party_size = 0;

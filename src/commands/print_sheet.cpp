@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/named_game.h"
+#include "commands/steps/named_game.h"
 #include "data/character_file.h"
 #include "data/character_roster.h"
 #include "data/current_game.h"
@@ -38,17 +38,15 @@ std::string slot_list(const std::vector<int>& slots) {
 }  // namespace
 
 platform::Done print_sheet(PrintSession& session, std::string_view save, int slot) {
-  if (platform::Done loaded = load_named_game(session, save); !loaded) return loaded;
-  auto opening = platform::BinaryFile::open(session.state.current_game.game_path, platform::FileMode::read_only);
+  auto opening = open_named_game(session, save, platform::FileMode::read_only);
   if (!opening) return opening.refusal();
   return write_sheet(session, opening.value(), slot);
 }
 
 platform::Done print_named_sheet(PrintSession& session, std::string_view save, std::string_view name) {
-  if (platform::Done loaded = load_named_game(session, save); !loaded) return loaded;
-  data::ProgramState& state = session.state;
-  auto opening = platform::BinaryFile::open(state.current_game.game_path, platform::FileMode::read_only);
+  auto opening = open_named_game(session, save, platform::FileMode::read_only);
   if (!opening) return opening.refusal();
+  data::ProgramState& state = session.state;
   const std::string file_name = data::game_file_name(state.current_game);
   const auto roster = data::read_roster(opening.value(), file_name, state.catalogue);
   if (!roster) return roster.refusal();

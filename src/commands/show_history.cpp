@@ -5,12 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "commands/backup_banner.h"
+#include "commands/steps/write_edit.h"
 #include "data/backup_history.h"
 #include "data/backup_restore.h"
 #include "data/game_list.h"
 #include "data/game_selection.h"
-#include "data/game_write.h"
 #include "data/program_state.h"
 #include "data/save_diff.h"
 #include "data/save_fields.h"
@@ -107,13 +106,11 @@ platform::Done show_history(Session& session) {
   const auto batch =
       data::restore_batch(platform::file_name_of(backup.path), backup.save->bytes, game_name, now->bytes);
   if (!batch) return batch.refusal();
-  {
-    const auto banner = banner_for_long_backup(session.kit, state.backups, game_path);
-    if (platform::Done written =
-            data::write_saved_game(state, game_file, game_path, "put back the backup", batch);
-        !written) {
-      return written;
-    }
+  // The batch holds its expectation already: the game as the window read it.
+  if (platform::Done written = write_edit(session.kit, state, game_file, game_path, "put back the backup", batch,
+                                          [](platform::WriteBatch&) {});
+      !written) {
+    return written;
   }
   load_again(state);
   screen::prompt_box(session.kit, {" " + game_name + " is back as it was at " + chosen->time + ". Press any key. "},

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "commands/backup_banner.h"
+#include "commands/steps/write_edit.h"
 #include "data/game_selection.h"
 #include "data/game_write.h"
 #include "data/party_transfer.h"
@@ -68,11 +68,10 @@ platform::Done copy_party(data::ProgramState& state, kit::Kit& kit, platform::Bi
   kit.present();
   const std::optional<data::PartyCopy> copy = data::read_party_copy(source, party.party_slots, with_fame);
   if (!copy) return source_unreadable(data::game_file_name(state.current_game));
-  platform::Outcome<platform::WriteBatch> batch = data::party_copy_batch(*copy, destination_party->party_slots);
-  if (batch) data::expect_destination(batch.value(), *destination_as_read);
-  const auto banner = banner_for_long_backup(kit, state.backups, destination_path);
-  if (platform::Done written =
-          data::write_saved_game(state, destination, destination_path, "transfer the party", batch);
+  if (platform::Done written = write_edit(
+          kit, state, destination, destination_path, "transfer the party",
+          data::party_copy_batch(*copy, destination_party->party_slots),
+          [&](platform::WriteBatch& batch) { data::expect_destination(batch, *destination_as_read); });
       !written) {
     return written;
   }

@@ -244,8 +244,7 @@ TEST_F(CharacterEditor, EachYesNoFieldOpensItsOwnSubscreen) {
     std::vector<std::string> opened;
     editors::CharacterSubscreens subscreens{[&] { opened.push_back("equipment"); },
                                             [&] { opened.push_back("saints"); },
-                                            [&] { opened.push_back("formulae"); },
-                                            {}};
+                                            [&] { opened.push_back("formulae"); }};
     terminal.type({letter('E'), keys::ctrl_end});
     for (int i = 0; i < c.back_from_last; ++i) terminal.type(keys::shift_tab);
     // Typed in lower case, full, so the cursor moves on and the hook runs.
@@ -342,11 +341,10 @@ TEST_F(CharacterEditor, RecordThatCannotBeReadWholeEndsTheEditor) {
 TEST_F(CharacterEditor, PrintRunsTheCharacterSheetAndStaysInTheBar) {
   load(game_of({character("Anna")}));
   int printed = 0;
-  editors::CharacterSubscreens subscreens;
-  subscreens.print = [&] { ++printed; };
   terminal.type({letter('P'), letter('M')});
-  commands_test::run_command(kit, state,
-                             [&](commands::Session& s) { return commands::edit_characters_with(s, subscreens); });
+  commands_test::run_command(kit, state, [&](commands::Session& s) {
+    return commands::edit_characters_with(s, {}, [&] { ++printed; });
+  });
   EXPECT_EQ(printed, 1);
   EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(file_now(), game_bytes);

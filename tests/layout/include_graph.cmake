@@ -5,6 +5,8 @@
 #   term -> platform; printer beside them on platform). Floors on one level
 #   may not include each other, so no cycle can form between floors;
 # - reports/ includes nothing of kit/, screen/ or term/;
+# - the shared steps of commands/steps/ include no command: of commands/
+#   only other steps and the sessions (session.h, print_session.h);
 # - only platform/ and data/game_write.* write bytes of a saved game
 #   (write_at, pwrite, WriteBatch::write_into).
 # Each fault is listed; any fault fails the test.
@@ -44,6 +46,9 @@ foreach(source IN LISTS sources)
     string(REGEX MATCH "^[^/]+" included_floor "${header}")
     if(NOT included_floor IN_LIST below_${floor})
       list(APPEND faults "${source}: ${floor}/ may not include ${header}")
+    elseif(source MATCHES "^commands/steps/" AND header MATCHES "^commands/"
+           AND NOT header MATCHES "^commands/(steps/|session\\.h$|print_session\\.h$)")
+      list(APPEND faults "${source}: a step may not include the command ${header}")
     endif()
   endforeach()
   if(NOT floor STREQUAL "platform" AND NOT source MATCHES "^data/game_write\\.")

@@ -11,6 +11,8 @@ file(WRITE ${WORK_DIR}/src/data/catalogue.h "#pragma once\n#include \"editors/pa
 file(WRITE ${WORK_DIR}/src/editors/party_form.cpp "#include \"reports/sheet.h\"\nvoid f() { batch.write_into(file) }\n")
 file(WRITE ${WORK_DIR}/src/data/game_write.cpp "void g() { batch.write_into(file) }\n")
 file(WRITE ${WORK_DIR}/src/platform/binary_file.cpp "void h() { ::pwrite(1, 0, 0, 0) }\n")
+file(WRITE ${WORK_DIR}/src/commands/steps/step.cpp
+     "#include \"commands/steps/step.h\"\n#include \"commands/session.h\"\n#include \"commands/load_game.h\"\n")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR} -P ${CHECK}
                 RESULT_VARIABLE result ERROR_VARIABLE report OUTPUT_VARIABLE report_out)
@@ -23,7 +25,8 @@ foreach(expected
         "data/catalogue.h: data/ may not include editors/party_form.h"
         "editors/party_form.cpp: editors/ may not include reports/sheet.h"
         "editors/party_form.cpp: writes bytes outside the write path: void f() { batch.write_into(file) }"
-        "4 fault(s)")
+        "commands/steps/step.cpp: a step may not include the command commands/load_game.h"
+        "5 fault(s)")
   string(FIND "${report}" "${expected}" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "the check did not say \"${expected}\":\n${report}")

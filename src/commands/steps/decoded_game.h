@@ -9,12 +9,11 @@
 
 namespace commands {
 
-// Makes `save` the current game (see load_named_game) and decodes the whole
-// of it from `file`, which the caller opens on its game_path.
+// The current game decoded whole from `file`, which the caller opened on
+// its game_path (see open_named_game).
 platform::Outcome<data::DecodedSave> decode_open_game(PrintSession& session, platform::BinaryFile& file);
 
-// Loads `save` as load_named_game does and decodes the whole of it, read
-// only.
+// Opens `save` read only (see open_named_game) and decodes the whole of it.
 platform::Outcome<data::DecodedSave> read_decoded_game(PrintSession& session, std::string_view save);
 
 }  // namespace commands

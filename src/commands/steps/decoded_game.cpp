@@ -1,9 +1,9 @@
-#include "commands/decoded_game.h"
+#include "commands/steps/decoded_game.h"
 
 #include <utility>
 #include <vector>
 
-#include "commands/named_game.h"
+#include "commands/steps/named_game.h"
 #include "data/program_state.h"
 #include "data/saved_game.h"
 
@@ -23,8 +23,7 @@ platform::Outcome<data::DecodedSave> decode_open_game(PrintSession& session, pla
 }
 
 platform::Outcome<data::DecodedSave> read_decoded_game(PrintSession& session, std::string_view save) {
-  if (platform::Done loaded = load_named_game(session, save); !loaded) return loaded.refusal();
-  auto opening = platform::BinaryFile::open(session.state.current_game.game_path, platform::FileMode::read_only);
+  auto opening = open_named_game(session, save, platform::FileMode::read_only);
   if (!opening) return opening.refusal();
   return decode_open_game(session, opening.value());
 }
