@@ -2,8 +2,13 @@
 // few saved games, for trying the editor by hand and for end-to-end tests.
 // With --full, a hundred saved games and a catalogue filled to its limits
 // (255 item types, 136 saints, 66 formulae), for the start-up benchmark.
+// With --history, the demo games, GHSAVE03.SAV with the ten backups the
+// editor keeps, each of another run an hour before the next, for the
+// benchmark of the History window.
 // Every name here is made up.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/backup_history.h"
 #include "fixtures/fixtures.h"
 #include "platform/cp437.h"
 
@@ -162,6 +168,7 @@ std::vector<std::string> filled_names(const std::vector<std::string>& names, con
 
 struct Options {
   bool full = false;
+  bool history = false;
   std::filesystem::path directory;
 };
 
@@ -170,6 +177,9 @@ std::optional<Options> parse(int argc, char** argv) {
   int next = 1;
   if (argc == 3 && std::string_view(argv[1]) == "--full") {
     options.full = true;
+    next = 2;
+  } else if (argc == 3 && std::string_view(argv[1]) == "--history") {
+    options.history = true;
     next = 2;
   }
   if (argc != next + 1) return std::nullopt;
@@ -195,12 +205,28 @@ std::vector<DemoGame> full_games() {
   return games;
 }
 
+// The backups of `game`, newest first, as runs that each changed the party's
+// money, a character's age and score and an item's quantity leave them.
+void write_history(const std::string& game_path, fixtures::SavedGameFixture game) {
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (int run = 0; run < data::kept_backups; ++run) {
+    game.party_values.florins = static_cast<std::int16_t>(game.party_values.florins - 7);
+    fixtures::CharacterFixture& character = game.characters[static_cast<std::size_t>(run) % game.characters.size()];
+    character.age -= 1;
+    character.scores[0] = std::max(0, character.scores[0] - 1);
+    if (!character.equipment.empty()) character.equipment[0].quantity = 1 + run;
+    const std::string backup = data::numbered_backup_path(game_path, run);
+    fixtures::write_file(backup, fixtures::saved_game_bytes(game));
+    std::filesystem::last_write_time(backup, now - std::chrono::hours(run + 1));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::optional<Options> options = parse(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "usage: %s [--full] DIRECTORY\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--full | --history] DIRECTORY\n", argv[0]);
     return 2;
   }
   try {
@@ -217,8 +243,10 @@ int main(int argc, char** argv) {
     Noise noise(1412);
     int character_number = 0;
     for (const DemoGame& demo : options->full ? full_games() : demo_games) {
-      fixtures::write_file((directory / "SAVES" / demo.file_name).string(),
-                           fixtures::saved_game_bytes(demo_game(demo, noise, character_number)));
+      const fixtures::SavedGameFixture game = demo_game(demo, noise, character_number);
+      const std::string path = (directory / "SAVES" / demo.file_name).string();
+      fixtures::write_file(path, fixtures::saved_game_bytes(game));
+      if (options->history && demo.file_name == "GHSAVE03.SAV") write_history(path, game);
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

@@ -1,5 +1,6 @@
 #include "commands/show_history.h"
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 #include <utility>
@@ -25,18 +26,22 @@ namespace {
 // The saved game `file`, named `name`, read whole and decoded; refused when
 // it cannot be read or is no sound saved game.
 platform::Outcome<data::DecodedSave> decode_whole(platform::BinaryFile& file, const std::string& name,
-                                                  const data::Catalogue& catalogue) {
+                                                  const data::Catalogue& catalogue,
+                                                  const data::DecodedSave* like = nullptr) {
   auto party = data::read_party_list(file, name, data::FileNaming::always);
   if (!party) return party.refusal();
   std::vector<std::uint8_t> bytes(file.size());
   if (!file.read_whole_at(0, bytes)) return platform::Refusal{name + " could not be read whole."};
-  return data::decode_save(std::move(bytes), std::move(party).value(), catalogue);
+  return data::decode_save(std::move(bytes), std::move(party).value(), catalogue, like);
 }
 
-platform::Outcome<data::DecodedSave> read_backup(const std::string& path, const data::Catalogue& catalogue) {
+// Most records of a backup hold what they hold in `like`, the game a run
+// later: those are taken from it as it was decoded.
+platform::Outcome<data::DecodedSave> read_backup(const std::string& path, const data::Catalogue& catalogue,
+                                                 const data::DecodedSave& like) {
   auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
   if (!opening) return opening.refusal();
-  return decode_whole(opening.value(), platform::file_name_of(path), catalogue);
+  return decode_whole(opening.value(), platform::file_name_of(path), catalogue, &like);
 }
 
 struct Backup {
@@ -52,8 +57,11 @@ screen::HistoryRow history_row(const data::KeptBackup& kept, const platform::Out
     row.summary = "cannot be put back: " + backup.refusal().message;
   } else {
     row.same_as_now = backup->bytes == now.bytes;
-    row.summary = platform::utf8_to_cp437(
-        data::differences_in_short(data::differences_of_saves(backup.value(), now, catalogue)));
+    // No character of code page 437 takes more than three bytes of UTF-8:
+    // what lies beyond three a row's width is never shown.
+    std::string summary = data::differences_in_short(data::differences_of_saves(backup.value(), now, catalogue));
+    summary.resize(std::min(summary.size(), 3 * screen::history_row_width));
+    row.summary = platform::utf8_to_cp437(summary);
   }
   return row;
 }
@@ -94,8 +102,13 @@ platform::Done show_history(Session& session) {
   }
   std::vector<Backup> backups;
   std::vector<screen::HistoryRow> rows;
+  backups.reserve(kept.size());
+  // Each backup is decoded beside the one after it, the newest beside the
+  // game: a run changes few records.
+  const data::DecodedSave* later = &now.value();
   for (const data::KeptBackup& backup : kept) {
-    backups.push_back({backup.path, read_backup(backup.path, state.catalogue)});
+    backups.push_back({backup.path, read_backup(backup.path, state.catalogue, *later)});
+    if (backups.back().save) later = &backups.back().save.value();
     rows.push_back(history_row(backup, backups.back().save, now.value(), state.catalogue));
   }
   const std::optional<screen::HistoryChoice> chosen = screen::run_history_window(session.kit, game_name, rows);

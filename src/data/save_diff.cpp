@@ -48,10 +48,12 @@ std::string slots_text(const std::vector<int>& slots) {
   return text.empty() ? "none" : text;
 }
 
+// The bytes that differ and are counted; most are equal, so that is asked
+// first.
 int count_differing(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
-                    const std::vector<bool>& counted) {
+                    const std::vector<std::uint8_t>& counted) {
   int differing = 0;
-  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) differing += counted[i] && a[i] != b[i];
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) differing += a[i] != b[i] && counted[i] != 0;
   return differing;
 }
 
@@ -64,10 +66,12 @@ void header_lines(const DecodedSave& before, const DecodedSave& after, Differenc
   const auto b = header_bytes(after);
   for (const HeaderText& text : header_texts) {
     const auto field_of = [&](std::span<const std::uint8_t, save_layout::save_header_size> header) {
-      return platform::cp437_to_utf8(platform::text_up_to_nul(
-          std::span(reinterpret_cast<const char*>(header.data()) + text.offset, text.size)));
+      return platform::text_up_to_nul(std::span(reinterpret_cast<const char*>(header.data()) + text.offset, text.size));
     };
-    if (field_of(a) != field_of(b)) add(lines, {"game", {}}, change(text.key, quoted(field_of(a)), quoted(field_of(b))));
+    if (field_of(a) != field_of(b)) {
+      add(lines, {"game", {}},
+          change(text.key, quoted(platform::cp437_to_utf8(field_of(a))), quoted(platform::cp437_to_utf8(field_of(b)))));
+    }
   }
   if (save_date(before) != save_date(after)) {
     add(lines, {"game", {}}, change("save_date", date_text(save_date(before)), date_text(save_date(after))));
@@ -85,10 +89,10 @@ void header_lines(const DecodedSave& before, const DecodedSave& after, Differenc
     add(lines, {"characters", {}},
         std::to_string(before.party.character_count) + " -> " + std::to_string(after.party.character_count));
   }
-  std::vector<bool> other(save_layout::save_header_size, false);
+  std::vector<std::uint8_t> other(save_layout::save_header_size, 0);
   for (const DecodedSave* save : {&before, &after}) {
     for (const ByteRange& range : header_other_ranges(header_bytes(*save), save->party.party_size)) {
-      std::fill_n(other.begin() + static_cast<std::ptrdiff_t>(range.offset), range.size, true);
+      std::fill_n(other.begin() + static_cast<std::ptrdiff_t>(range.offset), range.size, 1);
     }
   }
   if (const int differing = count_differing(a, b, other); differing > 0) {
@@ -124,6 +128,10 @@ void equipment_lines(const EditBuffers& a, const EditBuffers& b, const Subject& 
     }
     in_order = in_order && match_of[j] == j;
     const EquipmentRow& from = before[match_of[j]];
+    if (from.row_quantity == to.row_quantity && from.row_quality == to.row_quality && from.row_wt == to.row_wt &&
+        from.row_extra == to.row_extra) {
+      continue;
+    }
     const std::string name = row_name(to);
     if (from.row_quantity != to.row_quantity) {
       add(lines, subject, name + " x" + std::to_string(from.row_quantity) + " -> x" + std::to_string(to.row_quantity));
@@ -145,6 +153,7 @@ void known_lines(const EditBuffers& a, const EditBuffers& b, const Catalogue& ca
   for (const KnownList& list : known_lists) {
     const auto from = list.flags_of(a);
     const auto to = list.flags_of(b);
+    if (std::ranges::equal(from, to)) continue;
     for (std::size_t number = 0; number < from.size(); ++number) {
       if ((from[number] != 0) == (to[number] != 0)) continue;
       const std::string_view name = known_name(catalogue, list, static_cast<int>(number));
@@ -181,14 +190,16 @@ void character_lines(int slot, const DecodedCharacter& before, const DecodedChar
   known_lines(a, b, catalogue, subject, lines);
   // Bytes no field interprets, and bytes that the next write of the record
   // replaces (they say nothing that the lines above could).
-  std::vector<bool> counted(save_layout::record_size, false);
+  std::vector<std::uint8_t> counted(save_layout::record_size, 0);
   for (const ByteRange& range : record_other_ranges()) {
-    std::fill_n(counted.begin() + static_cast<std::ptrdiff_t>(range.offset), range.size, true);
+    std::fill_n(counted.begin() + static_cast<std::ptrdiff_t>(range.offset), range.size, 1);
   }
+  int differing = 0;
   for (std::size_t i = 0; i < counted.size(); ++i) {
-    counted[i] = counted[i] || before.stored[i] != before.rewritten[i] || after.stored[i] != after.rewritten[i];
+    differing += before.stored[i] != after.stored[i] &&
+                 (counted[i] != 0 || before.stored[i] != before.rewritten[i] || after.stored[i] != after.rewritten[i]);
   }
-  if (const int differing = count_differing(before.stored, after.stored, counted); differing > 0) {
+  if (differing > 0) {
     add(lines, subject, bytes_differ(differing));
   }
 }
@@ -216,7 +227,7 @@ std::vector<SaveDifference> differences_of_saves(const DecodedSave& before, cons
   if (before.bytes.size() != after.bytes.size()) {
     add(lines, {"", {}}, change("file length", std::to_string(before.bytes.size()), std::to_string(after.bytes.size())));
   } else if (!std::ranges::equal(rest_a, rest_b)) {
-    const std::vector<bool> all(rest_a.size(), true);
+    const std::vector<std::uint8_t> all(rest_a.size(), 1);
     add(lines, {"after the records", {}}, bytes_differ(count_differing(rest_a, rest_b, all)));
   }
   return lines;

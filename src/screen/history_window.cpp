@@ -12,8 +12,8 @@
 namespace screen {
 namespace {
 
-constexpr int kWindowCols = term::screen_cols - 2;
-constexpr int kRowWidth = kWindowCols - 2;
+constexpr int kRowWidth = static_cast<int>(history_row_width);
+constexpr int kWindowCols = kRowWidth + 2;
 // The window stops above the message line, which says how to use it.
 constexpr int kMostRowsShown = term::screen_rows - 1 - 2;
 constexpr std::string_view kMargin = " ";

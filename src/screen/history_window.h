@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@ class Kit;
 }  // namespace kit
 
 namespace screen {
+
+// The width of a row of the History window: the screen's less its border
+// and a column on each side.
+inline constexpr std::size_t history_row_width = 76;
 
 // One kept backup of a game as the History window lists it.
 struct HistoryRow {
