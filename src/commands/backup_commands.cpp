@@ -1,6 +1,8 @@
 #include "commands/backup_commands.h"
 
+#include <algorithm>
 #include <ctime>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,13 +59,13 @@ platform::Done restore_backup(PrintSession& session, std::string_view save, int 
     return sound.refusal();
   }
   std::vector<std::uint8_t> bytes(backup->size());
-  if (!backup->read_whole_at(0, bytes)) return platform::Refusal{backup_name + " could not be read whole."};
+  if (!backup->read_whole_at(0, bytes)) return data::not_read_whole(backup_name);
 
   auto opening = data::open_saved_game(*game_path);
   if (!opening) return opening.refusal();
   platform::BinaryFile& game_file = opening.value();
   std::vector<std::uint8_t> current(game_file.size());
-  if (!game_file.read_whole_at(0, current)) return platform::Refusal{game_name + " could not be read whole."};
+  if (!game_file.read_whole_at(0, current)) return data::not_read_whole(game_name);
   const auto batch = data::restore_batch(backup_name, bytes, game_name, current);
   if (!batch) return batch.refusal();
   if (current == bytes) {

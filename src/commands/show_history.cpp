@@ -31,7 +31,7 @@ platform::Outcome<data::DecodedSave> decode_whole(platform::BinaryFile& file, co
   auto party = data::read_party_list(file, name, data::FileNaming::always);
   if (!party) return party.refusal();
   std::vector<std::uint8_t> bytes(file.size());
-  if (!file.read_whole_at(0, bytes)) return platform::Refusal{name + " could not be read whole."};
+  if (!file.read_whole_at(0, bytes)) return data::not_read_whole(name);
   return data::decode_save(std::move(bytes), std::move(party).value(), catalogue, like);
 }
 
@@ -76,7 +76,7 @@ void load_again(data::ProgramState& state) {
   }
   auto opening = platform::BinaryFile::open(game.game_path, platform::FileMode::read_only);
   if (!opening) return;
-  if (const auto summary = data::read_save_summary(opening.value())) {
+  if (const auto summary = data::read_save_summary(opening.value(), name)) {
     if (auto row = data::listed_row_anew(state.games, name, *summary)) game.display_line = std::move(*row);
   }
 }
