@@ -1,5 +1,6 @@
 #include "data/game_paths.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "data/backup_history.h"
@@ -8,6 +9,7 @@
 #include "data/game_list.h"
 #include "platform/cp437.h"
 #include "platform/directory.h"
+#include "platform/folder_read.h"
 #include "platform/intent_journal.h"
 #include "platform/paths.h"
 
@@ -40,7 +42,7 @@ platform::KeptFiles game_files(const GamePaths& paths) {
     kept.names.push_back({*directory, {platform::dos_upper_case(catalogue_file_name)}});
   }
   std::vector<std::string> saves_names;
-  for (const platform::FoundFile& found : platform::find_files(paths.saves_dir, save_file_pattern)) {
+  for (const platform::FoundFile& found : platform::read_folder(paths.saves_dir, save_file_pattern, SIZE_MAX).files) {
     const std::string game = paths.saves_dir + found.real_name;
     const std::string backup = backup_path(game);
     const std::string journal = platform::journal_name(found.real_name);

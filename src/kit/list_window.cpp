@@ -43,7 +43,7 @@ std::optional<int> ListWindow::run(std::string_view help_line, const std::vector
     draw();
     const term::Key key = kit_.read_key();
     if (key == help_key) {
-      show_key_help(kit_, key_help);
+      show_key_help(kit_, key_help, {std::string(alt_digits_note)});
       continue;
     }
     namespace k = term::keys;

@@ -65,7 +65,7 @@ void Menu::run_level(RunState& state, int depth, std::optional<OpenerPlace> open
       continue;
     }
     if (key == help_key) {
-      show_key_help(kit_, key_help());
+      show_key_help(kit_, key_help(), {std::string(alt_digits_note)});
       continue;
     }
     if (run_own_key(key)) {
