@@ -1,7 +1,6 @@
 #include "commands/edit_party.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "commands/run_until_saved.h"
@@ -13,13 +12,6 @@
 #include "platform/binary_file.h"
 
 namespace commands {
-namespace {
-
-platform::Refusal values_unreadable(const std::string& file_name) {
-  return {"The party's values could not be read from " + file_name + "."};
-}
-
-}  // namespace
 
 platform::Done edit_party(Session& session) {
   data::ProgramState& state = session.state;
@@ -28,8 +20,9 @@ platform::Done edit_party(Session& session) {
   platform::BinaryFile& game_file = opening.value();
   // Values left from another game must never be shown as this one's, nor
   // written into it.
-  const std::optional<data::PartyValues> read = data::read_party_values(game_file);
-  if (!read) return values_unreadable(data::game_file_name(state.current_game));
+  const platform::Outcome<data::PartyValues> read =
+      data::read_party_values(game_file, data::game_file_name(state.current_game));
+  if (!read) return read.refusal();
   state.party_values = *read;
 
   const std::unique_ptr<kit::Form> form = editors::make_party_form(session.kit, state.party_values);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -70,8 +71,12 @@ std::size_t BinaryFile::read_at(std::uint64_t offset, std::span<std::uint8_t> by
   return done;
 }
 
-bool BinaryFile::read_whole_at(std::uint64_t offset, std::span<std::uint8_t> bytes) {
-  return read_at(offset, bytes) == bytes.size();
+Done BinaryFile::read_whole_at(std::uint64_t offset, std::span<std::uint8_t> bytes) {
+  errno = 0;
+  const std::size_t got = read_at(offset, bytes);
+  if (got == bytes.size()) return {};
+  if (errno != 0) return Refusal{std::strerror(errno), errno};
+  return Refusal{"the file ends before byte " + std::to_string(offset + got + 1)};
 }
 
 Done BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes, const FileSystemCalls& calls) {

@@ -39,8 +39,9 @@ class BinaryFile {
   // The number of bytes that came back; fewer than asked for at the end of
   // the file or on an error.
   std::size_t read_at(std::uint64_t offset, std::span<std::uint8_t> bytes);
-  // Reads the whole span or reports false.
-  bool read_whole_at(std::uint64_t offset, std::span<std::uint8_t> bytes);
+  // Reads the whole span, or is refused with the system's text and error
+  // number, or "the file ends before byte N" when it is too short.
+  Done read_whole_at(std::uint64_t offset, std::span<std::uint8_t> bytes);
 
   // Writes all of `bytes` in one call at `offset`, or leaves the file as it
   // was: refused when the bytes would reach beyond the last byte of the

@@ -11,12 +11,6 @@
 
 namespace platform {
 
-// The error numbers of a batch that found the file other than as it was
-// read, with nothing written: no file by that name any more, or another
-// file by that name or other bytes where the batch relied on them.
-inline constexpr int gone_since_read = -5;
-inline constexpr int changed_since_read = -3;
-
 // Writes into one file at several places that stand or fall together, and
 // only over the bytes the caller read.
 class WriteBatch {

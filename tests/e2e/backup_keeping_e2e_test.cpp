@@ -41,13 +41,18 @@ class KeptBackups : public testing::Test {
     for (int number = 0; number < data::kept_backups; ++number) {
       fixtures::write_file(data::numbered_backup_path(game(), number), run_bytes(number));
     }
+    write_edit();
+  }
+
+  // An export of the save as it is now, its florins set to 7: edit.json.
+  void write_edit() const {
     const Finished exported = editor({"--export", "GHSAVE01.SAV", "-o", dir_.path() + "game.json"});
     EXPECT_EQ(exported.status, 0) << exported.err;
     fixtures::Bytes json = fixtures::read_file(dir_.path() + "game.json");
     std::string text(json.begin(), json.end());
-    const std::size_t florins = text.find("\"florins\": 100");
-    EXPECT_NE(florins, std::string::npos);
-    text.replace(florins, 14, "\"florins\": 7");
+    const std::size_t florins = text.find("\"florins\": ");
+    ASSERT_NE(florins, std::string::npos);
+    text.replace(florins, text.find(',', florins) - florins, "\"florins\": 7");
     dir_.write("edit.json", fixtures::Bytes(text.begin(), text.end()));
   }
 
@@ -203,6 +208,7 @@ TEST_F(KeptBackups, AKillAtEachRenameOfTheRotationCostsNothingAtTheNextSave) {
 // stay, and the older runs with them.
 TEST_F(KeptBackups, NoNewBackupOfWhatTheNewestHolds) {
   fixtures::write_file(game(), run_bytes(0));
+  write_edit();
   const Finished finished = import();
   EXPECT_EQ(finished.status, 0) << finished.err;
   EXPECT_EQ(backups(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));

@@ -10,6 +10,7 @@
 #include "fixtures/fixtures.h"
 #include "game_directory.h"
 #include "kit/colour_roles.h"
+#include "kit/key_help.h"
 #include "kit/colour_table.h"
 #include "screen/colour_roles.h"
 #include "screen/colour_settings.h"
@@ -143,6 +144,18 @@ TEST_F(Program, EscapeOnTheMainMenuDoesNothing) {
   terminal.probe(
       [](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 30), "Edit Characters or Party in cu"); });
   terminal.type({keys::ctrl_end, keys::enter});
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(terminal.script_done());
+}
+
+// F1 at the main menu names F9 beside the menu's own keys.
+TEST_F(Program, HelpAtTheMainMenuNamesTheHistoryKey) {
+  terminal.type(kit::help_key);
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
+    EXPECT_NE(t.dump().find("F9                     the loaded game's backups: put one back"), std::string::npos)
+        << t.dump();
+  });
+  terminal.type({keys::escape, keys::ctrl_end, keys::enter});
   EXPECT_EQ(run(), 0);
   EXPECT_TRUE(terminal.script_done());
 }

@@ -9,6 +9,7 @@
 #include "data/save_json.h"
 #include "data/save_layout.h"
 #include "fixtures/fixtures.h"
+#include "platform/sha256.h"
 #include "shell/command_run.h"
 #include "support/case_names.h"
 
@@ -72,7 +73,8 @@ TEST_F(SaveCommands, ExportNamesTheFieldsInAFixedOrder) {
   for (const auto& [key, value] : json.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"game_name", "save_note", "save_date", "florins", "groschens", "pfennigs",
                                             "bank_notes", "fame", "stone_quality", "party_size", "character_count",
-                                            "party_list", "other_bytes", "characters", "bytes_after_records"}));
+                                            "party_list", "other_bytes", "characters", "bytes_after_records",
+                                            "file_sha256"}));
   EXPECT_EQ(json["game_name"], "Hollow Crown");
   EXPECT_EQ(json["florins"], 100);
   const Json& anna = json["characters"][0];
@@ -81,6 +83,32 @@ TEST_F(SaveCommands, ExportNamesTheFieldsInAFixedOrder) {
   EXPECT_EQ(anna["equipment"][0],
             Json::parse(R"({"code": 0, "item": "Rope", "quantity": 11, "quality": 50, "extra": 3, "wt": 2})"));
   EXPECT_EQ(anna["saints"], Json::parse(R"([{"number": 1, "name": "St. Beta"}])"));
+  // The fingerprint of the file's bytes.
+  EXPECT_EQ(json["file_sha256"], platform::sha256_hex(fixtures::saved_game_bytes(game)));
+}
+
+// An export carries the fingerprint of the file it came from: imported again
+// after the file changed (by the import itself here), it is refused and
+// nothing is written; without the fingerprint, as written by hand, the same
+// JSON is held against the file field by field, as ever.
+TEST_F(SaveCommands, AnExportOfTheFileAsItWasBeforeAChangeIsRefused) {
+  Json json = exported();
+  json["characters"][0]["age"] = 21;
+  ASSERT_EQ(import(json).status, 0);
+  const fixtures::Bytes after_first = fixtures::read_file(save_path());
+  ASSERT_NE(after_first, fixtures::saved_game_bytes(game));
+
+  json["characters"][1]["age"] = 31;
+  const shell::CommandOutput again = import(json);
+  EXPECT_EQ(again.status, shell::kExitRefused);
+  EXPECT_EQ(again.err, "GHSAVE1.SAV has changed since this export - export it again.\n");
+  EXPECT_EQ(again.out, "");
+  EXPECT_EQ(fixtures::read_file(save_path()), after_first);
+
+  json.erase("file_sha256");
+  const shell::CommandOutput by_hand = import(json);
+  EXPECT_EQ(by_hand.status, 0) << by_hand.err;
+  EXPECT_EQ(by_hand.out, "GHSAVE1.SAV: 1 record written\n");
 }
 
 TEST_F(SaveCommands, ExportToAFileLeavesStandardOutputEmptyAndRefusesTheGamesOwnFiles) {
@@ -212,6 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "game_name: differs from the file; the editor does not change it"},
         Refusal{"OtherBytesOfARecord", [](Json& j) { anna(j)["other_bytes"]["0"] = std::string(36, 'f'); },
                 "characters[0].other_bytes: differs from the file; the editor does not change it"},
+        Refusal{"FingerprintOfAnotherFile", [](Json& j) { j["file_sha256"] = std::string(64, '0'); },
+                "GHSAVE1.SAV has changed since this export - export it again."},
+        Refusal{"FingerprintNotAText", [](Json& j) { j["file_sha256"] = 7; },
+                "file_sha256: the SHA-256 of the file is needed, not number"},
         Refusal{"NotAnObject", [](Json& j) { j = Json::array(); },
                 "the saved game: an object is needed, not an array"}),
     test_support::NamedAfter<&Refusal::name>{});
@@ -293,6 +325,36 @@ INSTANTIATE_TEST_SUITE_P(
         Difference{"PartyBlock", [](fixtures::SavedGameFixture& g) { g.raw_header[data::save_layout::party_block] = 1; },
                    {"header: 1 other byte differs"}}),
     test_support::NamedAfter<&Difference::name>{});
+
+// A save of a record clears what no field shows: old equipment entries past
+// the count, the bytes past the end of a name, the formula bytes' spare
+// bits. The difference says so; only a byte that no save writes, changed by
+// another program, is just counted.
+TEST_F(SaveCommands, DiffNamesTheBytesASaveOfTheRecordClears) {
+  using namespace data::record_layout;
+  fixtures::CharacterFixture& anna = game.characters[0];
+  anna.name = std::string("Anna\0old", 8);
+  for (std::size_t i = 0; i < 2 * equipment_entry_size; ++i) anna.raw[equipment_entry(1) + i] = 0x5A;
+  fixtures::Bytes bytes = fixtures::saved_game_bytes(game);
+  bytes[data::save_layout::record_offset(0) + formula_bits] |= 0x80;
+  dir.write("SAVES/GHSAVE1.SAV", bytes);
+
+  Json json = exported();
+  json["characters"][0]["current"]["Str"] = 14;
+  ASSERT_EQ(import(json).status, 0);
+  fixtures::Bytes saved = fixtures::read_file(save_path());
+  saved[data::save_layout::record_offset(0) + 0] ^= 0xFF;
+  dir.write("SAVES/GHSAVE1.SAV", saved);
+
+  const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--diff", "GHSAVE1.SAV"});
+  EXPECT_EQ(output.status, shell::kExitDifferent) << output.err;
+  EXPECT_EQ(output.out,
+            "slot 0 Anna: Str 11 -> 14\n"
+            "slot 0 Anna: the name's bytes past its end cleared, 3 bytes\n"
+            "slot 0 Anna: the spare bits of the formula bytes cleared, 1 byte\n"
+            "slot 0 Anna: old equipment entries past the count cleared, 12 bytes\n"
+            "slot 0 Anna: 1 other byte differs\n");
+}
 
 TEST_F(SaveCommands, DiffOfASaveAloneComparesItsBackup) {
   const shell::CommandOutput no_backup = shell_tests::run_command_line(dir.path(), {"--diff", "GHSAVE1.SAV"});
