@@ -238,7 +238,9 @@ TEST_F(Program, MissingCatalogueEndsWithItsMessage) {
   EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(terminal.beeps().size(), 1u);
   expect_screen_given_back();
-  EXPECT_EQ(fatal, "GRIMHOLT.LST: No such file or directory");
+  // On the user's screen once it is given back: where, and what to do.
+  EXPECT_EQ(fatal, "no GRIMHOLT.LST in " + dir.path() +
+                       ": start the editor in the game's directory, or name it: grimholt-editor GAME_DIR ...");
 }
 
 // A FIFO is refused as it is opened, without waiting for a writer.
