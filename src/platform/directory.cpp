@@ -10,17 +10,14 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/paths.h"
+
 namespace platform {
 namespace {
 
 struct DirCloser {
   void operator()(DIR* dir) const { ::closedir(dir); }
 };
-
-std::string joined(const std::string& directory, const std::string& name) {
-  if (!directory.empty() && directory.back() == '/') return directory + name;
-  return directory + "/" + name;
-}
 
 bool is_kind(const std::string& path, EntryKind kind) {
   struct stat status {};
@@ -74,11 +71,11 @@ std::string dos_upper_case(std::string_view name) {
 std::vector<std::string> find_entries_case_blind(const std::string& directory, std::string_view name, EntryKind kind) {
   if (name.empty() || name.find('/') != std::string_view::npos) return {};
   const std::string wanted(name);
-  if (is_kind(joined(directory, wanted), kind)) return {wanted};
+  if (is_kind(joined_path(directory, wanted), kind)) return {wanted};
   const std::string upper_wanted = dos_upper_case(name);
   std::vector<std::string> spellings;
   for (const std::string& entry : entry_names(directory)) {
-    if (dos_upper_case(entry) == upper_wanted && is_kind(joined(directory, entry), kind)) spellings.push_back(entry);
+    if (dos_upper_case(entry) == upper_wanted && is_kind(joined_path(directory, entry), kind)) spellings.push_back(entry);
   }
   return spellings;
 }
