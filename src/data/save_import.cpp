@@ -91,10 +91,6 @@ Outcome<int> changed_number(const Json& json, const std::string& path, int curre
   return static_cast<int>(*value);
 }
 
-bool name_character(std::uint8_t code) {
-  return (code >= 0x20 && code <= 0x7E) || (code >= 0x80 && platform::cp437_is_letter(code));
-}
-
 // A text in code page 437, as a field of `width` characters takes it typed.
 Outcome<std::string> cp437_text(const Json& json, const std::string& path, int width) {
   if (!json.is_string()) return at(path, "a text is needed, not " + described(json));
@@ -105,7 +101,7 @@ Outcome<std::string> cp437_text(const Json& json, const std::string& path, int w
   std::string text;
   for (std::size_t i = 0; i < characters.size(); ++i) {
     const auto code = platform::unicode_to_cp437(characters[i]);
-    if (!code || !name_character(*code)) {
+    if (!code || !platform::cp437_is_text_character(*code)) {
       return at(path, "character " + std::to_string(i + 1) + " is none that the editor takes in code page 437");
     }
     text += static_cast<char>(*code);
