@@ -214,7 +214,7 @@ void character_lines(int slot, const DecodedCharacter& before, const DecodedChar
   for (const ScoreField& score : score_fields) {
     const auto i = static_cast<std::size_t>(score.index);
     if (a.edit_scores[i] != b.edit_scores[i]) {
-      lines.push_back(prefix + change(score.label, std::to_string(a.edit_scores[i]), std::to_string(b.edit_scores[i])));
+      lines.push_back(prefix + change(score_label(score), std::to_string(a.edit_scores[i]), std::to_string(b.edit_scores[i])));
     }
   }
   equipment_lines(a, b, prefix, lines);

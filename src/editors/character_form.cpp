@@ -35,7 +35,7 @@ void add_name_and_age(kit::Form& form, data::EditBuffers& buffers) {
 void add_attributes(kit::Form& form, data::EditBuffers& buffers) {
   for (std::size_t k = 0; k < data::attribute_count; ++k) {
     const int row = 3 + static_cast<int>(k);
-    form.add_field(row, 1, data::attribute_labels[k], kTwoDigits, kit::bind_number(buffers.edit_current()[k]))
+    form.add_field(row, 1, data::attribute_label(k), kTwoDigits, kit::bind_number(buffers.edit_current()[k]))
         .set_help_line("Current Attribute.");
     form.add_field(row, 9, "/ ", kTwoDigits, kit::bind_number(buffers.edit_maximum()[k]))
         .set_help_line("Maximum Attribute.");
@@ -49,7 +49,7 @@ void add_skills(kit::Form& form, data::EditBuffers& buffers) {
     for (const SkillColumn& c : kSkillColumns) {
       if (skill >= c.first_skill) column = c;
     }
-    form.add_field(column.first_row + skill - column.first_skill, column.col, data::skill_labels[k], kTwoDigits,
+    form.add_field(column.first_row + skill - column.first_skill, column.col, data::skill_label(k), kTwoDigits,
                    kit::bind_number(buffers.edit_skills()[k]));
   }
 }
