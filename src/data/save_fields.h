@@ -88,13 +88,37 @@ inline constexpr std::array<std::string_view, 3> score_groups = {"current", "max
 // The age and every score are one byte each.
 inline constexpr NumberRange byte_range{0, 255};
 
-// A record's two texts, in the edit buffers' blank-padded form.
+// A record's two texts, in the edit buffers' blank-padded form, in the
+// order of the export.
 struct RecordText {
-  std::string_view key;
-  int width;  // the characters the field holds
+  std::string_view key;    // in the JSON export
+  std::string_view label;  // what a difference line calls it
+  bool quoted;             // in a difference line, so that a blank one shows
+  int width;               // the characters the field holds
+  std::span<char> (*text)(EditBuffers&);
+  std::span<const char> (*text_of)(const EditBuffers&);
 };
-inline constexpr RecordText name_field{"name", name_width};
-inline constexpr RecordText nickname_field{"nickname", nickname_width};
+inline constexpr std::array<RecordText, 2> record_texts{{
+    {"name", "name", false, name_width, [](EditBuffers& b) { return std::span<char>(b.edit_name); },
+     [](const EditBuffers& b) { return std::span<const char>(b.edit_name); }},
+    {"nickname", "nickname", true, nickname_width, [](EditBuffers& b) { return std::span<char>(b.edit_nickname); },
+     [](const EditBuffers& b) { return std::span<const char>(b.edit_nickname); }},
+}};
+
+// A text of the edit buffers (a record's, an equipment row's name) as
+// UTF-8, without the padding the next write drops.
+std::string utf8_text(std::span<const char> field);
+
+// A record's numbers other than its scores, after its texts in the export.
+struct RecordNumber {
+  std::string_view key;    // in the JSON export
+  std::string_view label;  // what a difference line calls it
+  std::int16_t EditBuffers::*value;
+  NumberRange range;       // what an import takes for a changed one
+};
+inline constexpr std::array<RecordNumber, 1> record_numbers{{
+    {"age", "Age", &EditBuffers::edit_age, byte_range},
+}};
 
 // Saints and formulae: known by number, named by the catalogue.
 struct KnownList {

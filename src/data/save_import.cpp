@@ -304,10 +304,10 @@ Done import_known(const Json& json, const std::string& path, const Catalogue& ca
   return {};
 }
 
-Done import_text(const Json& json, const std::string& path, const RecordText& field, std::span<char> buffer) {
+Done import_text(const Json& json, const std::string& path, const RecordText& field, EditBuffers& buffers) {
   const auto text = cp437_text(json, path, field.width);
   if (!text) return text.refusal();
-  platform::put_blank_padded(buffer, *text, static_cast<std::size_t>(field.width));
+  platform::put_blank_padded(field.text(buffers), *text, static_cast<std::size_t>(field.width));
   return {};
 }
 
@@ -320,18 +320,15 @@ Done import_character(const Json& json, const Json& expected, const std::string&
       !slot) {
     return slot;
   }
-  if (Done name = import_text(json.at(name_field.key), member(path, name_field.key), name_field, buffers.edit_name);
-      !name) {
-    return name;
+  for (const RecordText& field : record_texts) {
+    if (Done text = import_text(json.at(field.key), member(path, field.key), field, buffers); !text) return text;
   }
-  if (Done nickname = import_text(json.at(nickname_field.key), member(path, nickname_field.key), nickname_field,
-                                  buffers.edit_nickname);
-      !nickname) {
-    return nickname;
+  for (const RecordNumber& field : record_numbers) {
+    std::int16_t& value = buffers.*field.value;
+    const auto number = changed_number(json.at(field.key), member(path, field.key), value, field.range);
+    if (!number) return number.refusal();
+    value = static_cast<std::int16_t>(*number);
   }
-  const auto age = changed_number(json.at("age"), member(path, "age"), buffers.edit_age, byte_range);
-  if (!age) return age.refusal();
-  buffers.edit_age = static_cast<std::int16_t>(*age);
   if (Done scores = import_scores(json, expected, path, buffers); !scores) return scores;
   if (Done equipment = import_equipment(json.at("equipment"), member(path, "equipment"), catalogue, buffers);
       !equipment) {
