@@ -80,6 +80,17 @@ std::optional<std::string> listed_row(const GameList& list, std::string_view fil
   return found;
 }
 
+std::optional<std::string> listed_row_anew(const GameList& list, std::string_view file_name,
+                                           const SaveSummary& summary) {
+  const std::optional<std::string> listed = listed_row(list, file_name);
+  if (!listed) return std::nullopt;
+  std::string listed_name = listed->substr(0, std::min(listed->size(), file_name_column_width));
+  platform::trim_trailing_blanks(listed_name);
+  std::string row = game_list_row(listed_name, summary);
+  platform::trim_trailing_blanks(row);
+  return row;
+}
+
 platform::FolderEntries read_saves_folder(const std::string& saves_dir) {
   return platform::read_folder(saves_dir, save_file_pattern, game_list_room, platform::may_be_journal_name);
 }

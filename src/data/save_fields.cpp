@@ -76,7 +76,8 @@ std::vector<ByteRange> header_other_ranges(std::span<const std::uint8_t, save_la
   return ranges;
 }
 
-DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const Catalogue& catalogue) {
+DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const Catalogue& catalogue,
+                        const DecodedSave* like) {
   DecodedSave save{std::move(bytes), std::move(party), {}, {}};
   const std::span<const std::uint8_t> all(save.bytes);
   save.party_values = {word_at(all, save_layout::florins),    word_at(all, save_layout::groschens),
@@ -84,9 +85,14 @@ DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const 
                        word_at(all, save_layout::bank_notes), word_at(all, save_layout::stone_quality)};
   save.characters.resize(static_cast<std::size_t>(save.party.character_count));
   for (int slot = 0; slot < save.party.character_count; ++slot) {
-    DecodedCharacter& character = save.characters[static_cast<std::size_t>(slot)];
+    const auto index = static_cast<std::size_t>(slot);
+    DecodedCharacter& character = save.characters[index];
     std::copy_n(all.begin() + static_cast<std::ptrdiff_t>(save_layout::record_offset(slot)),
                 save_layout::record_size, character.stored.begin());
+    if (like && index < like->characters.size() && like->characters[index].stored == character.stored) {
+      character = like->characters[index];
+      continue;
+    }
     decode_character(character.stored, catalogue, character.buffers);
     character.buffers.record_slot = slot;
     EditBuffers rewrite = character.buffers;
@@ -94,6 +100,10 @@ DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const 
     character.rewritten = rewrite.record_buffer;
   }
   return save;
+}
+
+DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const Catalogue& catalogue) {
+  return decode_save(std::move(bytes), std::move(party), catalogue, nullptr);
 }
 
 std::span<const std::uint8_t, save_layout::save_header_size> header_bytes(const DecodedSave& save) {

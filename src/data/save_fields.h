@@ -176,6 +176,11 @@ struct DecodedSave {
 };
 
 DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const Catalogue& catalogue);
+// The same, but a record that holds what the same slot of `like` holds
+// (and whose slot therefore decodes the same) is taken from `like` instead
+// of decoded again: the History decodes ten backups of one game.
+DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const Catalogue& catalogue,
+                        const DecodedSave* like);
 
 // The header bytes of a decoded save.
 std::span<const std::uint8_t, save_layout::save_header_size> header_bytes(const DecodedSave& save);

@@ -283,8 +283,26 @@ Key NcursesTerminal::read_key() {
       }
       continue;
     }
+    if (result == OK && ch == 27) return escape_or_alt_digit();
     return decode_key(result, ch, key_codes_);
   }
+}
+
+// Meta sends the digit with the Escape, so it is there already when curses
+// gives the Escape (after its Escape delay); an Escape pressed alone has
+// nothing behind it, and waits no longer for this.
+Key NcursesTerminal::escape_or_alt_digit() {
+  wtimeout(key_window_, 0);
+  wint_t next = 0;
+  const int result = wget_wch(key_window_, &next);
+  wtimeout(key_window_, key_poll_ms);
+  if (const auto key = alt_digit_key(result, next)) return *key;
+  if (result == OK) {
+    unget_wch(static_cast<wchar_t>(next));
+  } else if (result == KEY_CODE_YES) {
+    ungetch(static_cast<int>(next));
+  }
+  return keys::escape;
 }
 
 void NcursesTerminal::sound(int, int) {

@@ -59,6 +59,8 @@ class NcursesTerminal : public Terminal {
 
  private:
   void draw();
+  // After an Escape: Alt with a digit, or the Escape alone.
+  Key escape_or_alt_digit();
   void write_out();
   void stop_for_the_shell(StopSignals::Whom whom);
   // Once the process is continued, also after a stop from outside

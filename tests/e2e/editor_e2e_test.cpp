@@ -102,12 +102,17 @@ TEST_F(Editor, LoadingAGameShowsItsRow) {
   EXPECT_TRUE(exited_with(session, 0)) << session.dump();
 }
 
+// On standard error, after the program's name.
 TEST_F(Editor, WithoutSavedGamesItSaysSoAndLeavesTheScreenAlone) {
   std::filesystem::remove_all(dir.path() + "SAVES");
-  TmuxSession session(editor());
+  TmuxOptions options = editor();
+  options.command[2] = "printf 'the normal screen\\n'; \"$0\" 2>errors; echo \"exit=$?\"; exec sleep 60";
+  TmuxSession session(options);
   EXPECT_TRUE(exited_with(session, 1)) << session.dump();
-  EXPECT_TRUE(session.wait_for_line("No save game files found in directory " + dir.path() + "SAVES/"))
-      << session.dump();
+  const fixtures::Bytes errors = fixtures::read_file(dir.path() + "errors");
+  EXPECT_EQ(std::string(errors.begin(), errors.end()), std::string(GRIMHOLT_EDITOR_BINARY) +
+                                                           ": No save game files found in directory " + dir.path() +
+                                                           "SAVES/\n");
   EXPECT_NE(session.history().find("the normal screen"), std::string::npos);
   EXPECT_FALSE(session.alternate_screen());
 }
@@ -122,7 +127,8 @@ TEST_F(Editor, MissingCatalogueShowsItsMessageAndExitsOne) {
   EXPECT_FALSE(session.alternate_screen());
   // Once the screen is given back, the reason stays on the user's screen,
   // just above the shell's report of the exit status.
-  const std::string reason = std::string(GRIMHOLT_EDITOR_BINARY) + ": GRIMHOLT.LST: No such file or directory";
+  const std::string reason = std::string(GRIMHOLT_EDITOR_BINARY) + ": no GRIMHOLT.LST in " + dir.path() +
+                             ": start the editor in the game's directory, or name it: grimholt-editor GAME_DIR ...";
   // A long path wraps: the lines are joined before looking.
   std::string history = session.history();
   std::erase(history, '\n');
@@ -147,7 +153,8 @@ TEST_F(Editor, GameDirectoryOnTheCommandLine) {
   std::filesystem::remove_all(dir.path() + "SAVES");
   TmuxSession session(options);
   EXPECT_TRUE(exited_with(session, 1)) << session.dump();
-  EXPECT_TRUE(session.wait_for_line("No save game files found in directory " + dir.path() + "SAVES/"))
+  EXPECT_TRUE(session.wait_for_line(std::string(GRIMHOLT_EDITOR_BINARY) + ": No save game files found in directory " +
+                                    dir.path() + "SAVES/"))
       << session.dump();
 }
 
