@@ -55,7 +55,7 @@ bool leads_to_a_backup(const std::string& game_path) {
     return true;
   }
   const std::optional<platform::FileIdentity> game = platform::file_identity(game_path);
-  if (!game) return false;
+  if (!game || !platform::has_other_names(game_path)) return false;
   const std::string directory = platform::directory_of(game_path);
   for (const std::string& name : platform::entry_names(directory)) {
     if (name == "." || name == "..") continue;

@@ -42,6 +42,11 @@ std::optional<std::string> real_path(const std::string& path) {
   return std::string(resolved.get());
 }
 
+bool has_other_names(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && status.st_nlink > 1;
+}
+
 std::optional<std::uintmax_t> regular_file_size(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
@@ -72,11 +77,21 @@ std::vector<std::string> find_entries_case_blind(const std::string& directory, s
   if (name.empty() || name.find('/') != std::string_view::npos) return {};
   const std::string wanted(name);
   if (is_kind(joined_path(directory, wanted), kind)) return {wanted};
-  const std::string upper_wanted = dos_upper_case(name);
+  // Only the names of the right length are compared, and only those that
+  // match are kept and sorted.
   std::vector<std::string> spellings;
-  for (const std::string& entry : entry_names(directory)) {
-    if (dos_upper_case(entry) == upper_wanted && is_kind(joined_path(directory, entry), kind)) spellings.push_back(entry);
+  const std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.c_str()));
+  if (!dir) return spellings;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view spelling = entry->d_name;
+    if (spelling.size() == name.size() &&
+        std::equal(spelling.begin(), spelling.end(), name.begin(),
+                   [](char a, char b) { return dos_upper(a) == dos_upper(b); }) &&
+        is_kind(joined_path(directory, spelling), kind)) {
+      spellings.emplace_back(spelling);
+    }
   }
+  std::sort(spellings.begin(), spellings.end());
   return spellings;
 }
 

@@ -56,7 +56,7 @@ class ShowHistory : public test_support::ProgramTest {
       dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(generation(run)));
     }
     load(generation(3));
-    state.games = data::scan_saved_games(saves);
+    state.games = data::list_saved_games(saves, data::read_saves_folder(saves));
     state.current_game.display_line = *data::listed_row(state.games, kGameFile);
   }
 

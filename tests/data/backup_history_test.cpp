@@ -96,7 +96,7 @@ TEST(BackupHistory, OlderBackupsAreNoGamesAndAreNeverPrintedOver) {
   for (int run = 1; run <= 3; ++run) run_and_write(game, run);
   ASSERT_TRUE(std::filesystem::exists(saves + "GHSAVE1.B02"));
 
-  EXPECT_EQ(data::scan_saved_games(saves).game_count, 1);
+  EXPECT_EQ(data::list_saved_games(saves, data::read_saves_folder(saves)).game_count, 1);
   const data::GamePaths paths = data::game_paths_in(dir.path());
   const auto over = platform::create_text_file(saves + "GHSAVE1.B02", "GHSAVE1.B02", data::game_files(paths),
                                                 platform::ExistingFile::replace);

@@ -49,6 +49,27 @@ TEST_F(PrintCommands, ReportHoldsThePartysSheetsOnly) {
   EXPECT_EQ(output.out.find("Anna"), std::string::npos);
 }
 
+// The header names the game by its row in the list, from its own header,
+// whether or not the list has room for it: a folder of many games costs
+// nothing more.
+TEST_F(PrintCommands, ReportHeadsWithTheGamesRowWhereverItWouldStandInTheList) {
+  const auto first_line = [](const std::string& text) { return text.substr(0, text.find('\n')); };
+  game.game_name = "Dunmere Road";
+  dir.write("SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(game));
+  const shell::CommandOutput alone = shell_tests::run_command_line(dir.path(), {"--report", "GHSAVE1.SAV"});
+  ASSERT_EQ(alone.status, 0) << alone.err;
+  EXPECT_NE(first_line(alone.out).find(game.game_name), std::string::npos) << alone.out;
+  // A hundred names that the list shows before GHSAVE1.SAV.
+  for (const char first : std::string_view("!#$%&()+-0")) {
+    for (char second = '0'; second <= '9'; ++second) {
+      dir.write(std::string("SAVES/GHSAVE") + first + second + ".SAV", fixtures::saved_game_bytes(game));
+    }
+  }
+  const shell::CommandOutput crowded = shell_tests::run_command_line(dir.path(), {"--report", "GHSAVE1.SAV"});
+  ASSERT_EQ(crowded.status, 0) << crowded.err;
+  EXPECT_EQ(first_line(crowded.out), first_line(alone.out));
+}
+
 // One line a character, in slot order, names and nicknames in columns and
 // UTF-8, the party's order counted from 1.
 TEST_F(PrintCommands, ListHasALineForEveryCharacter) {

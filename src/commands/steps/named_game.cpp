@@ -45,7 +45,7 @@ void use_own_game(PrintSession& session, std::string_view save) {
 platform::Refusal not_there(const std::string& directory, std::string_view save) {
   if (!platform::file_identity(directory)) return {platform::file_name_of(save) + ": there is no folder " + directory, ENOENT};
   std::string names;
-  for (const std::string& name : data::scan_saved_games(directory).file_names) {
+  for (const std::string& name : data::list_saved_games(directory, data::read_saves_folder(directory)).file_names) {
     if (names.size() + name.size() + 1 > kNamesRoom) {
       names += " ...";
       break;
@@ -90,8 +90,9 @@ platform::Done load_named_game(PrintSession& session, std::string_view save) {
   if (!selection) return with_place(selection.refusal(), directory, save);
   data::CurrentGame& game = state.current_game;
   data::make_current(game, std::move(selection).value());
-  const std::string file_name = data::game_file_name(game);
-  game.display_line = data::listed_row(data::scan_saved_games(directory), file_name).value_or(file_name);
+  // Its row as the list shows a name without a case twin: telling whether
+  // it has one would take a look at every other name in the folder.
+  game.display_line = data::saved_game_row(game.game_path, platform::dos_upper_case(data::game_file_name(game)));
   return {};
 }
 
