@@ -129,10 +129,14 @@ TEST_F(Editor, MissingCatalogueShowsItsMessageAndExitsOne) {
   // just above the shell's report of the exit status.
   const std::string reason = std::string(GRIMHOLT_EDITOR_BINARY) + ": no GRIMHOLT.LST in " + dir.path() +
                              ": start the editor in the game's directory, or name it: grimholt-editor GAME_DIR ...";
-  // A long path wraps: the lines are joined before looking.
-  std::string history = session.history();
-  std::erase(history, '\n');
-  EXPECT_NE(history.find(reason + "exit=1"), std::string::npos) << session.history();
+  // A long path wraps, where a blank at a line's end is not kept: line ends
+  // and blanks are left out of both before looking.
+  const auto squeezed = [](std::string text) {
+    std::erase(text, '\n');
+    std::erase(text, ' ');
+    return text;
+  };
+  EXPECT_NE(squeezed(session.history()).find(squeezed(reason + "exit=1")), std::string::npos) << session.history();
 }
 
 // Started elsewhere with the game's directory named, the program works in

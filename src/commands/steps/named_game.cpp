@@ -45,7 +45,9 @@ void use_own_game(PrintSession& session, std::string_view save) {
 platform::Refusal not_there(const std::string& directory, std::string_view save) {
   if (!platform::file_identity(directory)) return {platform::file_name_of(save) + ": there is no folder " + directory, ENOENT};
   std::string names;
-  for (const std::string& name : data::list_saved_games(directory, data::read_saves_folder(directory)).file_names) {
+  // Their names alone: the headers of the games have nothing to say here.
+  for (const platform::FoundFile& found : data::read_saves_folder(directory).files) {
+    const std::string& name = found.real_name;
     if (names.size() + name.size() + 1 > kNamesRoom) {
       names += " ...";
       break;
