@@ -32,6 +32,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$writer" "$work/demo"
 "$writer" --full "$work/full"
+"$writer" --history "$work/history"
 "$writer" --games 1000 "$work/games-1000"
 "$writer" --games 10000 "$work/games-10000"
 bare=$work/bare
@@ -42,6 +43,7 @@ repeat=10
 locale=C.UTF-8
 colorterm=
 down=$'\e[B'
+f9=$'\e[20~'
 tab=$'\t'
 
 # Runs PROGRAM in DIR with KEYS typed (all at once; the pty is raw from the
@@ -132,6 +134,8 @@ key_cost "one character save (check, journal, flush), Edit again" "$work/demo" "
 key_cost "one Down in the main menu" "$work/demo" "" "$down" q 15000
 # Nine Downs reach the last row the list shows; every Down after scrolls.
 key_cost "one Down in the load list, scrolling" "$work/full" "l$(repeat=9 repeated "$down")" "$down" $'\e\e''q' 30000
+# GHSAVE03.SAV, the third in the load list, has the ten backups kept.
+key_cost "F9 and Escape: History of a game with ten backups" "$work/history" "l$down$down"$'\r\r' "$f9"$'\e' q 2000000
 locale=C key_cost "one Tab in the character form, C locale" "$work/demo" "$open_form" "$tab" "$leave_form" 15000
 locale=C key_cost "one Down in the load list, scrolling, C locale" "$work/full" "l$(repeat=9 repeated "$down")" "$down" $'\e\e''q' 30000
 colorterm=truecolor key_cost "one Tab in the character form, direct colour" "$work/demo" "$open_form" "$tab" "$leave_form" 15000
