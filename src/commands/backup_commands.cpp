@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,11 +14,20 @@
 #include "data/program_state.h"
 #include "data/saved_game.h"
 #include "platform/binary_file.h"
+#include "platform/durable_copy.h"
 #include "platform/paths.h"
 #include "platform/print_output.h"
 
 namespace commands {
 namespace {
+
+// The newest backup of the game at `game_path` that holds its bytes.
+std::optional<std::string> kept_copy_of(const std::string& game_path) {
+  for (const data::KeptBackup& backup : data::kept_backups_of(game_path)) {
+    if (platform::same_bytes(game_path, backup.path)) return backup.path;
+  }
+  return std::nullopt;
+}
 
 std::string local_time_text(std::time_t time) {
   std::tm local{};
@@ -72,13 +82,17 @@ platform::Done restore_backup(PrintSession& session, std::string_view save, int 
     session.output.write(game_name + " already is as " + backup_name + "\n");
     return {};
   }
+  // A save that a backup holds already needs no new one: going back and
+  // forth between kept states then moves no backup on.
+  const std::optional<std::string> kept = kept_copy_of(*game_path);
+  if (kept) session.state.backups.kept_already(*game_path);
   if (platform::Done written =
           data::write_saved_game(session.state, game_file, *game_path, "restore the backup", batch);
       !written) {
     return written;
   }
   session.output.write(game_name + ": " + backup_name + " put back; the save as it was is " +
-                       platform::file_name_of(data::numbered_backup_path(*game_path, 0)) + "\n");
+                       platform::file_name_of(kept.value_or(data::numbered_backup_path(*game_path, 0))) + "\n");
   return {};
 }
 

@@ -24,10 +24,6 @@ void add(Differences& lines, const Subject& subject, std::string change) {
   lines.push_back({subject.place, subject.name, std::move(change)});
 }
 
-std::string utf8_of(std::span<const char> field) {
-  return platform::cp437_to_utf8(platform::without_trailing_blanks(platform::text_up_to_nul(field)));
-}
-
 std::string change(std::string_view what, const std::string& from, const std::string& to) {
   return platform::joined_text({what, " ", from, " -> ", to});
 }
@@ -101,7 +97,7 @@ void header_lines(const DecodedSave& before, const DecodedSave& after, Differenc
   }
 }
 
-std::string row_name(const EquipmentRow& row) { return utf8_of(row.row_name); }
+std::string row_name(const EquipmentRow& row) { return utf8_text(row.row_name); }
 
 void equipment_lines(const EditBuffers& a, const EditBuffers& b, const Subject& subject,
                      Differences& lines) {
@@ -219,7 +215,7 @@ void other_byte_lines(const DecodedCharacter& before, const DecodedCharacter& af
 }
 
 Subject record_subject(int slot, const EditBuffers& buffers) {
-  return {"slot " + std::to_string(slot), utf8_of(buffers.edit_name)};
+  return {"slot " + std::to_string(slot), utf8_text(buffers.edit_name)};
 }
 
 void character_lines(int slot, const DecodedCharacter& before, const DecodedCharacter& after,
@@ -228,15 +224,19 @@ void character_lines(int slot, const DecodedCharacter& before, const DecodedChar
   const EditBuffers& a = before.buffers;
   const EditBuffers& b = after.buffers;
   const Subject subject = record_subject(slot, a);
-  if (a.edit_name != b.edit_name) add(lines, subject, change("name", utf8_of(a.edit_name), utf8_of(b.edit_name)));
-  if (a.edit_nickname != b.edit_nickname) {
-    add(lines, subject, change("nickname", quoted(utf8_of(a.edit_nickname)), quoted(utf8_of(b.edit_nickname))));
+  for (const RecordText& field : record_texts) {
+    if (std::ranges::equal(field.text_of(a), field.text_of(b))) continue;
+    const std::string from = utf8_text(field.text_of(a)), to = utf8_text(field.text_of(b));
+    add(lines, subject, change(field.label, field.quoted ? quoted(from) : from, field.quoted ? quoted(to) : to));
   }
-  if (a.edit_age != b.edit_age) add(lines, subject, change("Age", std::to_string(a.edit_age), std::to_string(b.edit_age)));
+  for (const RecordNumber& field : record_numbers) {
+    const std::int16_t from = a.*field.value, to = b.*field.value;
+    if (from != to) add(lines, subject, change(field.label, std::to_string(from), std::to_string(to)));
+  }
   for (const ScoreField& score : score_fields) {
     const auto i = static_cast<std::size_t>(score.index);
     if (a.edit_scores[i] != b.edit_scores[i]) {
-      add(lines, subject, change(score.label, std::to_string(a.edit_scores[i]), std::to_string(b.edit_scores[i])));
+      add(lines, subject, change(score_label(score), std::to_string(a.edit_scores[i]), std::to_string(b.edit_scores[i])));
     }
   }
   equipment_lines(a, b, subject, lines);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/character_codec.h"
+#include "platform/cp437.h"
 #include "platform/fixed_text.h"
 
 namespace data {
@@ -29,6 +30,10 @@ void mark(std::vector<bool>& mask, std::uint64_t offset, std::size_t size) {
 }
 
 }  // namespace
+
+std::string utf8_text(std::span<const char> field) {
+  return platform::cp437_to_utf8(platform::without_trailing_blanks(platform::text_up_to_nul(field)));
+}
 
 std::string_view known_name(const Catalogue& catalogue, const KnownList& list, int number) {
   const std::vector<std::string>& names = catalogue.*(list.shape.names);

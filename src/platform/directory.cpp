@@ -10,17 +10,14 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/paths.h"
+
 namespace platform {
 namespace {
 
 struct DirCloser {
   void operator()(DIR* dir) const { ::closedir(dir); }
 };
-
-std::string joined(const std::string& directory, const std::string& name) {
-  if (!directory.empty() && directory.back() == '/') return directory + name;
-  return directory + "/" + name;
-}
 
 bool is_kind(const std::string& path, EntryKind kind) {
   struct stat status {};
@@ -79,7 +76,7 @@ std::string dos_upper_case(std::string_view name) {
 std::vector<std::string> find_entries_case_blind(const std::string& directory, std::string_view name, EntryKind kind) {
   if (name.empty() || name.find('/') != std::string_view::npos) return {};
   const std::string wanted(name);
-  if (is_kind(joined(directory, wanted), kind)) return {wanted};
+  if (is_kind(joined_path(directory, wanted), kind)) return {wanted};
   // Only the names of the right length are compared, and only those that
   // match are kept and sorted.
   std::vector<std::string> spellings;
@@ -90,7 +87,7 @@ std::vector<std::string> find_entries_case_blind(const std::string& directory, s
     if (spelling.size() == name.size() &&
         std::equal(spelling.begin(), spelling.end(), name.begin(),
                    [](char a, char b) { return dos_upper(a) == dos_upper(b); }) &&
-        is_kind(joined(directory, std::string(spelling)), kind)) {
+        is_kind(joined_path(directory, spelling), kind)) {
       spellings.emplace_back(spelling);
     }
   }

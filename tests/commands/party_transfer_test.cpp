@@ -471,6 +471,8 @@ TEST_F(PartyTransfer, AKillAtEveryWriteIsUndoneWholeAtTheNextStart) {
   const auto run_transfer = [this](const platform::FileSystemCalls& calls) {
     make_games(game("Src", 2, {0, 1}, kSourceValues, 0x11), game("Dst", 3, {2, 0}, kDestinationValues, 0x22));
     std::filesystem::remove(data::backup_path(destination_path));
+    // A run of its own each time: each makes the backup, through the same calls.
+    state.backups = data::Backups();
     load_source();
     state.file_calls = &calls;
     choose("GHSAVE2.SAV");
