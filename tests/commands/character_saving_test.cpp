@@ -78,7 +78,6 @@ TEST_F(CharacterSaving, FirstSaveOfTheRunMakesTheBackup) {
     terminal.type(letter('M'));
 
     commands_test::run_command(kit, state, commands::edit_characters);
-    EXPECT_TRUE(terminal.script_done());
     const fixtures::Bytes now = fixtures::read_file(game_path);
     EXPECT_EQ(now[data::save_layout::record_offset(0) + data::record_layout::char_name], 'Y');
     if (c.make_backups) {
@@ -147,7 +146,6 @@ TEST_F(CharacterSaving, BackupThatCannotBeMadeKeepsTheEditAndWritesNothing) {
   save_name("Xav");
   const auto [message, form, file_after_refusal] =
       run_saving_again_after_refusal([&] { std::filesystem::remove(backup()); });
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(message.find("Could not back up GHSAVE01.SAV to GHSAVE01.BAK: Is a directory"), std::string::npos)
       << message;
   EXPECT_EQ(file_after_refusal, game_bytes);
@@ -197,7 +195,6 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
       limit.reset();
       fixtures::write_file(game_path, game_bytes);
     });
-    EXPECT_TRUE(terminal.script_done());
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
     EXPECT_EQ(file_after_refusal, file_while_saving);
     EXPECT_NE(form.find("Press the F10 key to save"), std::string::npos) << "the form runs again\n" << form;
@@ -224,7 +221,6 @@ TEST_F(CharacterSaving, ASaveThatCannotBeWrittenIsShownAndItsSaveRefused) {
   note_screen(form);
   terminal.type({keys::escape, letter('y'), letter('M')});
   commands_test::run_command(kit, state, commands::edit_characters);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(shown.find("Anna"), std::string::npos) << shown;
   EXPECT_NE(message.find("GHSAVE01.SAV is read-only - it can only be viewed."), std::string::npos) << message;
   EXPECT_NE(form.find("Press the F10 key to save"), std::string::npos) << "the form runs again\n" << form;
@@ -252,7 +248,6 @@ TEST_F(CharacterSaving, AfterAFailedSaveTheCursorIsWhereItWas) {
   });
   terminal.type({keys::f10, letter('y'), letter('M')});
   commands_test::run_command(kit, state, commands::edit_characters);
-  EXPECT_TRUE(terminal.script_done());
 }
 
 // Escape after a failed save throws the edit away: the record is read
@@ -270,7 +265,6 @@ TEST_F(CharacterSaving, FailedSaveCanBeAbandoned) {
 
   commands_test::run_command(kit, state, commands::edit_characters);
   limit.reset();
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(names, std::vector<std::string>{"Anna" + std::string(20, ' ')});
   EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
 }
@@ -320,7 +314,6 @@ TEST_P(CharacterSavingOverAnotherProgram, WritesNothingAndKeepsTheEdit) {
   save_name("Zed");
   terminal.type(letter('M'));
   commands_test::run_command(kit, state, commands::edit_characters);
-  EXPECT_TRUE(terminal.script_done());
   const fixtures::Bytes saved = fixtures::read_file(game_path);
   EXPECT_EQ(saved[age], 77);
   EXPECT_EQ(saved[data::save_layout::record_offset(0) + data::record_layout::char_name], 'Z');

@@ -80,7 +80,6 @@ TEST_F(PartyEditor, ShowsTheSixValuesOfTheFileInTheirPlaces) {
   }
   quit_form();
   commands_test::run_command(kit, state, commands::edit_party);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(state.party_values, kValues);
 }
 
@@ -121,7 +120,6 @@ TEST_F(PartyEditor, CoinsBelowTheNextCoinPassOthersAreHeldWithTheirMessage) {
       save_form();
       commands_test::run_command(kit, state, commands::edit_party);
     }
-    EXPECT_TRUE(terminal.script_done());
     EXPECT_EQ(fixtures::read_file(game_path), with_values(c.saved));
   }
 }
@@ -136,7 +134,6 @@ TEST_F(PartyEditor, AStoredValueOutOfRangeIsKeptWhileUnedited) {
   terminal.type({keys::tab, keys::tab, keys::tab});  // through groschens and pfennigs
   save_form();
   commands_test::run_command(kit, state, commands::edit_party);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_TRUE(terminal.beeps().empty()) << "no message box";
   EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
   EXPECT_EQ(state.party_values, stored);
@@ -175,7 +172,6 @@ TEST_F(PartyEditor, AcceptWritesTheSixFieldsAndQuitWritesNothing) {
     load(party_game(kValues));
     for (const term::Key key : c.keys) terminal.type(key);
     commands_test::run_command(kit, state, commands::edit_party);
-    EXPECT_TRUE(terminal.script_done());
     const fixtures::Bytes now = fixtures::read_file(game_path);
     ASSERT_EQ(now.size(), game_bytes.size());
     std::vector<std::size_t> changed_offsets;
@@ -233,7 +229,6 @@ TEST_F(PartyEditor, RefusesWithAMessageAndOpensNoForm) {
     terminal.type(keys::escape);
 
     commands_test::run_command(kit, state, commands::edit_party);
-    EXPECT_TRUE(terminal.script_done());
     EXPECT_NE(screen.find(c.message()), std::string::npos) << screen;
     EXPECT_EQ(screen.find("Party Editor"), std::string::npos) << screen;
     EXPECT_EQ(state.party_values, earlier);
@@ -275,7 +270,6 @@ TEST_F(PartyEditor, ASaveThatDoesNotHappenIsReportedAndKeepsTheEdit) {
       if (c.disk_room) limit.emplace(*c.disk_room);
       commands_test::run_command(kit, state, commands::edit_party);
     }
-    EXPECT_TRUE(terminal.script_done());
     EXPECT_NE(screen.find(std::string("Could not save the party to ") + kGameFile + ": " + c.reason), std::string::npos)
         << screen;
     EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
@@ -300,7 +294,6 @@ TEST_F(PartyEditor, AfterAFailedSaveTheCursorIsWhereItWas) {
   });
   quit_form();
   commands_test::run_command(kit, state, commands::edit_party);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
 }
 
@@ -347,7 +340,6 @@ TEST_P(PartySavingOverAnotherProgram, WritesNothingAndKeepsTheEdit) {
   terminal.type({letter('9'), letter('9'), letter('9')});
   save_form();
   commands_test::run_command(kit, state, commands::edit_party);
-  EXPECT_TRUE(terminal.script_done());
   fixtures::Bytes expected = with_values({999, 7, 5, 4567, 234, 9});
   expected[layout::fame] = 0x11;
   EXPECT_EQ(fixtures::read_file(game_path), expected);

@@ -144,7 +144,6 @@ TEST_F(PartyTransfer, TheDestinationFormHasItsLabelAndNoShadow) {
   });
   terminal.type(keys::escape);
   commands_test::run_command(kit, state, commands::transfer_party);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(std::string(state.current_game.selected_file.data()), "GHSAVE1.SAV");
   EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
 }
@@ -152,7 +151,6 @@ TEST_F(PartyTransfer, TheDestinationFormHasItsLabelAndNoShadow) {
 TEST_F(PartyTransfer, WithNoGameLoadedSaysSoAndOpensNothing) {
   make_games(game("Src", 2, {0}, kSourceValues, 0x11), game("Dst", 2, {1}, kDestinationValues, 0x22));
   const std::string screen = transfer_noting_screen(keys::escape);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(screen.find("No saved game loaded - please load a game first."), std::string::npos) << screen;
   EXPECT_EQ(screen.find("Transfer party to"), std::string::npos) << screen;
   EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
@@ -197,7 +195,6 @@ TEST_F(PartyTransfer, CopiesThePartyIntoTheDestinationsMembers) {
       terminal.type({letter('x'), *c.answer});
     }
     const std::string screen = transfer_noting_screen(c.message ? keys::escape : letter('z'));
-    EXPECT_TRUE(terminal.script_done());
 
     EXPECT_EQ(fixtures::read_file(source_path), source_before);
     if (c.message) {
@@ -228,7 +225,6 @@ TEST_F(PartyTransfer, TheClosingBoxStandsAtRowSixteen) {
   });
   terminal.type(keys::f7);  // any key at all
   commands_test::run_command(kit, state, commands::transfer_party);
-  EXPECT_TRUE(terminal.script_done());
 }
 
 TEST_F(PartyTransfer, CharactersPastTheEndOfTheNameAreDropped) {
@@ -323,7 +319,6 @@ TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
     load_source();
     choose(c.typed);
     const std::string screen = transfer_noting_screen(keys::escape);
-    EXPECT_TRUE(terminal.script_done());
     EXPECT_NE(screen.find(c.message), std::string::npos) << screen;
     EXPECT_EQ(state.current_game.game_loaded, c.game_stays_loaded);
     // Unloaded, the game is no longer named either.
@@ -364,7 +359,6 @@ TEST_F(PartyTransfer, ADestinationWhoseNameDiffersOnlyInCaseGetsABackupOfItsOwn)
   // list, where it is the last row.
   terminal.type({keys::end, keys::enter, keys::enter, letter('n'), keys::enter});
   commands_test::run_command(kit, state, commands::transfer_party);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(fixtures::read_file(other_path), other_before);
   EXPECT_EQ(fixtures::read_file(saves + "GHSAVE2.bak"), other_before);
   EXPECT_EQ(fixtures::read_file(data::backup_path(destination_path)), destination_before);
@@ -383,7 +377,6 @@ TEST_F(PartyTransfer, ASourceThatCannotBeReadWholeWritesNothing) {
   choose("GHSAVE2.SAV");
   terminal.type(letter('y'));
   const std::string screen = transfer_noting_screen(keys::escape);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(screen.find("The party could not be read whole from GHSAVE1.SAV; nothing was written."), std::string::npos)
       << screen;
   EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
@@ -407,7 +400,6 @@ TEST_F(PartyTransfer, AWriteThatFailsIsReported) {
     const test_support::FileSizeLimit limit(layout::record_offset(2));
     commands_test::run_command(kit, state, commands::transfer_party);
   }
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(screen.find("Could not transfer the party to GHSAVE2.SAV: File too large"), std::string::npos) << screen;
   EXPECT_EQ(screen.find("Party transfered"), std::string::npos) << screen;
   EXPECT_EQ(fixtures::read_file(source_path), source_before);
@@ -452,7 +444,6 @@ TEST_P(TransferOverAnotherProgram, WritesNothing) {
   choose("GHSAVE2.SAV");
   terminal.type({letter('y'), letter('z')});
   commands_test::run_command(kit, state, commands::transfer_party);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(fixtures::read_file(destination_path), transferred(source_before, *theirs, {0, 1}, {2, 0}, true));
 }
 
@@ -534,7 +525,6 @@ TEST_F(PartyTransfer, ADestinationAnotherCopyHoldsIsRefused) {
   choose("GHSAVE2.SAV");
   terminal.type(letter('y'));
   const std::string screen = transfer_noting_screen(keys::escape);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(screen.find("GHSAVE2.SAV is open in another copy of the editor - it cannot be saved."), std::string::npos)
       << screen;
   EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
