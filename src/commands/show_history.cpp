@@ -102,6 +102,7 @@ platform::Done show_history(Session& session) {
   }
   std::vector<Backup> backups;
   std::vector<screen::HistoryRow> rows;
+  // Reserved, so that `later` keeps pointing at the backup decoded last.
   backups.reserve(kept.size());
   // Each backup is decoded beside the one after it, the newest beside the
   // game: a run changes few records.

@@ -17,6 +17,7 @@
 #include "fixtures/fixtures.h"
 #include "platform/file_lock.h"
 #include "support/keys.h"
+#include "support/not_writable.h"
 #include "support/other_program.h"
 #include "support/program_fixture.h"
 
@@ -143,6 +144,22 @@ TEST_P(ShowHistoryOtherProgram, AGameChangedSinceTheWindowOpenedIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShowHistoryOtherProgram, testing::ValuesIn(test_support::kOtherPrograms),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A game that can only be read shows its history; putting one back is
+// refused as every save into it is.
+TEST_F(ShowHistory, AReadOnlyGameShowsItsHistoryAndIsNotWritten) {
+  const Snapshot before = snapshot_of(saves);
+  {
+    const test_support::NotWritable not_writable(game_path, {dir.path(), saves});
+    expect_on_screen("History of GHSAVE01.SAV");
+    terminal.type({keys::enter, letter('y')});
+    expect_on_screen("GHSAVE01.SAV is read-only - it can only be viewed.");
+    terminal.type(keys::escape);
+    run();
+  }
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_EQ(snapshot_of(saves), before);
+}
 
 TEST_F(ShowHistory, AGameAnotherCopyHoldsIsRefused) {
   const platform::Outcome<platform::FileLock> other_copy = platform::FileLock::take(game_path);
