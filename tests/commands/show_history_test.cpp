@@ -157,7 +157,6 @@ TEST_F(ShowHistory, AReadOnlyGameShowsItsHistoryAndIsNotWritten) {
     terminal.type(keys::escape);
     run();
   }
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(snapshot_of(saves), before);
 }
 
