@@ -1,14 +1,17 @@
 #include "commands/edit_party.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "commands/follow_game.h"
 #include "commands/run_until_saved.h"
 #include "commands/steps/write_edit.h"
 #include "data/saved_game.h"
 #include "data/program_state.h"
 #include "editors/party_form.h"
+#include "kit/files_changed.h"
 #include "kit/form.h"
 #include "platform/binary_file.h"
 
@@ -31,13 +34,31 @@ platform::Done edit_party(Session& session) {
   const std::optional<data::PartyValues> read = data::read_party_values(game_file);
   if (!read) return values_unreadable(data::game_file_name(state.current_game));
   state.party_values = *read;
+  data::PartyValues as_read = *read;
 
   const std::unique_ptr<kit::Form> form = editors::make_party_form(session.kit, state.party_values);
+  // The game loaded again: the form goes on with the file by that name now,
+  // and shows its values unless the user has typed, which stays for F10.
+  const std::function<void()> menus_follow = session.kit.files_changed_handler();
+  const kit::FilesChangedHandler following(session.kit, [&] {
+    const int loads = state.current_game.loads;
+    if (menus_follow) menus_follow();
+    if (state.current_game.loads == loads) return;
+    follow_file(state.current_game, game_file);
+    const std::optional<data::PartyValues> now = data::read_party_values(game_file);
+    if (!now) return;
+    if (form->any_field_changed()) {
+      if (*now != as_read) show_notice(session.kit, edit_kept_text(data::game_file_name(state.current_game)));
+      return;
+    }
+    state.party_values = as_read = *now;
+    form->redraw_fields();
+  });
   form->show();
   run_until_saved(session.kit, *form, [&] {
     return write_edit(session.kit, state, game_file, state.current_game.game_path, "save the party",
                       data::party_values_batch(game_file, state.party_values),
-                      [&](platform::WriteBatch& batch) { data::expect_party_values(batch, *read); });
+                      [&](platform::WriteBatch& batch) { data::expect_party_values(batch, as_read); });
   });
   form->take_down();
   return {};

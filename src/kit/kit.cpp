@@ -29,8 +29,17 @@ void Kit::set_cursor_position(int row, int col) {
 }
 
 term::Key Kit::read_key() {
-  terminal_.present(screen_.image(), cursor_);
-  return terminal_.read_key();
+  for (;;) {
+    terminal_.present(screen_.image(), cursor_);
+    const term::Key key = terminal_.read_key();
+    if (key != term::keys::files_changed) {
+      message_line_->end_notice();
+      return key;
+    }
+    // Whoever asked for the key still waits for one; the handler may have
+    // changed what the screen shows.
+    if (files_changed_) files_changed_();
+  }
 }
 
 void Kit::present() {

@@ -1,6 +1,8 @@
 #include "platform/write_batch.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -37,6 +39,13 @@ Done WriteBatch::check(BinaryFile& file, const std::string& path) const {
     if (!file.read_whole_at(place.offset, held) || held != place.bytes) return Refusal{{}, changed_since_read};
   }
   return {};
+}
+
+void WriteBatch::apply_to(std::vector<std::uint8_t>& bytes) const {
+  for (const Place& place : places_) {
+    if (place.offset > bytes.size() || place.bytes.size() > bytes.size() - place.offset) continue;
+    std::ranges::copy(place.bytes, bytes.begin() + static_cast<std::ptrdiff_t>(place.offset));
+  }
 }
 
 Done WriteBatch::write_into(BinaryFile& file, const std::string& path, const FileSystemCalls& calls) const {

@@ -1,0 +1,88 @@
+#include "commands/follow_game.h"
+
+#include <cerrno>
+#include <utility>
+
+#include "data/followed_game.h"
+#include "data/game_list.h"
+#include "data/game_lock.h"
+#include "data/game_write.h"
+#include "data/program_state.h"
+#include "kit/colour_roles.h"
+#include "kit/kit.h"
+#include "platform/fixed_text.h"
+#include "screen/status_window.h"
+
+namespace commands {
+namespace {
+
+// The list's column of the file name.
+constexpr std::size_t kListedNameWidth = 13;
+
+// The status window's line with the game's name, note and date as the file
+// has them now; the file name stays as it was listed.
+std::string refreshed_display_line(const std::string& display_line, platform::BinaryFile& file) {
+  const auto summary = data::read_save_summary(file);
+  if (!summary || display_line == data::no_game_display_line || display_line.size() < kListedNameWidth) {
+    return display_line;
+  }
+  std::string listed = display_line.substr(0, kListedNameWidth);
+  platform::trim_trailing_blanks(listed);
+  std::string row = data::game_list_row(listed, *summary);
+  platform::trim_trailing_blanks(row);
+  return row;
+}
+
+}  // namespace
+
+Followed follow_loaded_game(data::ProgramState& state) {
+  data::CurrentGame& game = state.current_game;
+  if (!game.game_loaded) return {};
+  const std::string file_name = data::game_file_name(game);
+  platform::Outcome<data::GameOnDisk> now = data::read_game_on_disk(game.game_path);
+  if (!now) {
+    // Said once; a file that comes back by that name is news again.
+    if (now.refusal().error_number != ENOENT || !game.on_disk) return {};
+    game.on_disk.reset();
+    return {GameNews::gone, file_name + " is gone - another program deleted or renamed it."};
+  }
+  if (game.on_disk == now.value()) return {};
+  const bool new_file = !game.on_disk || game.on_disk->identity != now->identity;
+  game.on_disk = std::move(now).value();
+  auto opening = platform::BinaryFile::open(game.game_path, platform::FileMode::read_only);
+  if (!opening) return {};
+  auto party = data::read_party_list(opening.value(), file_name, data::FileNaming::always);
+  if (!party) return {GameNews::unreadable, party.refusal().message};
+  game.party = std::move(party).value();
+  game.display_line = refreshed_display_line(game.display_line, opening.value());
+  ++game.loads;
+  // A lock is on a file, not a name: the new file needs one of its own.
+  // Refused while another copy holds it, which its saves then say.
+  if (new_file) (void)data::lock_loaded_game(state.game_lock, game.game_path);
+  return {GameNews::loaded_again, file_name + " was changed by another program - loaded again."};
+}
+
+void follow_file(const data::CurrentGame& game, platform::BinaryFile& file) {
+  const platform::Outcome<platform::FileIdentity> open = file.identity();
+  if (!game.on_disk || (open && open.value() == game.on_disk->identity)) return;
+  if (auto reopened = data::open_saved_game(game.game_path)) file = std::move(reopened).value();
+}
+
+void show_notice(kit::Kit& kit, std::string_view text) {
+  kit.message_line().show_notice(text, kit::colour::error_line);
+}
+
+void follow_and_tell(Session& session, screen::StatusWindow& status) {
+  const Followed followed = follow_loaded_game(session.state);
+  if (followed.news == GameNews::none) return;
+  status.update(session.state.current_game.display_line);
+  show_notice(session.kit, followed.notice);
+}
+
+std::string edit_kept_text(std::string_view file_name) {
+  std::string text(file_name);
+  text += " was changed by another program - your edit is kept; F10 merges it.";
+  return text;
+}
+
+}  // namespace commands
