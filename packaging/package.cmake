@@ -30,10 +30,24 @@ if(DPKG_QUERY AND EXISTS "${cups_library}")
   endif()
 endif()
 
+# Debian wants a maintainer with an address; a packager sets theirs here.
+set(GRIMHOLT_PACKAGE_CONTACT "${copyright_holder} <grimholt-editor@example.org>"
+    CACHE STRING "Maintainer of the Debian package: name <address>")
+set(package_contact "${GRIMHOLT_PACKAGE_CONTACT}")
+
+# A native package's changelog, compressed as Debian keeps it (-n: no name
+# or time stamp inside).
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${PROJECT_BINARY_DIR}/changelog @ONLY)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
+                   COMMAND gzip -9nkf changelog
+                   DEPENDS ${PROJECT_BINARY_DIR}/changelog WORKING_DIRECTORY ${PROJECT_BINARY_DIR} VERBATIM)
+add_custom_target(package-changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/grimholt-editor)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME grimholt-editor)
 set(CPACK_PACKAGE_VENDOR "${copyright_holder}")
-set(CPACK_PACKAGE_CONTACT "${copyright_holder}")
+set(CPACK_PACKAGE_CONTACT "${package_contact}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the saved games of the role-playing game Grimholt")
 set(CPACK_PACKAGE_DESCRIPTION "A full-screen, text-mode editor (80 x 25, ncursesw) for the saved games of
 Grimholt: characters (name, age, attributes, skills, equipment, saints,
@@ -41,7 +55,8 @@ formulae), the party's money and fame, character sheets and party reports
 to a file or a CUPS printer, and the copy of a party into another saved
 game. Saved games are changed in place, byte for byte, after a backup.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# An editor of files, not a game itself.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The dependencies are those of the linked libraries, as dpkg-shlibdeps
 # (dpkg-dev) finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -14,7 +14,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
   -DGRIMHOLT_FUZZ=ON -DGRIMHOLT_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzz_targets
 
-targets=(catalogue saved_game character_codec directory_scan cp437 safe_write save_import)
+targets=(catalogue saved_game character_codec directory_scan cp437 safe_write save_import journal)
 mkdir -p build-fuzz/findings build-fuzz/logs
 pids=()
 for target in "${targets[@]}"; do

@@ -3,14 +3,14 @@
 # missing; with --tests, also what the tests, the fuzz targets (clang and its
 # runtime libraries, which hold libFuzzer), the benchmarks and the Debian
 # package need (locales for localedef, which makes the Latin-1 locale an
-# end-to-end test runs in).
+# end-to-end test runs in; lintian, which checks the package).
 #
 #   tools/install-dependencies.sh [--tests]
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev nlohmann-json3-dev)
 test_packages=(clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux ncurses-base locales procps
-  cups-daemon cups-client groff-base man-db dpkg-dev file)
+  cups-daemon cups-client groff-base man-db dpkg-dev file lintian)
 
 packages=("${build_packages[@]}")
 case ${1:-} in
@@ -25,7 +25,15 @@ for package in "${packages[@]}"; do
 done
 if ((${#missing[@]} > 0)); then
   sudo_prefix=()
-  [[ $(id -u) -eq 0 ]] || sudo_prefix=(sudo)
+  if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+      echo "install-dependencies.sh: these packages are missing: ${missing[*]}" >&2
+      echo "Installing them needs root, and there is no sudo: run this script as root, or install them so:" >&2
+      echo "  apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo_prefix=(sudo)
+  fi
   "${sudo_prefix[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${sudo_prefix[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi

@@ -11,6 +11,7 @@
 #include "fixtures/fixtures.h"
 #include "fixtures/fuzz_games.h"
 #include "fixtures/scan_input.h"
+#include "platform/intent_journal.h"
 
 namespace {
 
@@ -22,6 +23,17 @@ Bytes text_bytes(std::string_view text) { return Bytes(text.begin(), text.end())
 using fixtures::game;
 using fixtures::hero;
 using fixtures::small_catalogue;
+
+// A journal target's input: `head` as the file's first bytes, then the
+// choices, read from the end: the shape, and the length of the head.
+Bytes journal_input(const Bytes& head, const Bytes& choices, std::uint8_t shape) {
+  Bytes bytes = head;
+  bytes.insert(bytes.end(), choices.begin(), choices.end());
+  bytes.push_back(shape);
+  bytes.push_back(static_cast<std::uint8_t>(head.size() & 0xFF));
+  bytes.push_back(static_cast<std::uint8_t>(head.size() >> 8));
+  return bytes;
+}
 
 Bytes with_edits(const data::RecordBytes& record, const Bytes& edits) {
   Bytes bytes(record.begin(), record.end());
@@ -89,7 +101,14 @@ Corpus seed_corpus() {
   // Read by FuzzedDataProvider: choices from the end, bytes from the front.
   corpus["safe_write/two_records_killed"] = Bytes{0x10, 0x20, 0x30, 0, 1, 0, 1, 0x5A, 0, 0x7C, 2, 0, 1, 3};
   corpus["safe_write/random_run_failing"] = Bytes{0xFF, 0x01, 0x33, 0x44, 0x12, 2, 0x80, 0x90, 1, 4, 2, 1, 5};
-  corpus["safe_write/random_journal"] = text_bytes("GHJRNL01 not a journal at all, only its tag");
+  corpus["safe_write/random_journal"] = text_bytes("GHJRNL02 not a journal at all, only its tag");
+
+  const Bytes journal = platform::encode_journal(
+      {"GHSAVE1.SAV", 1, 2, 947, {{112, {0x10, 0x27}, {0x64, 0}}, {393, Bytes(554, 0), Bytes(554, 'A')}}});
+  corpus["journal/decoded"] = journal_input({}, journal, 0);
+  const Bytes save = fixtures::saved_game_bytes(game(2, {0, 1}));
+  corpus["journal/batch_cut_short"] = journal_input(save, {0x07, 0x30, 0x01, 0x10, 0x9A, 0x02, 0x41, 0x02}, 1);
+  corpus["journal/tampered"] = journal_input(save, {0x03, 0x07, 0x30, 0x01, 0x10, 0x9A, 0x02, 0x41, 0x02}, 2);
 
   corpus["cp437/ascii"] = text_bytes("Aldric Fenwick, 31 winters");
   corpus["cp437/box_and_accents"] = text_bytes("\xc9\xcd\xbb\xba\xb0 \x82\x8a\x94\x81\xe1\x7f\x01");

@@ -1,6 +1,8 @@
 #include "commands/backup_commands.h"
 
+#include <algorithm>
 #include <ctime>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "data/backup_history.h"
 #include "data/game_write.h"
 #include "data/program_state.h"
+#include "data/save_layout.h"
 #include "data/saved_game.h"
 #include "platform/binary_file.h"
 #include "platform/paths.h"
@@ -57,7 +60,7 @@ platform::Done restore_backup(PrintSession& session, std::string_view save, int 
     return sound.refusal();
   }
   std::vector<std::uint8_t> bytes(backup->size());
-  if (!backup->read_whole_at(0, bytes)) return platform::Refusal{backup_name + " could not be read whole."};
+  if (!backup->read_whole_at(0, bytes)) return data::not_read_whole(backup_name);
 
   auto opening = data::open_saved_game(*game_path);
   if (!opening) return opening.refusal();
@@ -68,13 +71,23 @@ platform::Done restore_backup(PrintSession& session, std::string_view save, int 
                              "; the editor never changes a file's length: copy the backup over it by hand."};
   }
   std::vector<std::uint8_t> current(bytes.size());
-  if (!game_file.read_whole_at(0, current)) return platform::Refusal{game_name + " could not be read whole."};
+  if (!game_file.read_whole_at(0, current)) return data::not_read_whole(game_name);
   if (current == bytes) {
     session.output.write(game_name + " already is as " + backup_name + "\n");
     return {};
   }
+  // The editor writes a saved game's header and records only (what a
+  // journal may name): whatever else differs is left for a copy by hand.
+  const std::size_t layout_end = static_cast<std::size_t>(std::min<std::uint64_t>(
+      bytes.size(), data::save_layout::length_for_records(bytes[data::save_layout::character_count])));
+  if (bytes[data::save_layout::character_count] != current[data::save_layout::character_count] ||
+      !std::equal(bytes.begin() + static_cast<std::ptrdiff_t>(layout_end), bytes.end(),
+                  current.begin() + static_cast<std::ptrdiff_t>(layout_end))) {
+    return platform::Refusal{backup_name + " differs from " + game_name +
+                             " in its character count or after its records; copy the backup over it by hand."};
+  }
   platform::WriteBatch batch;
-  batch.add(0, bytes);
+  batch.add(0, std::span(bytes).first(layout_end));
   // Over the save as it was just read, or not at all.
   batch.expect(0, current);
   if (platform::Done written =

@@ -52,8 +52,7 @@ class CharacterEditor {
   // Decodes record current_slot; refused, with the buffers as they were,
   // when the file does not hold the record whole.
   platform::Done read_current() {
-    if (data::read_character(game_file_, state_.current_slot, state_.catalogue, state_.edit_buffers)) return {};
-    return platform::Refusal{data::record_unreadable_text(file_name_, state_.current_slot)};
+    return data::read_character(game_file_, file_name_, state_.current_slot, state_.catalogue, state_.edit_buffers);
   }
 
   void run() {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "commands/follow_game.h"
@@ -16,13 +15,6 @@
 #include "platform/binary_file.h"
 
 namespace commands {
-namespace {
-
-platform::Refusal values_unreadable(const std::string& file_name) {
-  return {"The party's values could not be read from " + file_name + "."};
-}
-
-}  // namespace
 
 platform::Done edit_party(Session& session) {
   data::ProgramState& state = session.state;
@@ -31,8 +23,9 @@ platform::Done edit_party(Session& session) {
   platform::BinaryFile& game_file = opening.value();
   // Values left from another game must never be shown as this one's, nor
   // written into it.
-  const std::optional<data::PartyValues> read = data::read_party_values(game_file);
-  if (!read) return values_unreadable(data::game_file_name(state.current_game));
+  const platform::Outcome<data::PartyValues> read =
+      data::read_party_values(game_file, data::game_file_name(state.current_game));
+  if (!read) return read.refusal();
   state.party_values = *read;
   data::PartyValues as_read = *read;
 

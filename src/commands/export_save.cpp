@@ -15,7 +15,7 @@ namespace commands {
 platform::Done export_save(PrintSession& session, std::string_view save, std::string_view json_file) {
   const auto decoded = read_decoded_game(session, save);
   if (!decoded) return decoded.refusal();
-  const std::string text = data::json_text(data::save_to_json(decoded.value(), session.state.catalogue));
+  const std::string text = data::json_text(data::export_to_json(decoded.value(), session.state.catalogue));
   if (json_file.empty()) {
     session.output.write(text);
     return {};

@@ -35,6 +35,12 @@ platform::Done import_save(PrintSession& session, std::string_view save, std::st
   const std::string& game_path = state.current_game.game_path;
   const auto decoded = decode_open_game(session, opening.value());
   if (!decoded) return decoded.refusal();
+  // An export of the file as it was before a later change would undo that
+  // change, or meet it where the editor writes nothing.
+  if (platform::Done same = data::matches_fingerprint(decoded.value(), json.value(), data::game_file_name(state.current_game));
+      !same) {
+    return same;
+  }
   const auto plan = data::plan_import(decoded.value(), json.value(), state.catalogue);
   if (!plan) return plan.refusal();
   if (plan->changes_something()) {

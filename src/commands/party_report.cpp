@@ -24,7 +24,7 @@ platform::Done write_party_report(const data::ProgramState& state, platform::Bin
                                   const std::function<void(const data::EditBuffers&)>& write_sheet) {
   const data::CurrentGame& game = state.current_game;
   const std::string file_name = data::game_file_name(game);
-  const auto values = data::read_party_values(game_file);
+  const auto values = data::read_party_values(game_file, file_name);
   if (!values) return platform::Refusal{header_unreadable_text(file_name)};
   // Bank notes are read with the rest but not printed.
   output.write(reports::party_report_header_text(game.display_line, *values));
@@ -32,8 +32,8 @@ platform::Done write_party_report(const data::ProgramState& state, platform::Bin
   for (int i = 0; i < game.party.party_size; ++i) {
     const int slot = game.party.party_slots[static_cast<std::size_t>(i)];
     // No sheet is printed from the buffers of another character.
-    if (!data::read_character(game_file, slot, state.catalogue, member)) {
-      return platform::Refusal{data::record_unreadable_text(file_name, slot)};
+    if (platform::Done read = data::read_character(game_file, file_name, slot, state.catalogue, member); !read) {
+      return read;
     }
     write_sheet(member);
   }

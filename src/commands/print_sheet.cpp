@@ -19,8 +19,10 @@ namespace {
 // Of the game loaded.
 platform::Done write_sheet(PrintSession& session, platform::BinaryFile& file, int slot) {
   data::ProgramState& state = session.state;
-  if (!data::read_character(file, slot, state.catalogue, state.edit_buffers)) {
-    return platform::Refusal{data::record_unreadable_text(data::game_file_name(state.current_game), slot)};
+  if (platform::Done read = data::read_character(file, data::game_file_name(state.current_game), slot,
+                                                 state.catalogue, state.edit_buffers);
+      !read) {
+    return read;
   }
   session.output.write(reports::character_sheet_text(state.edit_buffers, state.catalogue));
   return {};

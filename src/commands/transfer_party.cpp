@@ -1,6 +1,5 @@
 #include "commands/transfer_party.h"
 
-#include <optional>
 #include <string>
 
 #include "commands/steps/write_edit.h"
@@ -28,14 +27,6 @@ platform::Refusal too_few_slots(int needed) {
   return {"Insufficent character slots to transfer party - need " + std::to_string(needed) + " in party to xfer to."};
 }
 
-platform::Refusal source_unreadable(const std::string& file_name) {
-  return {"The party could not be read whole from " + file_name + "; nothing was written."};
-}
-
-platform::Refusal destination_unreadable(const std::string& file_name) {
-  return {file_name + " could not be read whole; nothing was written."};
-}
-
 // The destination the accepted selected_file names: refused when it is no
 // plain file name, one that could mean several files, or the current game
 // by its name.
@@ -59,15 +50,16 @@ platform::Done copy_party(data::ProgramState& state, kit::Kit& kit, platform::Bi
   if (!destination_party) return destination_party.refusal();
   if (party.party_size > destination_party->party_size) return too_few_slots(party.party_size);
   // Another program's change while the question is up is not written over.
-  const std::optional<data::DestinationAsRead> destination_as_read =
-      data::read_destination(destination, destination_party->party_slots);
-  if (!destination_as_read) return destination_unreadable(destination_name);
+  const platform::Outcome<data::DestinationAsRead> destination_as_read =
+      data::read_destination(destination, destination_name, destination_party->party_slots);
+  if (!destination_as_read) return destination_as_read.refusal();
   if (platform::Done allowed = state.backups.refusal_by_name(destination_path); !allowed) return allowed;
   const bool with_fame = screen::prompt_box(kit, {kFameQuestion}, screen::centred, "YN") == 'Y';
   // The backup and the copy take a while; the question is gone meanwhile.
   kit.present();
-  const std::optional<data::PartyCopy> copy = data::read_party_copy(source, party.party_slots, with_fame);
-  if (!copy) return source_unreadable(data::game_file_name(state.current_game));
+  const platform::Outcome<data::PartyCopy> copy =
+      data::read_party_copy(source, data::game_file_name(state.current_game), party.party_slots, with_fame);
+  if (!copy) return copy.refusal();
   if (platform::Done written = write_edit(
           kit, state, destination, destination_path, "transfer the party",
           data::party_copy_batch(*copy, destination_party->party_slots),

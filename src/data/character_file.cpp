@@ -2,17 +2,17 @@
 
 #include "data/character_codec.h"
 #include "data/saved_game.h"
-#include "platform/joined_text.h"
 
 namespace data {
 
-bool read_character(platform::BinaryFile& game_file, int slot, const Catalogue& catalogue, EditBuffers& buffers) {
-  const auto record = read_record(game_file, slot);
-  if (!record) return false;
+platform::Done read_character(platform::BinaryFile& game_file, std::string_view file_name, int slot,
+                              const Catalogue& catalogue, EditBuffers& buffers) {
+  const auto record = read_record(game_file, file_name, slot);
+  if (!record) return record.refusal();
   decode_character(*record, catalogue, buffers);
   buffers.record_as_read = *record;
   buffers.record_slot = slot;
-  return true;
+  return {};
 }
 
 platform::Outcome<platform::WriteBatch> character_batch(int slot, EditBuffers& buffers) {
@@ -22,10 +22,6 @@ platform::Outcome<platform::WriteBatch> character_batch(int slot, EditBuffers& b
   expect_record(batch, slot, buffers.record_as_read);
   add_record(batch, slot, buffers.record_buffer);
   return batch;
-}
-
-std::string record_unreadable_text(std::string_view file_name, int slot) {
-  return platform::joined_text({file_name, " holds no whole character record in slot ", std::to_string(slot), "."});
 }
 
 }  // namespace data

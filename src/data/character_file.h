@@ -11,16 +11,15 @@
 
 namespace data {
 
-// Reads the record of `slot` and decodes it into the buffers. False, with
-// the buffers as they were, when the file does not hold the whole record.
-bool read_character(platform::BinaryFile& game_file, int slot, const Catalogue& catalogue, EditBuffers& buffers);
+// Reads the record of `slot` of the saved game `file_name` and decodes it
+// into the buffers. Refused as read_record refuses, with the buffers as they
+// were, when the file does not hold the whole record.
+platform::Done read_character(platform::BinaryFile& game_file, std::string_view file_name, int slot,
+                              const Catalogue& catalogue, EditBuffers& buffers);
 
 // Encodes the buffers into the 554 bytes of the record of `slot`, as one
 // place of a batch for write_saved_game. Refused when the buffers do not
 // hold a whole record read from `slot`.
 platform::Outcome<platform::WriteBatch> character_batch(int slot, EditBuffers& buffers);
-
-// The message for a record that read_character could not read.
-std::string record_unreadable_text(std::string_view file_name, int slot);
 
 }  // namespace data

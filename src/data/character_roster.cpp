@@ -32,9 +32,7 @@ platform::Outcome<std::vector<RosterEntry>> read_roster(platform::BinaryFile& fi
   EditBuffers buffers;
   std::vector<RosterEntry> roster;
   for (int slot = 0; slot < party->character_count; ++slot) {
-    if (!read_character(file, slot, catalogue, buffers)) {
-      return platform::Refusal{record_unreadable_text(file_name, slot)};
-    }
+    if (platform::Done read = read_character(file, file_name, slot, catalogue, buffers); !read) return read.refusal();
     RosterEntry entry{slot, trimmed(buffers.edit_name), trimmed(buffers.edit_nickname), std::nullopt};
     const auto place = std::ranges::find(party->party_slots, slot);
     if (place != party->party_slots.end()) entry.party_place = static_cast<int>(place - party->party_slots.begin()) + 1;

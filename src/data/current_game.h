@@ -53,7 +53,9 @@ std::string game_file_name(const CurrentGame& game);
 void unload_game(CurrentGame& game);
 
 // The current game opened for reading and writing, as the commands that
-// change it open it; refused with no_game_loaded_text when none is loaded.
+// change it open it, or for reading only when this user may not write it
+// (the write path then refuses with read_only_text); refused with
+// no_game_loaded_text when none is loaded.
 platform::Outcome<platform::BinaryFile> open_current_game(const CurrentGame& game);
 
 }  // namespace data

@@ -98,7 +98,8 @@ GameList list_saved_games(const std::string& saves_dir, const std::vector<platfo
     path.resize(saves_dir.size());
     path += found.real_name;
     auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
-    const auto summary = opening ? read_save_summary(opening.value()) : std::nullopt;
+    const auto summary = opening ? read_save_summary(opening.value(), found.real_name)
+                                 : platform::Outcome<SaveSummary>(opening.refusal());
     if (summary) {
       write_game_list_row(row, found.listed_name, *summary);
     } else {

@@ -52,6 +52,7 @@ platform::Done verify_before_write(platform::BinaryFile& game_file, const std::s
 platform::Done write_saved_game(ProgramState& state, platform::BinaryFile& game_file, const std::string& game_path,
                                 std::string_view doing, const platform::Outcome<platform::WriteBatch>& planned) {
   if (!planned) return write_refusal(game_path, doing, planned.refusal());
+  if (!game_file.writable()) return platform::Refusal{read_only_text(platform::file_name_of(game_path)), EACCES};
   std::optional<platform::FileLock> taken;
   if (platform::Done locked = lock_for_writing(state.game_lock, game_file, game_path, doing, taken); !locked) {
     return locked;

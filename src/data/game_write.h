@@ -41,7 +41,8 @@ platform::Done verify_before_write(platform::BinaryFile& game_file, const std::s
 // Writes `planned` into `game_file`, the open saved game at `game_path`,
 // after the lock, the checks and the backup, with the run's backups, lock
 // and file calls from `state`. `doing` names the command's write for the
-// message ("save the character"). Refused with cannot_save_elsewhere_text,
+// message ("save the character"). Refused with read_only_text for a file
+// opened for reading only, cannot_save_elsewhere_text,
 // a check's or the backup's refusal, "FILE not changed: JOURNAL is still
 // there." while an earlier save's journal is, "Could not DOING to FILE:
 // why" when the batch could not be planned or did not go in (the file is

@@ -1,33 +1,39 @@
 #include "data/party_transfer.h"
 
+#include "platform/joined_text.h"
+
 namespace data {
 
-std::optional<PartyCopy> read_party_copy(platform::BinaryFile& source, const std::vector<int>& party_slots,
-                                         bool with_fame_and_fortune) {
+platform::Outcome<PartyCopy> read_party_copy(platform::BinaryFile& source, std::string_view file_name,
+                                             const std::vector<int>& party_slots, bool with_fame_and_fortune) {
+  const platform::Refusal unreadable{
+      platform::joined_text({"The party could not be read whole from ", file_name, "; nothing was written."})};
   PartyCopy copy;
   if (with_fame_and_fortune) {
-    copy.fame_and_fortune = read_party_values(source);
-    if (!copy.fame_and_fortune) return std::nullopt;
+    const auto values = read_party_values(source, file_name);
+    if (!values) return unreadable;
+    copy.fame_and_fortune = values.value();
   }
-  const std::optional<PartyBlock> block = read_party_block(source);
-  if (!block) return std::nullopt;
-  copy.party_block = *block;
+  const auto block = read_party_block(source, file_name);
+  if (!block) return unreadable;
+  copy.party_block = block.value();
   for (const int slot : party_slots) {
-    const std::optional<RecordBytes> record = read_record(source, slot);
-    if (!record) return std::nullopt;
-    copy.records.push_back(*record);
+    const auto record = read_record(source, file_name, slot);
+    if (!record) return unreadable;
+    copy.records.push_back(record.value());
   }
   return copy;
 }
 
-std::optional<DestinationAsRead> read_destination(platform::BinaryFile& destination,
-                                                  const std::vector<int>& destination_slots) {
+platform::Outcome<DestinationAsRead> read_destination(platform::BinaryFile& destination, std::string_view file_name,
+                                                      const std::vector<int>& destination_slots) {
+  const platform::Refusal unreadable = not_read_whole(file_name, "; nothing was written.");
   DestinationAsRead as_read;
-  if (!destination.read_whole_at(save_layout::save_header, as_read.header)) return std::nullopt;
+  if (!destination.read_whole_at(save_layout::save_header, as_read.header)) return unreadable;
   for (const int slot : destination_slots) {
-    const std::optional<RecordBytes> record = read_record(destination, slot);
-    if (!record) return std::nullopt;
-    as_read.records.emplace_back(slot, *record);
+    const auto record = read_record(destination, file_name, slot);
+    if (!record) return unreadable;
+    as_read.records.emplace_back(slot, record.value());
   }
   return as_read;
 }

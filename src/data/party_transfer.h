@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,9 +24,11 @@ struct PartyCopy {
   std::vector<RecordBytes> records;
 };
 
-// Nothing when any part of the copy cannot be read whole from `source`.
-std::optional<PartyCopy> read_party_copy(platform::BinaryFile& source, const std::vector<int>& party_slots,
-                                         bool with_fame_and_fortune);
+// Refused when any part of the copy cannot be read whole from `source`,
+// the saved game `file_name`: "The party could not be read whole from FILE;
+// nothing was written."
+platform::Outcome<PartyCopy> read_party_copy(platform::BinaryFile& source, std::string_view file_name,
+                                             const std::vector<int>& party_slots, bool with_fame_and_fortune);
 
 // What the destination held when the transfer read it, before the user is
 // asked anything: its header and the records of its party members.
@@ -34,9 +37,10 @@ struct DestinationAsRead {
   std::vector<std::pair<int, RecordBytes>> records;
 };
 
-// Nothing when any of it cannot be read whole from `destination`.
-std::optional<DestinationAsRead> read_destination(platform::BinaryFile& destination,
-                                                  const std::vector<int>& destination_slots);
+// Refused when any of it cannot be read whole from `destination`, the saved
+// game `file_name`: "FILE could not be read whole; nothing was written."
+platform::Outcome<DestinationAsRead> read_destination(platform::BinaryFile& destination, std::string_view file_name,
+                                                      const std::vector<int>& destination_slots);
 
 // The transfer writes only where the destination still holds `as_read`.
 void expect_destination(platform::WriteBatch& batch, const DestinationAsRead& as_read);

@@ -3,6 +3,7 @@
 #include "data/save_json.h"
 #include "platform/cp437.h"
 #include "platform/fixed_text.h"
+#include "platform/sha256.h"
 
 namespace data {
 namespace {
@@ -120,6 +121,23 @@ Json save_to_json(const DecodedSave& save, const Catalogue& catalogue) {
   json["characters"] = std::move(characters);
   json["bytes_after_records"] = hex_of(bytes_after_records(save));
   return json;
+}
+
+Json export_to_json(const DecodedSave& save, const Catalogue& catalogue) {
+  Json json = save_to_json(save, catalogue);
+  json[fingerprint_key] = platform::sha256_hex(save.bytes);
+  return json;
+}
+
+platform::Done matches_fingerprint(const DecodedSave& save, const Json& json, std::string_view file_name) {
+  if (!json.is_object() || !json.contains(fingerprint_key)) return {};
+  const Json& fingerprint = json.at(fingerprint_key);
+  if (!fingerprint.is_string()) {
+    return platform::Refusal{std::string(fingerprint_key) + ": the SHA-256 of the file is needed, not " +
+                             fingerprint.type_name()};
+  }
+  if (fingerprint.get<std::string>() == platform::sha256_hex(save.bytes)) return {};
+  return platform::Refusal{std::string(file_name) + " has changed since this export - export it again."};
 }
 
 std::string json_text(const Json& json) { return json.dump(2) + "\n"; }

@@ -382,7 +382,9 @@ Done import_header(const Json& json, const Json& expected, PartyValues& values) 
 }  // namespace
 
 Outcome<ImportPlan> plan_import(const DecodedSave& save, const Json& json, const Catalogue& catalogue) {
-  const Json expected = save_to_json(save, catalogue);
+  Json expected = save_to_json(save, catalogue);
+  // Held against the file by matches_fingerprint, not here.
+  if (json.is_object() && json.contains(fingerprint_key)) expected[fingerprint_key] = json.at(fingerprint_key);
   if (Done keys = has_keys_of(json, expected, ""); !keys) return keys.refusal();
   PartyValues values = save.party_values;
   if (Done header = import_header(json, expected, values); !header) return header.refusal();

@@ -20,6 +20,19 @@ using Json = nlohmann::ordered_json;
 
 Json save_to_json(const DecodedSave& save, const Catalogue& catalogue);
 
+// The key of the fingerprint an export carries: the SHA-256 of the file's
+// bytes as they were exported. An export written by hand may leave it out.
+inline constexpr std::string_view fingerprint_key = "file_sha256";
+
+// What --export writes: save_to_json and, last, the fingerprint.
+Json export_to_json(const DecodedSave& save, const Catalogue& catalogue);
+
+// Done when `json` carries no fingerprint, or that of the file as it is
+// now. Refused with "FILE has changed since this export - export it again."
+// for another file's, or an older one of this file (an import made since,
+// a save, the game), and for a fingerprint that is not one.
+platform::Done matches_fingerprint(const DecodedSave& save, const Json& json, std::string_view file_name);
+
 // The JSON text of an export: indented by two, ending in a line feed.
 std::string json_text(const Json& json);
 
@@ -45,7 +58,8 @@ struct ImportPlan {
 // key, a value out of range, an unknown item, saint or formula, a text
 // without a code page 437 form, and any change of what the editor never
 // writes (the texts and date of the header, the party list, the character
-// count, bytes no field interprets).
+// count, bytes no field interprets). The fingerprint is let by: see
+// matches_fingerprint.
 platform::Outcome<ImportPlan> plan_import(const DecodedSave& save, const Json& json, const Catalogue& catalogue);
 
 }  // namespace data

@@ -35,13 +35,19 @@ platform::Refusal damaged(std::string_view file_name, const char* fault_format, 
 
 }  // namespace
 
-std::optional<PartyValues> read_party_values(platform::BinaryFile& file) {
+platform::Refusal not_read_whole(std::string_view file_name, std::string_view ending) {
+  return {platform::joined_text({file_name, " could not be read whole", ending})};
+}
+
+platform::Outcome<PartyValues> read_party_values(platform::BinaryFile& file, std::string_view file_name) {
   std::array<std::uint8_t, 6> money{};
-  if (!file.read_whole_at(florins, money)) return std::nullopt;
+  const bool money_read = static_cast<bool>(file.read_whole_at(florins, money));
   const auto fame_value = read_word(file, fame);
   const auto notes = read_word(file, bank_notes);
   const auto stone = read_word(file, stone_quality);
-  if (!fame_value || !notes || !stone) return std::nullopt;
+  if (!money_read || !fame_value || !notes || !stone) {
+    return platform::Refusal{platform::joined_text({"The party's values could not be read from ", file_name, "."})};
+  }
   return PartyValues{word_at(&money[0]), word_at(&money[2]), word_at(&money[4]), *fame_value, *notes, *stone};
 }
 
@@ -124,17 +130,20 @@ platform::Outcome<PartyList> read_party_list(platform::BinaryFile& file, std::st
   return party;
 }
 
-std::optional<PartyBlock> read_party_block(platform::BinaryFile& file) {
+platform::Outcome<PartyBlock> read_party_block(platform::BinaryFile& file, std::string_view file_name) {
   PartyBlock block{};
-  if (!file.read_whole_at(party_block, block)) return std::nullopt;
+  if (!file.read_whole_at(party_block, block)) return not_read_whole(file_name);
   return block;
 }
 
 void add_party_block(platform::WriteBatch& batch, const PartyBlock& block) { batch.add(party_block, block); }
 
-std::optional<RecordBytes> read_record(platform::BinaryFile& file, int slot) {
+platform::Outcome<RecordBytes> read_record(platform::BinaryFile& file, std::string_view file_name, int slot) {
   RecordBytes record{};
-  if (slot < 0 || !file.read_whole_at(record_offset(slot), record)) return std::nullopt;
+  if (slot < 0 || !file.read_whole_at(record_offset(slot), record)) {
+    return platform::Refusal{
+        platform::joined_text({file_name, " holds no whole character record in slot ", std::to_string(slot), "."})};
+  }
   return record;
 }
 
@@ -146,9 +155,9 @@ void add_record(platform::WriteBatch& batch, int slot, const RecordBytes& record
   batch.add(record_offset(slot), record);
 }
 
-std::optional<SaveSummary> read_save_summary(platform::BinaryFile& file) {
+platform::Outcome<SaveSummary> read_save_summary(platform::BinaryFile& file, std::string_view file_name) {
   std::array<std::uint8_t, save_date + 2 * save_date_values> head{};
-  if (!file.read_whole_at(0, head)) return std::nullopt;
+  if (!file.read_whole_at(0, head)) return not_read_whole(file_name);
   SaveSummary summary;
   std::memcpy(summary.game_name.data(), &head[game_name], game_name_size);
   std::memcpy(summary.save_note.data(), &head[save_note], save_note_size);

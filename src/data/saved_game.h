@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,9 +26,15 @@ struct PartyValues {
   friend bool operator==(const PartyValues&, const PartyValues&) = default;
 };
 
+// The refusal of a read of a saved game, or a backup of one, named
+// `file_name`, that did not come back whole: "FILE could not be read whole"
+// and `ending`.
+platform::Refusal not_read_whole(std::string_view file_name, std::string_view ending = ".");
+
 // Reads florins, groschens and pfennigs one after the other, then fame,
-// bank_notes and stone_quality; nothing when the file is too short.
-std::optional<PartyValues> read_party_values(platform::BinaryFile& file);
+// bank_notes and stone_quality. Refused, for a file that is too short, with
+// "The party's values could not be read from FILE."
+platform::Outcome<PartyValues> read_party_values(platform::BinaryFile& file, std::string_view file_name);
 // Their places, in the order they are read, in a batch of writes (see
 // game_write.h for how a batch goes into a saved game).
 void add_party_values(platform::WriteBatch& batch, const PartyValues& values);
@@ -62,12 +67,14 @@ platform::Outcome<PartyList> read_party_list(platform::BinaryFile& file, std::st
 void expect_character_count(platform::WriteBatch& batch, int count);
 
 using PartyBlock = std::array<std::uint8_t, save_layout::party_block_size>;
-std::optional<PartyBlock> read_party_block(platform::BinaryFile& file);
+// Refused with not_read_whole.
+platform::Outcome<PartyBlock> read_party_block(platform::BinaryFile& file, std::string_view file_name);
 void add_party_block(platform::WriteBatch& batch, const PartyBlock& block);
 
 using RecordBytes = std::array<std::uint8_t, save_layout::record_size>;
-// Nothing when the file does not hold the whole record of `slot`.
-std::optional<RecordBytes> read_record(platform::BinaryFile& file, int slot);
+// Refused when the file does not hold the whole record of `slot`, with
+// "FILE holds no whole character record in slot N."
+platform::Outcome<RecordBytes> read_record(platform::BinaryFile& file, std::string_view file_name, int slot);
 // The record's place for a `slot` of 0 or more; the batch refuses it when
 // it does not lie wholly inside the file.
 void add_record(platform::WriteBatch& batch, int slot, const RecordBytes& record);
@@ -81,7 +88,8 @@ struct SaveSummary {
   std::array<std::int16_t, save_layout::save_date_values> save_date{};
 };
 
-// Nothing when the file is too short to hold these fields.
-std::optional<SaveSummary> read_save_summary(platform::BinaryFile& file);
+// Refused with not_read_whole when the file is too short to hold these
+// fields.
+platform::Outcome<SaveSummary> read_save_summary(platform::BinaryFile& file, std::string_view file_name);
 
 }  // namespace data

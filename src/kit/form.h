@@ -75,6 +75,10 @@ class Form {
   // Notes of this form's own, after the kit's, at the foot of its F1 help.
   void set_help_notes(std::vector<std::string> notes) { help_notes_ = std::move(notes); }
 
+  // While the form runs, a click on `place` (screen cells) counts as `key`:
+  // a line that names a key can be clicked instead.
+  void add_click_key(Rect place, term::Key key) { click_keys_.push_back({place, key}); }
+
   void set_begin_hook(FormHook hook) { begin_hook_ = std::move(hook); }
   void set_end_hook(FormHook hook) { end_hook_ = std::move(hook); }
 
@@ -134,6 +138,10 @@ class Form {
     std::unique_ptr<Field> field;
     std::unique_ptr<Grid> grid;
     EditState state;  // of a field
+  };
+  struct ClickKey {
+    Rect place;
+    term::Key key;
   };
   enum class Step { stay, moved, accept, abandon, stop };
 
@@ -212,6 +220,7 @@ class Form {
   FormHook begin_hook_;
   FormHook end_hook_;
   std::vector<std::string> help_notes_;
+  std::vector<ClickKey> click_keys_;
   std::vector<Text> texts_;
   std::vector<Item> items_;
 

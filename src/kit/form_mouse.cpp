@@ -14,10 +14,16 @@ constexpr int kWheelRows = 3;
 }  // namespace
 
 // A click on a field goes there as the keys would, its checks and hooks
-// included, and puts the cursor on the position clicked; a click anywhere
-// else does nothing. The wheel scrolls a grid the cursor is in, or a page
-// taller than the window, the cursor moving with the view.
+// included, and puts the cursor on the position clicked; one on a line
+// given a key is that key; a click anywhere else does nothing. The wheel
+// scrolls a grid the cursor is in, or a page taller than the window, the
+// cursor moving with the view.
 Form::Step Form::mouse(term::Key key) {
+  if (key.is(term::keys::click)) {
+    for (const ClickKey& click_key : click_keys_) {
+      if (click_key.place.contains(key.row(), key.col())) return handle_key(click_key.key);
+    }
+  }
   if (!has_spot_) return Step::stay;
   if (key.is(term::keys::click)) {
     const std::optional<Spot> spot = spot_at(key.row(), key.col());

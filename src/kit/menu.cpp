@@ -133,16 +133,18 @@ bool Menu::must_close() {
   return false;
 }
 
-// A click on an item chooses it, as its letter would. One beside a
-// sub-menu closes the sub-menu and counts for the menu it came from; the
-// top-level menu lets it go. The wheel does nothing in a menu.
+// A click on an item chooses it, as its letter would. One elsewhere on the
+// menu, its frame and shadow included, is the menu's and does nothing: it
+// never reaches what the menu hides. One beside a sub-menu closes the
+// sub-menu and counts for the menu it came from; the top-level menu lets
+// it go. The wheel does nothing in a menu.
 bool Menu::click(term::Key key) {
   if (!key.is(term::keys::click)) return true;
   if (const std::optional<int> item = item_at(key.row(), key.col())) {
     choose(*item);
     return true;
   }
-  if (depth_ == 0) return true;
+  if (depth_ == 0 || window_->covers(key.row(), key.col())) return true;
   run_state_->passed_click = key;
   return false;
 }

@@ -6,18 +6,14 @@
 namespace kit {
 namespace {
 
-// Both shadow bands: two columns right of the window from one row below its
-// top down to one row below its bottom, and one row below it from two
-// columns right of its left edge to two columns right of its right edge.
 void cast_shadow(term::ScreenImage& image, const Rect& r, std::uint8_t attr) {
-  const auto recolour = [&](int row, int first_col, int last_col) {
-    if (row < 0 || row >= term::screen_rows) return;
-    for (int col = std::max(first_col, 0); col <= std::min(last_col, term::screen_cols - 1); ++col) {
-      image[row][col].attr = attr;
+  for (const Rect& band : shadow_bands(r)) {
+    for (int row = std::max(band.row, 0); row <= std::min(band.bottom(), term::screen_rows - 1); ++row) {
+      for (int col = std::max(band.col, 0); col <= std::min(band.right(), term::screen_cols - 1); ++col) {
+        image[row][col].attr = attr;
+      }
     }
-  };
-  for (int row = r.row + 1; row <= r.bottom() + 1; ++row) recolour(row, r.right() + 1, r.right() + 2);
-  recolour(r.bottom() + 1, r.col + 2, r.right());
+  }
 }
 
 // std::fill stores one two-byte cell at a time; copying what is already

@@ -35,6 +35,13 @@ Rect Window::text_area() const {
   return {outer_.row + in, outer_.col + in, outer_.rows - 2 * in, outer_.cols - 2 * in};
 }
 
+bool Window::covers(int row, int col) const {
+  if (outer_.contains(row, col)) return true;
+  if (!shadow_) return false;
+  const auto bands = shadow_bands(outer_);
+  return bands[0].contains(row, col) || bands[1].contains(row, col);
+}
+
 void Window::show() {
   if (shown()) kit_.screen().remove(*layer_);
   layer_ = std::make_shared<Layer>(outer_);

@@ -39,6 +39,9 @@ class Window {
   const Rect& outer() const { return outer_; }
   // The text area in screen coordinates.
   Rect text_area() const;
+  // Whether the cell is the window's: its outer rectangle, or the shadow
+  // it casts when it has one.
+  bool covers(int row, int col) const;
   int colour() const { return colour_; }
   Border border() const { return border_; }
 

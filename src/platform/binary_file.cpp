@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,13 +19,21 @@ Refusal refused(const std::string& path, int error_number) {
   return {open_error_text(path, error_number), error_number};
 }
 
+int open_flags(FileMode mode) { return (mode == FileMode::read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK; }
+
 }  // namespace
 
 Outcome<BinaryFile> BinaryFile::open(const std::string& path, FileMode mode) {
-  const int flags = (mode == FileMode::read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
-  const int descriptor = ::open(path.c_str(), flags);
+  return opened(::open(path.c_str(), open_flags(mode)), path, mode);
+}
+
+Outcome<BinaryFile> BinaryFile::open_at(int directory, const std::string& name, FileMode mode) {
+  return opened(::openat(directory, name.c_str(), open_flags(mode) | O_NOFOLLOW), name, mode);
+}
+
+Outcome<BinaryFile> BinaryFile::opened(int descriptor, const std::string& path, FileMode mode) {
   if (descriptor < 0) return refused(path, errno);
-  BinaryFile file(descriptor);
+  BinaryFile file(descriptor, mode == FileMode::read_write);
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) return refused(path, errno);
   if (!S_ISREG(status.st_mode)) return refused(path, S_ISDIR(status.st_mode) ? EISDIR : not_a_regular_file);
@@ -34,12 +43,14 @@ Outcome<BinaryFile> BinaryFile::open(const std::string& path, FileMode mode) {
   return file;
 }
 
-BinaryFile::BinaryFile(BinaryFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), writable_(other.writable_) {}
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
     if (descriptor_ >= 0) ::close(descriptor_);
     descriptor_ = std::exchange(other.descriptor_, -1);
+    writable_ = other.writable_;
   }
   return *this;
 }
@@ -60,8 +71,12 @@ std::size_t BinaryFile::read_at(std::uint64_t offset, std::span<std::uint8_t> by
   return done;
 }
 
-bool BinaryFile::read_whole_at(std::uint64_t offset, std::span<std::uint8_t> bytes) {
-  return read_at(offset, bytes) == bytes.size();
+Done BinaryFile::read_whole_at(std::uint64_t offset, std::span<std::uint8_t> bytes) {
+  errno = 0;
+  const std::size_t got = read_at(offset, bytes);
+  if (got == bytes.size()) return {};
+  if (errno != 0) return Refusal{std::strerror(errno), errno};
+  return Refusal{"the file ends before byte " + std::to_string(offset + got + 1)};
 }
 
 Done BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> bytes, const FileSystemCalls& calls) {

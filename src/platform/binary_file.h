@@ -26,6 +26,9 @@ class BinaryFile {
   // open_error_text for the path and the error number, for a message that
   // names the file otherwise.
   static Outcome<BinaryFile> open(const std::string& path, FileMode mode);
+  // The same for the entry `name` of the open directory `directory`, never
+  // through a symbolic link (refused with ELOOP).
+  static Outcome<BinaryFile> open_at(int directory, const std::string& name, FileMode mode);
 
   BinaryFile(BinaryFile&& other) noexcept;
   BinaryFile& operator=(BinaryFile&& other) noexcept;
@@ -36,8 +39,9 @@ class BinaryFile {
   // The number of bytes that came back; fewer than asked for at the end of
   // the file or on an error.
   std::size_t read_at(std::uint64_t offset, std::span<std::uint8_t> bytes);
-  // Reads the whole span or reports false.
-  bool read_whole_at(std::uint64_t offset, std::span<std::uint8_t> bytes);
+  // Reads the whole span, or is refused with the system's text and error
+  // number, or "the file ends before byte N" when it is too short.
+  Done read_whole_at(std::uint64_t offset, std::span<std::uint8_t> bytes);
 
   // Writes all of `bytes` in one call at `offset`, or leaves the file as it
   // was: refused when the bytes would reach beyond the last byte of the
@@ -53,14 +57,19 @@ class BinaryFile {
 
   Outcome<FileIdentity> identity() const;
 
+  // Opened for writing too.
+  bool writable() const { return writable_; }
+
   std::uint64_t size() const;
 
   // True when both are open on one file, whatever names or links led to it.
   bool same_file_as(const BinaryFile& other) const;
 
  private:
-  explicit BinaryFile(int descriptor) : descriptor_(descriptor) {}
+  BinaryFile(int descriptor, bool writable) : descriptor_(descriptor), writable_(writable) {}
+  static Outcome<BinaryFile> opened(int descriptor, const std::string& path, FileMode mode);
   int descriptor_;
+  bool writable_;
 };
 
 }  // namespace platform

@@ -97,17 +97,19 @@ std::string dos_upper_case(std::string_view name) {
   return upper;
 }
 
+bool listed_by(std::string_view name, std::string_view pattern) {
+  return !name.empty() && name.front() != '.' && name.size() <= longest_listed_name &&
+         matches(dos_upper_case(name), dos_upper_case(pattern));
+}
+
 std::vector<FoundFile> find_files(const std::string& directory, std::string_view pattern) {
-  const std::string upper_pattern = dos_upper_case(pattern);
   std::vector<FoundFile> found;
   const std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.c_str()));
   if (!dir) return found;
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string_view name = entry->d_name;
-    if (name.empty() || name.front() == '.' || name.size() > longest_listed_name) continue;
-    // Short enough to stay inside the string, with nothing allocated.
+    if (!listed_by(name, pattern)) continue;
     std::string listed = dos_upper_case(name);
-    if (!matches(listed, upper_pattern)) continue;
     // The directory says what most entries are; a link, or a file system
     // that does not say, needs a look at the file itself.
     const bool regular =

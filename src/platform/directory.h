@@ -32,6 +32,9 @@ struct FoundFile {
 // characters cannot be held in the program's name fields: neither is listed.
 std::vector<FoundFile> find_files(const std::string& directory, std::string_view pattern);
 
+// Whether find_files would list a regular file named `name` for `pattern`.
+bool listed_by(std::string_view name, std::string_view pattern);
+
 enum class EntryKind { regular_file, directory };
 
 // The real spellings of the entries of that kind of `directory` named `name`

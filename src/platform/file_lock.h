@@ -38,7 +38,4 @@ class FileLock {
   bool allows_writing_;
 };
 
-// The error number of a lock that another open description holds.
-inline constexpr int held_elsewhere = -2;
-
 }  // namespace platform

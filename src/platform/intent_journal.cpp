@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kTag = "GHJRNL01";
+constexpr std::string_view kTag = "GHJRNL02";
 constexpr std::string_view kJournalPrefix = ".";
 constexpr std::string_view kJournalSuffix = ".journal";
 constexpr std::string_view kUnfinishedSuffix = ".journal.new";
@@ -61,6 +61,7 @@ std::vector<std::uint8_t> encode_journal(const IntentJournal& journal) {
   std::vector<std::uint8_t> out(kTag.begin(), kTag.end());
   put_number(out, journal.file_name.size());
   out.insert(out.end(), journal.file_name.begin(), journal.file_name.end());
+  put_number(out, journal.device);
   put_number(out, journal.inode);
   put_number(out, journal.file_size);
   put_number(out, journal.places.size());
@@ -68,6 +69,7 @@ std::vector<std::uint8_t> encode_journal(const IntentJournal& journal) {
     put_number(out, place.offset);
     put_number(out, place.old_bytes.size());
     out.insert(out.end(), place.old_bytes.begin(), place.old_bytes.end());
+    out.insert(out.end(), place.new_bytes.begin(), place.new_bytes.end());
   }
   put_number(out, checksum(out));
   return out;
@@ -92,16 +94,20 @@ std::optional<IntentJournal> decode_journal(std::span<const std::uint8_t> bytes)
   }
   journal.file_name.assign(name.begin(), name.end());
   std::uint64_t count = 0;
-  if (!reader.number(journal.inode) || !reader.number(journal.file_size) || !reader.number(count)) {
+  if (!reader.number(journal.device) || !reader.number(journal.inode) || !reader.number(journal.file_size) ||
+      !reader.number(count)) {
     return std::nullopt;
   }
   for (std::uint64_t i = 0; i < count; ++i) {
     IntentJournal::Place place;
     std::uint64_t length = 0;
     std::span<const std::uint8_t> old_bytes;
-    if (!reader.number(place.offset) || !reader.number(length) || !reader.take(length, old_bytes)) return std::nullopt;
+    std::span<const std::uint8_t> new_bytes;
+    if (!reader.number(place.offset) || !reader.number(length)) return std::nullopt;
     if (place.offset > journal.file_size || length > journal.file_size - place.offset) return std::nullopt;
+    if (!reader.take(length, old_bytes) || !reader.take(length, new_bytes)) return std::nullopt;
     place.old_bytes.assign(old_bytes.begin(), old_bytes.end());
+    place.new_bytes.assign(new_bytes.begin(), new_bytes.end());
     journal.places.push_back(std::move(place));
   }
   if (!reader.at_end()) return std::nullopt;

@@ -10,18 +10,22 @@
 namespace platform {
 
 // What a file held at the places a batch of writes is about to replace,
-// kept beside it until the writes are on disk, so that a batch cut short
-// by a crash can be undone at the next start.
+// and what the batch puts there, kept beside it until the writes are on
+// disk, so that a batch cut short by a crash can be undone at the next
+// start, and only where the file shows that batch's work.
 struct IntentJournal {
   struct Place {
     std::uint64_t offset = 0;
     std::vector<std::uint8_t> old_bytes;
+    // As long as old_bytes.
+    std::vector<std::uint8_t> new_bytes;
     friend bool operator==(const Place&, const Place&) = default;
   };
   // The name of the file it is for, in the same directory.
   std::string file_name;
-  // That file's inode number and length when the batch began: a journal is
-  // only ever applied to the very file it was made for.
+  // That file's device, inode number and length when the batch began: a
+  // journal is only ever applied to the very file it was made for.
+  std::uint64_t device = 0;
   std::uint64_t inode = 0;
   std::uint64_t file_size = 0;
   std::vector<Place> places;
@@ -35,7 +39,8 @@ inline constexpr std::size_t journal_size_limit = 1 << 20;
 std::vector<std::uint8_t> encode_journal(const IntentJournal& journal);
 
 // Nothing when the bytes are not a whole journal with a right checksum, or
-// one whose places do not lie inside the length it gives.
+// one whose places do not lie inside the length it gives, or whose old and
+// new bytes of a place differ in length.
 std::optional<IntentJournal> decode_journal(std::span<const std::uint8_t> bytes);
 
 // The name of the journal of the file `file_name`, and that of one still

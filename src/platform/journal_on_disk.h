@@ -39,8 +39,6 @@ class JournalOnDisk {
   const FileSystemCalls* calls_;
 };
 
-inline constexpr int journal_in_the_way = -4;
-
 // The directory that holds `file_path`, opened for syncing and for the
 // *at calls: a descriptor, or the errno of the failure.
 Outcome<int> open_directory_of(const std::string& file_path);

@@ -4,14 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/outcome.h"
+
 namespace platform {
 
 // A message box shows this many characters of a text.
 inline constexpr std::size_t open_error_width = 76;
-
-// Stands in for an error number when the name is a FIFO, a device or a
-// socket, which the system would open without complaint.
-inline constexpr int not_a_regular_file = -1;
 
 // What a message box shows when a file cannot be opened: the name, ": ", the
 // system's text for the error and a line feed; without a name only the error

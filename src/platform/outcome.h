@@ -6,8 +6,24 @@
 
 namespace platform {
 
+// The error numbers of the refusals that are the program's own, not the
+// system's (whose errno values are all above 0).
+//
+// A FIFO, a device or a socket, which the system would open without
+// complaint, where a regular file is wanted.
+inline constexpr int not_a_regular_file = -1;
+// A lock that another open description holds.
+inline constexpr int held_elsewhere = -2;
+// A batch that found another file by that name, or other bytes where it
+// relied on them, with nothing written.
+inline constexpr int changed_since_read = -3;
+// An earlier save's journal still beside the file, with nothing written.
+inline constexpr int journal_in_the_way = -4;
+// A batch that found no file by that name any more, with nothing written.
+inline constexpr int gone_since_read = -5;
+
 // Why something was not done: the message to show and, when the system
-// refused, its error number (0 otherwise).
+// refused, its error number (0 otherwise), or one of those above.
 struct Refusal {
   std::string message;
   int error_number = 0;

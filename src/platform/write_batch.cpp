@@ -53,12 +53,14 @@ Done WriteBatch::write_into(BinaryFile& file, const std::string& path, const Fil
 
   IntentJournal journal;
   journal.file_name = file_name_of(path);
-  journal.inode = static_cast<std::uint64_t>(file.identity().value().inode);
+  const FileIdentity identity = file.identity().value();
+  journal.device = static_cast<std::uint64_t>(identity.device);
+  journal.inode = static_cast<std::uint64_t>(identity.inode);
   journal.file_size = file.size();
   for (const Place& place : places_) {
     std::vector<std::uint8_t> held(place.bytes.size());
     if (!file.read_whole_at(place.offset, held)) return Refusal{"beyond the end of the file"};
-    journal.places.push_back({place.offset, std::move(held)});
+    journal.places.push_back({place.offset, std::move(held), place.bytes});
   }
   Outcome<JournalOnDisk> on_disk = JournalOnDisk::write(path, journal, calls);
   if (!on_disk) return on_disk.refusal();

@@ -11,12 +11,6 @@
 
 namespace platform {
 
-// The error numbers of a batch that found the file other than as it was
-// read, with nothing written: no file by that name any more, or another
-// file by that name or other bytes where the batch relied on them.
-inline constexpr int gone_since_read = -5;
-inline constexpr int changed_since_read = -3;
-
 // Writes into one file at several places that stand or fall together, and
 // only over the bytes the caller read.
 class WriteBatch {
@@ -31,7 +25,7 @@ class WriteBatch {
   // Just before the first write: `path` must still name the open `file`,
   // and every expected byte must be there; if not, nothing is written and
   // the refusal says which (gone_since_read, changed_since_read). Then the
-  // old bytes of every place go into a journal beside the file (see
+  // old and the new bytes of every place go into a journal beside the file (see
   // JournalOnDisk), the places are written, the file is flushed with
   // fdatasync, and the journal is removed. When a step fails, the places
   // already written get their old bytes back and are flushed; the journal

@@ -79,7 +79,7 @@ std::uint8_t prompt_box(kit::Kit& kit, const BoxLines& lines, BoxPlace place, st
   for (std::size_t i = 0; i < lines.size(); ++i) {
     box->write(static_cast<int>(i), 0, box_line(lines, i), colour::box);
   }
-  const std::uint8_t key = read_allowed_key(kit, allowed);
+  const std::uint8_t key = read_allowed_key(kit, allowed, box.get());
   box->hide();
   return key;
 }

@@ -33,8 +33,9 @@ class SaveHint {
   std::unique_ptr<kit::Window> window_;
 };
 
-// Makes show_save_hint and hide_save_hint the form's begin and end hooks;
-// the hint lives as long as the form keeps them.
+// Makes show_save_hint and hide_save_hint the form's begin and end hooks,
+// and a click on the hint's lines F10 and Escape; the hint lives as long as
+// the form keeps its hooks.
 void use_save_hint(kit::Form& form);
 
 }  // namespace screen

@@ -5,26 +5,21 @@
 #include <string>
 #include <string_view>
 
+#include "shell/command_arguments.h"
+#include "shell/command_table.h"
 #include "shell/version.h"
 
 namespace shell {
 
-inline constexpr int kExitUsage = 2;
 // The second line of every complaint about the command line.
 inline constexpr std::string_view kTryHelpText = "Try 'grimholt-editor --help'.\n";
 
 enum class CommandLineRequest {
   run_editor,
+  // The row in `command`.
+  run_command,
   show_help,
   show_version,
-  print_sheet,
-  print_report,
-  list_characters,
-  export_save,
-  import_save,
-  diff_saves,
-  list_backups,
-  restore_backup,
   bad_usage
 };
 
@@ -39,16 +34,9 @@ struct CommandLine {
   // The game's directory, which the program enters before anything else;
   // without one it works in the directory it was started in.
   std::optional<std::string> game_directory{};
-  // For --sheet SAVE SLOT|NAME, --report SAVE, --list SAVE, and the first
-  // save of --export, --import, --diff, --backups and --restore.
-  std::string save{};
-  // --sheet's slot, or --restore's backup number.
-  int slot = 0;
-  // --export's -o FILE, --import's FILE.json ("-": standard input), or
-  // --diff's second save (empty: the first one's backup).
-  std::string second{};
-  // --sheet's character by name instead of slot; empty for a slot.
-  std::string character_name{};
+  // For run_command: the command's row, and what it is handed.
+  const CommandRow* command = nullptr;
+  CommandArguments arguments{};
   // For bad_usage: what was wrong, such as "unrecognized option '--bogus'".
   std::string error{};
 };
@@ -57,12 +45,12 @@ struct CommandLine {
 // may be shortened while they stay unambiguous and take their value as
 // --sheet=SAVE or --sheet SAVE; "--" ends the options. --help (-h) and
 // --version (-V) win over everything else that is right. --no-backup,
-// --mono, --no-mouse and a game directory run the editor; --sheet SAVE
-// SLOT|NAME, --report SAVE or --list SAVE print instead and go with a game
-// directory only. A SLOT is a number; anything else names a character. So do
-// --export SAVE [-o FILE], --import SAVE FILE.json, --diff A [B], --backups
-// SAVE and --restore SAVE [N]: the first argument after them is FILE.json,
-// B or N (N only when it is a number). Every option at most once.
+// --mono, --no-mouse and a game directory run the editor; a command of
+// command_rows() (--sheet SAVE SLOT|NAME, --report SAVE, ...) runs instead,
+// one a run, with a game directory only; the arguments after it mean what
+// its positional rule says, and any one other is the game directory. A
+// companion option (-o FILE) goes with its command alone. Every option at
+// most once.
 CommandLine parse_command_line(std::span<const std::string_view> arguments);
 
 std::string usage_text(std::string_view program_name);

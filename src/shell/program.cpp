@@ -105,7 +105,7 @@ int run_program(term::Terminal& terminal, platform::Printer& printer,
   menus.main_menu.run(0);
 
   shutdown_tail(kit, state, true);
-  return kExitNormal;
+  return kExitDone;
 }
 
 }  // namespace shell

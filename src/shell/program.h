@@ -6,13 +6,11 @@
 #include <string_view>
 
 #include "platform/print_output.h"
+#include "shell/exit_status.h"
 #include "term/terminal.h"
 
 namespace shell {
 
-inline constexpr int kExitNormal = 0;
-inline constexpr int kExitEarly = 1;
-inline constexpr int kExitNoCatalogue = 1;
 // When the system cannot give the working directory.
 inline constexpr std::string_view kNoDirectoryText = "Could not allocate CWD buffer - exiting\n";
 

@@ -330,7 +330,7 @@ TEST_F(CharacterEditor, RecordThatCannotBeReadWholeEndsTheEditor) {
 
   commands_test::run_command(kit, state, commands::edit_characters);
   EXPECT_TRUE(terminal.script_done()) << "no key after the message";
-  EXPECT_NE(screen.find(data::record_unreadable_text(kGameFile, 1)), std::string::npos) << screen;
+  EXPECT_NE(screen.find(std::string(kGameFile) + " holds no whole character record in slot 1."), std::string::npos) << screen;
   EXPECT_EQ(state.edit_buffers.record_slot, 0);
   EXPECT_EQ(std::string(state.edit_buffers.edit_name.data()), padded("Anna", 24));
   fixtures::Bytes expected = game_bytes;

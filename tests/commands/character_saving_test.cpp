@@ -14,6 +14,7 @@
 #include "editors/character_editor_fixture.h"
 #include "support/case_names.h"
 #include "support/file_size_limit.h"
+#include "support/not_writable.h"
 #include "support/other_program.h"
 
 namespace editors_test {
@@ -160,7 +161,9 @@ TEST_F(CharacterSaving, BackupThatCannotBeMadeKeepsTheEditAndWritesNothing) {
 // A save the file cannot take says why; the edit stays in the form and the
 // file as it was, so once the cause is mended F10 saves the edit.
 TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
-  const std::uint64_t record = data::save_layout::record_offset(0);
+  // The third record: its journal (the old and the new bytes, some 1,200
+  // bytes) fits below it.
+  const std::uint64_t record = data::save_layout::record_offset(2);
   struct Case {
     const char* what;
     std::optional<std::uint64_t> room;  // the file size limit while saving
@@ -169,7 +172,7 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
   };
   const Case cases[] = {
       {"disk full", record, std::nullopt, "Could not save the character to GHSAVE01.SAV: File too large"},
-      // Room for the journal of the save (630 bytes), not for the record.
+      // Room for the journal of the save, not for the record.
       {"disk fills during the write", record + 300, std::nullopt,
        "Could not save the character to GHSAVE01.SAV: short write, 300 of 554 bytes"},
       // By another program: the record read is no longer there.
@@ -178,11 +181,12 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    load(game_of({character("Anna")}));
+    load(game_of({character("Anna"), character("Bert"), character("Cora")}));
+    state.current_slot = 0;
     state.backups = data::Backups(false);
     std::optional<test_support::FileSizeLimit> limit;
     fixtures::Bytes file_while_saving;
-    terminal.type({letter('E'), keys::f6, letter('Z'), letter('e'), letter('d')});
+    terminal.type({letter('N'), letter('N'), letter('E'), keys::f6, letter('Z'), letter('e'), letter('d')});
     terminal.probe([&](const test_support::ScriptedTerminal&) {
       if (c.room) limit.emplace(*c.room);
       if (c.cut_to) std::filesystem::resize_file(game_path, *c.cut_to);
@@ -207,6 +211,28 @@ TEST_F(CharacterSaving, FailedSaveGivesTheReasonAndKeepsTheEdit) {
 
 // After a refused save the user goes on where F10 was pressed, not at the
 // name field.
+// A save this user may not write opens all the same, to be looked at; its
+// save is refused with the reason, the edit kept, nothing written.
+TEST_F(CharacterSaving, ASaveThatCannotBeWrittenIsShownAndItsSaveRefused) {
+  load(game_of({character("Anna")}));
+  const test_support::NotWritable not_writable(game_path, {dir.path(), saves});
+  std::string shown, message, form;
+  note_screen(shown);
+  terminal.type({letter('E'), keys::f6, letter('Z'), letter('e'), letter('d'), keys::f10, letter('y')});
+  note_screen(message);
+  terminal.type(keys::escape);
+  note_screen(form);
+  terminal.type({keys::escape, letter('y'), letter('M')});
+  commands_test::run_command(kit, state, commands::edit_characters);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_NE(shown.find("Anna"), std::string::npos) << shown;
+  EXPECT_NE(message.find("GHSAVE01.SAV is read-only - it can only be viewed."), std::string::npos) << message;
+  EXPECT_NE(form.find("Press the F10 key to save"), std::string::npos) << "the form runs again\n" << form;
+  EXPECT_NE(form.find("Zed" + std::string(21, ' ')), std::string::npos) << "the edit kept\n" << form;
+  EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
+  EXPECT_FALSE(std::filesystem::exists(backup()));
+}
+
 TEST_F(CharacterSaving, AfterAFailedSaveTheCursorIsWhereItWas) {
   load(game_of({character("Anna")}));
   state.backups = data::Backups(false);

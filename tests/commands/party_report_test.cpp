@@ -22,7 +22,7 @@ class PartyReport : public PrintTest {
   std::string sheet_of(int slot) const {
     data::EditBuffers buffers;
     auto file = platform::BinaryFile::open(game_path, platform::FileMode::read_only);
-    EXPECT_TRUE(data::read_character(file.value(), slot, state.catalogue, buffers));
+    EXPECT_TRUE(data::read_character(file.value(), "GHSAVE1.SAV", slot, state.catalogue, buffers));
     return reports::character_sheet_text(buffers, state.catalogue);
   }
 
@@ -123,7 +123,7 @@ TEST_F(PartyReport, AnUnreadableMemberGivesOneBoxAndEndsTheReport) {
   state.current_slot = 2;
   {
     auto file = platform::BinaryFile::open(game_path, platform::FileMode::read_only);
-    ASSERT_TRUE(data::read_character(file.value(), 2, state.catalogue, state.edit_buffers));
+    ASSERT_TRUE(data::read_character(file.value(), "GHSAVE1.SAV", 2, state.catalogue, state.edit_buffers));
   }
   const std::string editors_sheet = sheet_of(2);
   std::filesystem::resize_file(game_path, data::save_layout::record_offset(1) + 10);
@@ -146,7 +146,7 @@ class PartyReportOfACutFile : public PartyReport {
     std::filesystem::resize_file(game_path, data::save_layout::record_offset(2) + 10);
     state.current_slot = 0;
     auto file = platform::BinaryFile::open(game_path, platform::FileMode::read_only);
-    ASSERT_TRUE(data::read_character(file.value(), 0, state.catalogue, state.edit_buffers));
+    ASSERT_TRUE(data::read_character(file.value(), "GHSAVE1.SAV", 0, state.catalogue, state.edit_buffers));
   }
 };
 

@@ -90,8 +90,8 @@ class PrintTest : public test_support::ProgramTest {
     state.current_game.display_line = "GHSAVE01.SAV Die M\x81hle";
     state.current_slot = 1;
     auto file = platform::BinaryFile::open(game_path, platform::FileMode::read_only);
-    EXPECT_TRUE(data::read_character(file.value(), 1, state.catalogue, state.edit_buffers));
-    game_values = data::read_party_values(file.value()).value();
+    EXPECT_TRUE(data::read_character(file.value(), "GHSAVE1.SAV", 1, state.catalogue, state.edit_buffers));
+    game_values = data::read_party_values(file.value(), "GHSAVE1.SAV").value();
   }
 
   // Answers the File-or-Printer question with F and types `name` into the form.

@@ -39,7 +39,7 @@ TEST_F(CharacterFile, WritesOneRecordInPlaceAtItsSlot) {
   const fixtures::Bytes before = fixtures::saved_game_bytes(game_with(61));
   platform::BinaryFile file = open(before);
   data::EditBuffers buffers;
-  ASSERT_TRUE(data::read_character(file, 60, catalogue, buffers));
+  ASSERT_TRUE(data::read_character(file, "GHSAVE1.SAV", 60, catalogue, buffers));
   EXPECT_STREQ(buffers.edit_name.data(), "Character 60            ");
   EXPECT_EQ(buffers.record_slot, 60);
   buffers.edit_age = 99;
@@ -61,11 +61,11 @@ TEST_F(CharacterFile, RecordBeyondTheEndIsNotDecodedAndBuffersStay) {
   game.cut_to = 393 + 554 * 2 + 100;
   platform::BinaryFile file = open(fixtures::saved_game_bytes(game));
   data::EditBuffers buffers;
-  ASSERT_TRUE(data::read_character(file, 1, catalogue, buffers));
+  ASSERT_TRUE(data::read_character(file, "GHSAVE1.SAV", 1, catalogue, buffers));
   const data::EditBuffers kept = buffers;
 
   for (const int slot : {2, 3, 300}) {
-    EXPECT_FALSE(data::read_character(file, slot, catalogue, buffers)) << slot;
+    EXPECT_FALSE(data::read_character(file, "GHSAVE1.SAV", slot, catalogue, buffers)) << slot;
     EXPECT_EQ(buffers.record_buffer, kept.record_buffer);
     EXPECT_EQ(std::memcmp(buffers.edit_name.data(), kept.edit_name.data(), kept.edit_name.size()), 0);
     EXPECT_EQ(buffers.edit_age, kept.edit_age);
@@ -83,8 +83,8 @@ TEST_F(CharacterFile, RecordIsWrittenOnlyToTheSlotItWasReadWholeFrom) {
   ASSERT_FALSE(unread);
   EXPECT_EQ(unread.refusal().message, "the record was not read first");
 
-  ASSERT_TRUE(data::read_character(file, 1, catalogue, buffers));
-  EXPECT_FALSE(data::read_character(file, 2, catalogue, buffers));
+  ASSERT_TRUE(data::read_character(file, "GHSAVE1.SAV", 1, catalogue, buffers));
+  EXPECT_FALSE(data::read_character(file, "GHSAVE1.SAV", 2, catalogue, buffers));
   buffers.edit_age = 1;
   EXPECT_FALSE(data::character_batch(2, buffers));  // the short slot
   EXPECT_FALSE(data::character_batch(0, buffers));  // another slot
@@ -93,8 +93,12 @@ TEST_F(CharacterFile, RecordIsWrittenOnlyToTheSlotItWasReadWholeFrom) {
   EXPECT_EQ(contents(), before);
 }
 
-TEST(RecordUnreadableText, NamesTheFileAndSlot) {
-  EXPECT_EQ(data::record_unreadable_text("GHSAVE01.SAV", 7), "GHSAVE01.SAV holds no whole character record in slot 7.");
+TEST_F(CharacterFile, ARecordNotThereIsRefusedNamingTheFileAndSlot) {
+  platform::BinaryFile file = open(fixtures::saved_game_bytes(game_with(3)));
+  data::EditBuffers buffers;
+  const platform::Done read = data::read_character(file, "GHSAVE01.SAV", 7, catalogue, buffers);
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.refusal().message, "GHSAVE01.SAV holds no whole character record in slot 7.");
 }
 
 }  // namespace

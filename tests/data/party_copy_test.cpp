@@ -42,9 +42,13 @@ TEST_P(ReadPartyCopy, GivesAllOrNothing) {
   auto file = platform::BinaryFile::open(path, platform::FileMode::read_only);
   ASSERT_TRUE(file);
 
-  const std::optional<data::PartyCopy> copy = data::read_party_copy(file.value(), {2, 0}, c.with_fame_and_fortune);
+  const platform::Outcome<data::PartyCopy> copy =
+      data::read_party_copy(file.value(), "GHSAVE1.SAV", {2, 0}, c.with_fame_and_fortune);
   ASSERT_EQ(copy.has_value(), c.read_whole);
-  if (!copy) return;
+  if (!copy) {
+    EXPECT_EQ(copy.refusal().message, "The party could not be read whole from GHSAVE1.SAV; nothing was written.");
+    return;
+  }
   EXPECT_EQ(copy->fame_and_fortune.has_value(), c.with_fame_and_fortune);
   EXPECT_EQ(copy->party_block[0], bytes[layout::party_block]);
   ASSERT_EQ(copy->records.size(), 2u);

@@ -38,7 +38,9 @@ TEST(RecordOffset, DoesNotOverflowPastSlot59) {
 TEST_F(SavedGameFile, PartyValuesAreReadFromTheirOffsets) {
   const data::PartyValues values{-2, 19, 11, 4321, 300, 77};
   platform::BinaryFile file = open(fixtures::saved_game_bytes({.party_values = values, .characters = {{}}}));
-  EXPECT_EQ(data::read_party_values(file), values);
+  const auto read = data::read_party_values(file, "GHSAVE1.SAV");
+  ASSERT_TRUE(read) << read.refusal().message;
+  EXPECT_EQ(read.value(), values);
 }
 
 TEST_F(SavedGameFile, WritingPartyValuesChangesOnlyTheirTwelveBytes) {
@@ -59,7 +61,9 @@ TEST_F(SavedGameFile, WritingPartyValuesChangesOnlyTheirTwelveBytes) {
 TEST_F(SavedGameFile, ShortFileGivesNoPartyValuesAndTakesNone) {
   const fixtures::Bytes before = numbered_bytes(147);
   platform::BinaryFile file = open(before);
-  EXPECT_EQ(data::read_party_values(file), std::nullopt);
+  const auto read = data::read_party_values(file, "GHSAVE1.SAV");
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.refusal().message, "The party's values could not be read from GHSAVE1.SAV.");
   const auto batch = data::party_values_batch(file, {});
   ASSERT_FALSE(batch);
   EXPECT_EQ(batch.refusal().message, "beyond the end of the file");
@@ -68,7 +72,7 @@ TEST_F(SavedGameFile, ShortFileGivesNoPartyValuesAndTakesNone) {
 
 TEST_F(SavedGameFile, PartyBlockIsCopiedWhole) {
   platform::BinaryFile file = open(numbered_bytes(393));
-  const auto block = data::read_party_block(file);
+  const auto block = data::read_party_block(file, "GHSAVE1.SAV");
   ASSERT_TRUE(block);
   EXPECT_EQ((*block)[0], 254);  // byte 253 of 1, 2, 3, ...
   EXPECT_EQ((*block)[115], static_cast<std::uint8_t>(369));
@@ -84,9 +88,11 @@ TEST_F(SavedGameFile, PartyBlockIsCopiedWhole) {
 
 TEST_F(SavedGameFile, RecordsAreReadAndWrittenOnlyWhole) {
   platform::BinaryFile file = open(numbered_bytes(393 + 554 + 553));
-  EXPECT_TRUE(data::read_record(file, 0));
-  EXPECT_FALSE(data::read_record(file, 1));
-  EXPECT_FALSE(data::read_record(file, -1));
+  EXPECT_TRUE(data::read_record(file, "GHSAVE1.SAV", 0));
+  const auto short_record = data::read_record(file, "GHSAVE1.SAV", 1);
+  ASSERT_FALSE(short_record);
+  EXPECT_EQ(short_record.refusal().message, "GHSAVE1.SAV holds no whole character record in slot 1.");
+  EXPECT_FALSE(data::read_record(file, "GHSAVE1.SAV", -1));
   const data::RecordBytes record{};
   platform::WriteBatch beyond;
   data::add_record(beyond, 1, record);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,60 @@ std::optional<CursorPosition> find_on_screen(const TmuxSession& session, std::st
     return CursorPosition{row, col};
   }
   return std::nullopt;
+}
+
+// The cell at (row, col) of the screen, as the bytes of its character.
+std::string cell_at(const std::vector<std::string>& screen, int row, int col) {
+  if (row < 0 || row >= static_cast<int>(screen.size())) return "";
+  const std::string& line = screen[static_cast<std::size_t>(row)];
+  int at = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    std::size_t length = 1;
+    while (i + length < line.size() && (static_cast<unsigned char>(line[i + length]) & 0xC0) == 0x80) ++length;
+    if (at == col) return line.substr(i, length);
+    i += length;
+    ++at;
+  }
+  return "";
+}
+
+struct BoxPlace {
+  int row = 0;
+  int col = 0;
+  int rows = 0;
+  int cols = 0;
+};
+
+// The double-lined box around the text at `inside`: its corners looked for
+// left and right on the row above, and down from there.
+std::optional<BoxPlace> box_around(const TmuxSession& session, CursorPosition inside) {
+  const auto screen = session.screen();
+  const int top = inside.row - 1;
+  int left = inside.col, right = inside.col;
+  while (left >= 0 && cell_at(screen, top, left) != "╔") --left;
+  while (right < 80 && cell_at(screen, top, right) != "╗") ++right;
+  int bottom = top + 1;
+  while (bottom < 25 && cell_at(screen, bottom, left) != "╚") ++bottom;
+  if (left < 0 || right == 80 || bottom == 25 || cell_at(screen, bottom, right) != "╝") return std::nullopt;
+  return BoxPlace{top, left, bottom - top + 1, right - left + 1};
+}
+
+// A click on every cell of the box's frame and of the shadow it casts (two
+// columns right of it, one row below).
+int click_frame_and_shadow(TmuxSession& session, const BoxPlace& box) {
+  const int bottom = box.row + box.rows - 1, right = box.col + box.cols - 1;
+  int clicks = 0;
+  for (int row = box.row; row <= bottom + 1; ++row) {
+    for (int col = box.col; col <= right + 2; ++col) {
+      const bool edge = row == box.row || row == bottom || col == box.col || col == right;
+      const bool frame = row <= bottom && col <= right && edge;
+      const bool shadow = (col > right && row > box.row) || (row > bottom && col >= box.col + 2);
+      if (!frame && !shadow) continue;
+      session.click(row, col);
+      ++clicks;
+    }
+  }
+  return clicks;
 }
 
 // The editor in a game directory with fifteen saved games, under a terminal
@@ -103,6 +158,48 @@ TEST_F(Mouse, ClicksChooseMenuItemsListRowsAndFields) {
   ASSERT_TRUE(click_on(session, "Main Menu"));
   ASSERT_TRUE(session.wait_for_text("Edit Characters or Party")) << session.dump();
   ASSERT_TRUE(click_on(session, "Quit  "));
+  EXPECT_TRUE(session.wait_for_text("exit=0")) << session.dump();
+  EXPECT_EQ(fixtures::read_file(dir.path() + "SAVES/GHSAVE03.SAV"), before);
+}
+
+// The Edit menu's pull-down lies over the main menu's Report, Xfer and Quit;
+// a message box over the pull-down. A click on any cell of their frames or
+// shadows is theirs, and runs nothing.
+TEST_F(Mouse, AClickOnTheFrameOrShadowOfTheSubMenuOrAMessageBoxRunsNothing) {
+  const fixtures::Bytes before = fixtures::read_file(dir.path() + "SAVES/GHSAVE03.SAV");
+  TmuxSession session(editor());
+  ASSERT_TRUE(session.wait_for_text("Current Adventure")) << session.dump();
+  session.send_keys({"e"});
+  ASSERT_TRUE(session.wait_for_text("Edit Characters.")) << session.dump();
+  const auto characters = find_on_screen(session, "Characters");
+  ASSERT_TRUE(characters.has_value()) << session.dump();
+  const std::optional<BoxPlace> sub_menu = box_around(session, *characters);
+  ASSERT_TRUE(sub_menu.has_value()) << session.dump();
+  const int frame_cells = 2 * sub_menu->cols + 2 * (sub_menu->rows - 2);
+  const int shadow_cells = 2 * sub_menu->rows + sub_menu->cols - 2;
+  EXPECT_EQ(click_frame_and_shadow(session, *sub_menu), frame_cells + shadow_cells);
+  // Down is read after every click: Party is current, in the pull-down.
+  session.send_keys({"Down"});
+  ASSERT_TRUE(session.wait_for_text("Edit Party information.")) << session.dump();
+  EXPECT_EQ(find_on_screen(session, "Characters"), characters) << session.dump();
+  EXPECT_FALSE(find_on_screen(session, "Press ESCape").has_value()) << session.dump();
+
+  // Characters without a game: a message box, which only Escape closes.
+  session.send_keys({"Up", "Enter"});
+  ASSERT_TRUE(session.wait_for_text("Press ESCape to Continue")) << session.dump();
+  const auto message = find_on_screen(session, "No saved game loaded");
+  ASSERT_TRUE(message.has_value()) << session.dump();
+  const std::optional<BoxPlace> box = box_around(session, *message);
+  ASSERT_TRUE(box.has_value()) << session.dump();
+  click_frame_and_shadow(session, *box);
+  session.send_keys({"Escape"});
+  ASSERT_TRUE(session.wait_until([&] { return !find_on_screen(session, "Press ESCape").has_value(); }))
+      << session.dump();
+  session.send_keys({"Down"});
+  ASSERT_TRUE(session.wait_for_text("Edit Party information.")) << session.dump();
+  EXPECT_EQ(find_on_screen(session, "Characters"), characters) << session.dump();
+
+  session.send_keys({"Escape", "q"});
   EXPECT_TRUE(session.wait_for_text("exit=0")) << session.dump();
   EXPECT_EQ(fixtures::read_file(dir.path() + "SAVES/GHSAVE03.SAV"), before);
 }

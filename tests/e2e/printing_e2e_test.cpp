@@ -87,7 +87,7 @@ TEST(PrintingEndToEnd, CharacterSheetAndPartyReportToFiles) {
   const fixtures::Bytes before = fixtures::read_file(path);
   auto file = platform::BinaryFile::open(path, platform::FileMode::read_only);
   const std::string display_line(platform::without_trailing_blanks(
-      data::game_list_row("GHSAVE01.SAV", data::read_save_summary(file.value()).value())));
+      data::game_list_row("GHSAVE01.SAV", data::read_save_summary(file.value(), "GHSAVE1.SAV").value())));
 
   TmuxOptions options;
   options.working_directory = dir.path();

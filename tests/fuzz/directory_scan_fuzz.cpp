@@ -52,7 +52,10 @@ void make_entry(const std::string& directory, const fixtures::ScanEntry& entry) 
       std::string target(entry.contents.begin(), entry.contents.end());
       target = target.substr(0, target.find('\0'));
       target = platform::file_name_of(target);
-      if (!target.empty()) ::symlink(target.c_str(), path.c_str());
+      if (!target.empty()) {
+        // A name the input gives twice keeps its first entry, so a link refused is no fault.
+        [[maybe_unused]] const int status = ::symlink(target.c_str(), path.c_str());
+      }
       break;
     }
   }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/save_layout.h"
+#include "data/save_recovery.h"
 #include "fixtures/fixtures.h"
 #include "platform/intent_journal.h"
 #include "platform/journal_recovery.h"
@@ -44,7 +45,8 @@ fixtures::Bytes sound_save(FuzzedDataProvider& input) {
   return fixtures::saved_game_bytes(game);
 }
 
-// Places inside the file: a record, the party block, or any run of bytes.
+// Places inside the file: a record, the party block, or any run of bytes
+// after the character count.
 void add_places(FuzzedDataProvider& input, std::uint64_t file_size, platform::WriteBatch& batch,
                 fixtures::Bytes& after) {
   const int count = input.ConsumeIntegralInRange(1, 8);
@@ -62,7 +64,9 @@ void add_places(FuzzedDataProvider& input, std::uint64_t file_size, platform::Wr
         length = layout::party_block_size;
         break;
       default:
-        offset = input.ConsumeIntegralInRange<std::uint64_t>(0, file_size - 1);
+        // Past the character count, which no write of the editor changes:
+        // it gives the layout that the next start holds a journal to.
+        offset = input.ConsumeIntegralInRange<std::uint64_t>(layout::character_count + 1, file_size - 1);
         length = input.ConsumeIntegralInRange<std::size_t>(1, static_cast<std::size_t>(file_size - offset));
         break;
     }
@@ -98,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (fault == Fault::journal_of_random_bytes) {
     fixtures::write_file(journal, input.ConsumeRemainingBytes<std::uint8_t>());
-    const std::vector<platform::JournalFound> found = platform::recover_journals(directory);
+    const std::vector<platform::JournalFound> found = platform::recover_journals(directory, data::saved_game_scope());
     require(found.size() == 1 && found[0].kind != platform::JournalFound::Kind::rolled_back,
             "a journal of random bytes is reported, never applied");
     require(fixtures::read_file(path) == before, "a journal of random bytes leaves the save alone");
@@ -122,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // The next start.
-  const std::vector<platform::JournalFound> found = platform::recover_journals(directory);
+  const std::vector<platform::JournalFound> found = platform::recover_journals(directory, data::saved_game_scope());
   const fixtures::Bytes now = fixtures::read_file(path);
   require(now == before || now == after, "the save is whole old bytes or whole new bytes");
   require(!exists(unfinished), "no unfinished journal is left");

@@ -38,7 +38,7 @@ data::DecodedSave decoded(platform::BinaryFile& file) {
   const auto party = data::read_party_list(file, "GHSAVE1.SAV");
   require(party.has_value(), "the game stays a sound saved game");
   std::vector<std::uint8_t> bytes(file.size());
-  require(file.read_whole_at(0, bytes), "the game reads whole");
+  require(file.read_whole_at(0, bytes).done(), "the game reads whole");
   return data::decode_save(std::move(bytes), party.value(), fixtures::import_fuzz_catalogue());
 }
 

@@ -32,9 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(opening.has_value(), "the scratch file opens");
     platform::BinaryFile& file = opening.value();
 
-    require(data::read_save_summary(file).has_value() == (size >= summary_end), "the summary needs its bytes");
+    require(data::read_save_summary(file, "GHSAVE1.SAV").has_value() == (size >= summary_end),
+            "the summary needs its bytes");
 
-    const auto values = data::read_party_values(file);
+    const auto values = data::read_party_values(file, "GHSAVE1.SAV");
     require(values.has_value() == (size >= party_values_end), "the party values need their bytes");
     // The writer refuses a file that holds less than a whole header.
     if (values) {
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "the party values go back into a whole header");
     }
 
-    const auto block = data::read_party_block(file);
+    const auto block = data::read_party_block(file, "GHSAVE1.SAV");
     require(block.has_value() == (size >= party_block_end), "the party block needs its bytes");
     if (block) {
       platform::WriteBatch batch;
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       require(size >= layout::length_for_records(party.character_count), "every record is in the file");
       for (const int slot : party.party_slots) {
         require(slot >= 0 && slot < party.character_count, "members are in stored slots");
-        require(data::read_record(file, slot).has_value(), "a member's record reads");
+        require(data::read_record(file, "GHSAVE1.SAV", slot).has_value(), "a member's record reads");
       }
     } else {
       const std::string& message = reading.refusal().message;
@@ -72,11 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int stored = size > layout::character_count ? data[layout::character_count] : 0;
     for (int slot = 0; slot <= stored; ++slot) {
-      const auto record = data::read_record(file, slot);
+      const auto record = data::read_record(file, "GHSAVE1.SAV", slot);
       const bool whole = size >= layout::record_offset(slot + 1);
       require(record.has_value() == whole, "a record reads when it is whole");
       platform::WriteBatch batch;
-      data::add_record(batch, slot, record.value_or(data::RecordBytes{}));
+      data::add_record(batch, slot, record ? record.value() : data::RecordBytes{});
       if (record) {
         require(batch.write_into(file, path).done(), "a whole record goes back");
       } else {

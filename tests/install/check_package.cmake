@@ -2,7 +2,8 @@
 # checks it with dpkg-deb: its file name; that it holds exactly what a plain
 # install puts down, under /usr, owned by root with the usual modes; its
 # control fields; the licence in its copyright file; and that the program
-# in it runs. Called by CTest with BUILD_DIR, CPACK, WORK, VERSION and
+# in it runs; and, where lintian is installed, that it finds neither an
+# error nor a warning. Called by CTest with BUILD_DIR, CPACK, WORK, VERSION and
 # LICENSE set.
 cmake_policy(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
@@ -70,7 +71,7 @@ if(NOT packaged STREQUAL installed)
   message(FATAL_ERROR "the package holds\n  ${packaged}\nthe install puts down\n  ${installed}")
 endif()
 foreach(expected IN ITEMS usr/bin/grimholt-editor usr/share/man/man1/grimholt-editor.1.gz
-                          usr/share/doc/grimholt-editor/copyright)
+                          usr/share/doc/grimholt-editor/copyright usr/share/doc/grimholt-editor/changelog.gz)
   if(NOT expected IN_LIST packaged)
     message(FATAL_ERROR "the package lacks /${expected}: ${packaged}")
   endif()
@@ -99,8 +100,8 @@ if(Depends MATCHES "cups|stdc\\+\\+|gcc-s")
   message(FATAL_ERROR "Depends names a library the program does not link: ${Depends}")
 endif()
 expect_match("${Recommends}" "^libcups2(t64)?$" "Recommends")
-expect_match("${Section}" "^games$" "Section")
-expect_match("${Maintainer}" "^The Grimholt Save Game Editor authors" "Maintainer")
+expect_match("${Section}" "^utils$" "Section")
+expect_match("${Maintainer}" "^The Grimholt Save Game Editor authors <[^ @<>]+@[^ @<>]+>$" "Maintainer")
 expect_match("${Description}" "^editor for the saved games of the role-playing game Grimholt\n .*byte for byte"
              "Description")
 
@@ -131,6 +132,30 @@ if(out MATCHES "[Cc]opyright")
   if(holder STREQUAL "" OR at EQUAL -1 OR NOT out MATCHES "MIT")
     message(FATAL_ERROR "--version should name \"${holder}\" as LICENSE does, and MIT:\n${out}")
   endif()
+endif()
+
+# The changelog's newest entry is this version's, signed by the maintainer.
+run(gzip --decompress --stdout "${WORK}/root/usr/share/doc/grimholt-editor/changelog.gz")
+expect_match("${out}" "^grimholt-editor \\(${VERSION}\\) " "the changelog")
+string(FIND "${out}" "\n -- ${Maintainer}  " at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the changelog is not signed by the maintainer, ${Maintainer}:\n${out}")
+endif()
+
+run(readelf --section-headers --wide "${WORK}/root/usr/bin/grimholt-editor")
+if(out MATCHES " \\.comment ")
+  message(FATAL_ERROR "the packaged program keeps its .comment section")
+endif()
+
+find_program(LINTIAN lintian)
+if(LINTIAN)
+  # Its status counts errors only: warnings are looked for in what it says.
+  execute_process(COMMAND "${LINTIAN}" "${package}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0 OR out MATCHES "(^|\n)[EW]: ")
+    message(FATAL_ERROR "lintian: status ${status}\n${out}${errors}")
+  endif()
+else()
+  message(STATUS "lintian is not installed: the package is not checked by it")
 endif()
 
 file(REMOVE_RECURSE "${WORK}")

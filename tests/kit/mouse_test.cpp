@@ -8,6 +8,7 @@
 #include "kit/choice_list.h"
 #include "kit/menu.h"
 #include "platform/text_list.h"
+#include "support/frame_cells.h"
 #include "support/keys.h"
 
 namespace kit_test {
@@ -15,7 +16,12 @@ namespace {
 
 using kit::Border;
 using kit::Form;
+using test_support::clicks_on_frame;
 using test_support::letter;
+
+void type_all(test_support::ScriptedTerminal& terminal, const std::vector<term::Key>& keys) {
+  for (const term::Key& key : keys) terminal.type(key);
+}
 
 term::Key click(int row, int col) { return term::Key::mouse(k::click, row, col); }
 term::Key wheel_up(int row = 0, int col = 0) { return term::Key::mouse(k::wheel_up, row, col); }
@@ -72,6 +78,49 @@ TEST_F(MouseMenu, AClickOnThePullDownsItemChoosesItAndOneBesideItClosesIt) {
   EXPECT_TRUE(top.run().closes_all());
   EXPECT_EQ(log, (std::vector<std::string>{"Party", "Load", "Quit"}));
   EXPECT_TRUE(terminal.beeps().empty());
+}
+
+// The pull-down's frame and shadow lie over the top-level menu's items
+// (Report, Xfer and Quit): a click there is the pull-down's and does
+// nothing, and the pull-down stays open.
+TEST_F(MouseMenu, AClickOnThePullDownsFrameOrShadowDoesNothing) {
+  middle.set_shadow(true);
+  // One run to learn where the pull-down opens.
+  terminal.type({click(11, 38), k::escape, click(14, 37)});
+  top.run();
+  log.clear();
+  const kit::Rect outer = middle.outer();
+  const std::vector<term::Key> clicks = clicks_on_frame(outer, true);
+  ASSERT_EQ(clicks.size(), std::size_t(2 * outer.cols + 2 * (outer.rows - 2) + 2 * outer.rows + outer.cols - 2));
+
+  terminal.type(click(11, 38));
+  type_all(terminal, clicks);
+  terminal.probe([&](const auto& t) { EXPECT_EQ(t.text(outer.row + 1, outer.col + 2, 10), "Characters") << t.dump(); });
+  terminal.type({k::escape, click(14, 37)});
+  EXPECT_TRUE(top.run().closes_all());
+  EXPECT_EQ(log, (std::vector<std::string>{"Quit"}));
+  EXPECT_TRUE(terminal.beeps().empty());
+}
+
+// A bar of one row (the character editor's), run over a form that is shown
+// but not running: a click beside the bar's items, on the form below
+// included, does nothing.
+TEST_F(MouseMenu, AClickBesideABarsItemsDoesNothing) {
+  Form below{kit, {3, 10, 8, 40}, 1, Border::single};
+  char name[6] = "aaaaa";
+  below.add_field(1, 1, "A: ", "XXXXX", kit::bind_text(name));
+  below.show();
+  kit::Menu bar{kit, {24, 0, 1, 80}, 2, Border::none};
+  bar.add_item(0, 1, "Edit", "", record("Edit", kit::MenuResult::stay()));
+  bar.add_item(0, 7, "Main Menu", "", record("Main Menu", kit::MenuResult::close_all()));
+  std::vector<term::Key> clicks = clicks_on_frame(below.window().outer(), false);
+  for (int col : {0, 5, 6, 16, 79}) clicks.push_back(click(24, col));
+  clicks.push_back(click(5, 15));
+  type_all(terminal, clicks);
+  terminal.type(click(24, 8));
+  EXPECT_TRUE(bar.run().closes_all());
+  EXPECT_EQ(log, (std::vector<std::string>{"Main Menu"}));
+  EXPECT_EQ(std::string(name), "aaaaa");
 }
 
 // Window at (2, 10), single border: the text area starts at (3, 11).
@@ -133,6 +182,35 @@ TEST_F(MouseForm, AFieldThatRefusesToBeLeftKeepsTheCursorAfterAClick) {
   terminal.type({k::escape, letter('y')});
   form.show_run_take_down();
   EXPECT_EQ(log, (std::vector<std::string>{"left A", "checked B", "checked B", "left A"}));
+}
+
+TEST_F(MouseForm, AClickOnTheFormsFrameOrShadowDoesNothing) {
+  form.window().set_shadow();
+  type_all(terminal, clicks_on_frame(form.window().outer(), true));
+  terminal.probe([&](const auto&) {
+    check_cursor(3, 15);
+    EXPECT_TRUE(log.empty());
+  });
+  terminal.type({k::escape, letter('y')});
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::abandoned);
+  EXPECT_TRUE(terminal.beeps().empty());
+}
+
+// A line given a key takes a click as that key, on its cells only.
+TEST_F(MouseForm, AClickOnALineGivenAKeyIsThatKey) {
+  form.add_click_key({22, 27, 1, 25}, k::f10);
+  form.add_click_key({23, 22, 1, 35}, k::escape);
+  terminal.type({click(5, 15), k::f6});
+  terminal.type_text("new");
+  terminal.type({click(22, 26), click(22, 52), click(21, 30), click(24, 30)});
+  terminal.probe([&](const auto&) { check_cursor(5, 18); });
+  terminal.type({click(22, 27), letter('y')});
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
+  EXPECT_STREQ(b, "new  ");
+
+  terminal.type({click(5, 15), k::f6, click(23, 56), letter('y')});
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::abandoned);
+  EXPECT_STREQ(b, "new  ");
 }
 
 TEST_F(MouseForm, TheWheelDoesNothingOnAFormThatDoesNotScroll) {
@@ -243,6 +321,14 @@ TEST_F(FormFixture, AClickOnAChoiceListRowTakesIt) {
   terminal.type({click(place.row, place.col + 2), click(place.row + 1, place.col), wheel_up()});
   terminal.type(click(place.row + 3, place.col + 5));
   EXPECT_EQ(kit::run_choice_list(kit, list, 2, 10, 8), "row 2   ");
+  EXPECT_TRUE(terminal.beeps().empty());
+}
+
+TEST_F(FormFixture, AClickOnAChoiceListsFrameTakesNothing) {
+  const platform::TextList list = numbered_rows(4);
+  type_all(terminal, clicks_on_frame(kit::choice_list_place(list, 2, 10, 8), false));
+  terminal.type(k::escape);
+  EXPECT_EQ(kit::run_choice_list(kit, list, 2, 10, 8), std::nullopt);
   EXPECT_TRUE(terminal.beeps().empty());
 }
 

@@ -9,7 +9,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-platform::IntentJournal two_places() { return {"GHSAVE1.SAV", 1234, 5000, {{10, {1, 2, 3}}, {4000, Bytes(554, 7)}}}; }
+platform::IntentJournal two_places() {
+  return {"GHSAVE1.SAV", 77, 1234, 5000, {{10, {1, 2, 3}, {4, 5, 6}}, {4000, Bytes(554, 7), Bytes(554, 8)}}};
+}
 
 TEST(IntentJournalTest, ReadsBackWhatWasWritten) {
   EXPECT_EQ(platform::decode_journal(platform::encode_journal(two_places())), two_places());
@@ -30,6 +32,15 @@ TEST(IntentJournalTest, AnyByteChangedOrMissingIsDamage) {
 TEST(IntentJournalTest, APlaceOutsideTheLengthItGivesIsDamage) {
   platform::IntentJournal journal = two_places();
   journal.file_size = 4100;  // the record at 4000 would end at 4554
+  EXPECT_FALSE(platform::decode_journal(platform::encode_journal(journal)));
+}
+
+// Hand-made bytes with a right checksum but old and new bytes of other
+// lengths cannot come from the encoder: the decoder reads the new bytes as
+// long as the old, so the rest does not fit.
+TEST(IntentJournalTest, NewBytesOfAnotherLengthAreDamage) {
+  platform::IntentJournal journal = two_places();
+  journal.places[0].new_bytes.push_back(9);
   EXPECT_FALSE(platform::decode_journal(platform::encode_journal(journal)));
 }
 

@@ -20,6 +20,18 @@ using Bytes = std::vector<std::uint8_t>;
 using Kind = platform::JournalFound::Kind;
 using test_support::FileCallFaults;
 
+// Every byte of a GHSAVE file may be named.
+const platform::JournalScope kWholeFiles{
+    .lists = [](std::string_view name) { return name.starts_with("GHSAVE"); },
+    .head_size = 1 << 20,
+    .layout_end = [](std::span<const std::uint8_t> head) -> std::uint64_t { return head.size(); },
+};
+
+std::vector<platform::JournalFound> recover(const std::string& directory,
+                                            const platform::FileSystemCalls& calls = platform::system_file_calls()) {
+  return platform::recover_journals(directory, kWholeFiles, calls);
+}
+
 class JournalRecoveryTest : public testing::Test {
  protected:
   JournalRecoveryTest() : before_(3000), after_(3000) {
@@ -70,7 +82,7 @@ TEST_F(JournalRecoveryTest, AKillAtEveryCallEndsWholeOldOrWholeNew) {
       SCOPED_TRACE("killed at call " + std::to_string(at) + (half_way ? ", half-way" : ""));
       const bool journal_was_there = std::filesystem::exists(journal_path());
 
-      const std::vector<platform::JournalFound> found = platform::recover_journals(dir_.path());
+      const std::vector<platform::JournalFound> found = recover(dir_.path());
       const Bytes now = fixtures::read_file(path_);
       EXPECT_TRUE(now == before_ || now == after_);
       EXPECT_EQ(names_in_directory(), std::vector<std::string>{"GHSAVE1.SAV"});
@@ -97,7 +109,7 @@ TEST_F(JournalRecoveryTest, ADamagedJournalIsReportedAndNeverApplied) {
   fixtures::write_file(journal_path(), journal);
   const Bytes damaged_save = fixtures::read_file(path_);
 
-  const std::vector<platform::JournalFound> found = platform::recover_journals(dir_.path());
+  const std::vector<platform::JournalFound> found = recover(dir_.path());
   ASSERT_EQ(found.size(), 1U);
   EXPECT_EQ(found[0].kind, Kind::damaged);
   EXPECT_EQ(found[0].journal_name, ".GHSAVE1.SAV.journal");
@@ -114,7 +126,7 @@ TEST_F(JournalRecoveryTest, AJournalOfAnotherFileIsReportedAndNeverApplied) {
     if (other_length) theirs.push_back(0);
     const std::string replacement = dir_.write("NEW.SAV", theirs);
     std::filesystem::rename(replacement, path_);
-    const std::vector<platform::JournalFound> found = platform::recover_journals(dir_.path());
+    const std::vector<platform::JournalFound> found = recover(dir_.path());
     ASSERT_EQ(found.size(), 1U);
     EXPECT_EQ(found[0].kind, Kind::foreign);
     EXPECT_EQ(fixtures::read_file(path_), theirs);
@@ -128,20 +140,19 @@ TEST_F(JournalRecoveryTest, AJournalWhoseFileAnotherCopyHoldsIsLeftAloneUnreport
   const Bytes mid_batch = fixtures::read_file(path_);
   const platform::Outcome<platform::FileLock> other_copy = platform::FileLock::take(path_);
   ASSERT_TRUE(other_copy);
-  EXPECT_TRUE(platform::recover_journals(dir_.path()).empty());
+  EXPECT_TRUE(recover(dir_.path()).empty());
   EXPECT_EQ(fixtures::read_file(path_), mid_batch);
   EXPECT_TRUE(std::filesystem::exists(journal_path()));
 }
 
 TEST_F(JournalRecoveryTest, AFailedPutBackKeepsTheJournalForTheNextStart) {
   write_three(FileCallFaults::killed({7, false}));
-  const std::vector<platform::JournalFound> failed =
-      platform::recover_journals(dir_.path(), FileCallFaults::failing(3, EIO));
+  const std::vector<platform::JournalFound> failed = recover(dir_.path(), FileCallFaults::failing(3, EIO));
   ASSERT_EQ(failed.size(), 1U);
   EXPECT_EQ(failed[0].kind, Kind::failed);
   EXPECT_EQ(failed[0].failure, std::strerror(EIO));
   EXPECT_TRUE(std::filesystem::exists(journal_path()));
-  const std::vector<platform::JournalFound> again = platform::recover_journals(dir_.path());
+  const std::vector<platform::JournalFound> again = recover(dir_.path());
   ASSERT_EQ(again.size(), 1U);
   EXPECT_EQ(again[0].kind, Kind::rolled_back);
   EXPECT_EQ(fixtures::read_file(path_), before_);

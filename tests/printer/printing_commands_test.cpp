@@ -29,7 +29,7 @@ class PrintingToCups : public PrintTest {
   std::string sheet_of(int slot) {
     data::EditBuffers buffers;
     auto file = platform::BinaryFile::open(game_path, platform::FileMode::read_only);
-    EXPECT_TRUE(data::read_character(file.value(), slot, state.catalogue, buffers));
+    EXPECT_TRUE(data::read_character(file.value(), "GHSAVE1.SAV", slot, state.catalogue, buffers));
     return reports::character_sheet_text(buffers, state.catalogue);
   }
 

@@ -8,6 +8,7 @@
 #include "kit/kit.h"
 #include "screen/colour_roles.h"
 #include "support/colour_legend.h"
+#include "support/frame_cells.h"
 #include "support/keys.h"
 #include "support/kit_fixture.h"
 #include "support/scripted_terminal.h"
@@ -151,6 +152,26 @@ TEST_F(Boxes, PromptBoxWithNothingAllowedTakesAnyKey) {
   EXPECT_EQ(screen::prompt_box(kit, {"Done"}, screen::centred, ""), 0);
   terminal.type(letter('z'));
   EXPECT_EQ(screen::prompt_box(kit, {"Done"}, screen::centred, ""), 'Z');
+}
+
+// A click on the frame or shadow of a box is the box's, and no key: the
+// message box stays until Escape, the prompt that takes any key takes the
+// click in its text.
+TEST_F(Boxes, AClickOnABoxsFrameOrShadowIsNoKey) {
+  // "Printer Not Available": 32 columns at row 8, column 23.
+  for (const Key& click : test_support::clicks_on_frame({8, 23, 4, 32}, true)) terminal.type(click);
+  terminal.type({Key::mouse(keys::click, 9, 30), Key::mouse(keys::click, 0, 0)});
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
+    EXPECT_EQ(t.text(9, 28, 21), "Printer Not Available") << t.dump();
+  });
+  terminal.type(keys::escape);
+  screen::message_box(kit, "Printer Not Available");
+
+  // "Done": 6 columns and 3 rows at row 11, column 36.
+  for (const Key& click : test_support::clicks_on_frame({11, 36, 3, 6}, true)) terminal.type(click);
+  terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(12, 37, 4), "Done") << t.dump(); });
+  terminal.type(Key::mouse(keys::click, 12, 38));
+  EXPECT_EQ(screen::prompt_box(kit, {"Done"}, screen::centred, ""), 0);
 }
 
 TEST_F(Boxes, BannerCentresItsLinesAndStaysUntilClosed) {

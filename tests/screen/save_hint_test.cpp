@@ -38,4 +38,28 @@ TEST(SaveHint, ShownWhileTheFormRunsAndGoneAfter) {
   EXPECT_EQ(terminal.row_text(23), std::string(80, 'x'));
 }
 
+// A form can be ended with the mouse alone: its hint's first line is F10,
+// the second Escape, on the cells of their text.
+TEST(SaveHint, ItsLinesTakeAClickAsF10AndEscape) {
+  test_support::ScriptedTerminal terminal;
+  kit::Kit kit(terminal);
+  kit.form_defaults().field_keys.bind(term::keys::f10, kit::FieldCommand::accept);
+  std::array<char, 5> text{'a', 'b', 'c', 'd', '\0'};
+  kit::Form form(kit, {2, 10, 5, 40}, 1, kit::Border::single);
+  form.add_field(1, 1, "Name: ", "XXXX", kit::bind_text(text));
+  screen::use_save_hint(form);
+  const auto click = [](int row, int col) { return term::Key::mouse(term::keys::click, row, col); };
+
+  // Beside the text of the lines: nothing.
+  terminal.type({term::keys::f6, click(22, 26), click(22, 52), click(23, 21), click(23, 57)});
+  terminal.type(click(22, 27));
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
+  EXPECT_EQ(std::string(text.data()), "");
+
+  terminal.type({term::keys::f6, click(23, 56)});
+  text = {'a', 'b', 'c', 'd', '\0'};
+  EXPECT_EQ(form.show_run_take_down(), kit::FormResult::abandoned);
+  EXPECT_EQ(std::string(text.data()), "abcd");
+}
+
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "data/backups.h"
 #include "fixtures/fixtures.h"
-#include "shell/print_commands.h"
+#include "shell/command_run.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ class BackupCommands : public testing::Test {
 };
 
 TEST_F(BackupCommands, ListsTheBackupsNewestFirstWithTheirTimes) {
-  const shell::CommandOutput output = shell::backups_command(dir.path(), "ghsave1.sav");
+  const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--backups", "ghsave1.sav"});
   EXPECT_EQ(output.status, 0) << output.err;
   const std::regex listing(
       "0 GHSAVE1\\.BAK \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\n"
@@ -47,13 +47,13 @@ TEST_F(BackupCommands, ListsTheBackupsNewestFirstWithTheirTimes) {
   EXPECT_TRUE(std::regex_match(output.out, listing)) << output.out;
 
   dir.write("SAVES/GHSAVE2.SAV", generation(0));
-  EXPECT_EQ(shell::backups_command(dir.path(), "GHSAVE2.SAV").out, "GHSAVE2.SAV has no backups\n");
+  EXPECT_EQ(shell_tests::run_command_line(dir.path(), {"--backups", "GHSAVE2.SAV"}).out, "GHSAVE2.SAV has no backups\n");
 }
 
 // Putting back backup 2 (florins 0) backs up the save first, so that the
 // restore itself can be undone with --restore SAVE.
 TEST_F(BackupCommands, RestoreRoundTrip) {
-  const shell::CommandOutput restored = shell::restore_command(dir.path(), "GHSAVE1.SAV", 2);
+  const shell::CommandOutput restored = shell_tests::run_command_line(dir.path(), {"--restore", "GHSAVE1.SAV", "2"});
   EXPECT_EQ(restored.status, 0) << restored.err;
   EXPECT_EQ(restored.out, "GHSAVE1.SAV: GHSAVE1.B02 put back; the save as it was is GHSAVE1.BAK\n");
   EXPECT_EQ(fixtures::read_file(game()), generation(0));
@@ -61,7 +61,7 @@ TEST_F(BackupCommands, RestoreRoundTrip) {
   EXPECT_EQ(fixtures::read_file(saves("GHSAVE1.B01")), generation(2));
   EXPECT_EQ(fixtures::read_file(saves("GHSAVE1.B03")), generation(0));
 
-  const shell::CommandOutput undone = shell::restore_command(dir.path(), "GHSAVE1.SAV", 0);
+  const shell::CommandOutput undone = shell_tests::run_command_line(dir.path(), {"--restore", "GHSAVE1.SAV", "0"});
   EXPECT_EQ(undone.status, 0) << undone.err;
   EXPECT_EQ(fixtures::read_file(game()), generation(3));
   EXPECT_EQ(fixtures::read_file(saves("GHSAVE1.BAK")), generation(0));
@@ -69,7 +69,7 @@ TEST_F(BackupCommands, RestoreRoundTrip) {
 
 TEST_F(BackupCommands, RestoreOfTheSameBytesWritesNothing) {
   dir.write("SAVES/GHSAVE1.SAV", generation(2));
-  const shell::CommandOutput output = shell::restore_command(dir.path(), "GHSAVE1.SAV", 0);
+  const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--restore", "GHSAVE1.SAV", "0"});
   EXPECT_EQ(output.status, 0) << output.err;
   EXPECT_EQ(output.out, "GHSAVE1.SAV already is as GHSAVE1.BAK\n");
   EXPECT_FALSE(std::filesystem::exists(saves("GHSAVE1.B03")));
@@ -78,7 +78,7 @@ TEST_F(BackupCommands, RestoreOfTheSameBytesWritesNothing) {
 TEST_F(BackupCommands, RestoreRefusesWhatItCannotPutBackWhole) {
   const auto refused = [&](int number, const std::string& message) {
     SCOPED_TRACE(number);
-    const shell::CommandOutput output = shell::restore_command(dir.path(), "GHSAVE1.SAV", number);
+    const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--restore", "GHSAVE1.SAV", std::to_string(number)});
     EXPECT_EQ(output.status, shell::kExitRefused);
     EXPECT_EQ(output.err.rfind(message, 0), 0u) << output.err;
     EXPECT_EQ(fixtures::read_file(game()), generation(3));
@@ -89,6 +89,36 @@ TEST_F(BackupCommands, RestoreRefusesWhatItCannotPutBackWhole) {
   refused(1, "GHSAVE1.B01 holds 1501 bytes, GHSAVE1.SAV 947; the editor never changes a file's length");
   dir.write("SAVES/GHSAVE1.B02", {1, 2, 3});
   refused(2, "GHSAVE1.B02 is damaged - ");
+}
+
+// A restore writes the header and the records, as every save does: a
+// backup that differs in the character count or in the bytes after the
+// records is left for a copy by hand.
+TEST_F(BackupCommands, RestoreLeavesMoreThanTheRecordsToACopyByHand) {
+  fixtures::Bytes save = generation(3, 2);
+  fixtures::Bytes recounted = generation(1, 2);
+  recounted[241] = 1;
+  fixtures::Bytes tailed = generation(1, 2);
+  tailed.back() = 0x55;
+  save.push_back(0x01);
+  recounted.push_back(0x01);
+  tailed.push_back(0x02);
+  for (const fixtures::Bytes& backup : {recounted, tailed}) {
+    dir.write("SAVES/GHSAVE1.SAV", save);
+    dir.write("SAVES/GHSAVE1.B01", backup);
+    const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--restore", "GHSAVE1.SAV", "1"});
+    EXPECT_EQ(output.status, shell::kExitRefused);
+    EXPECT_EQ(output.err,
+              "GHSAVE1.B01 differs from GHSAVE1.SAV in its character count or after its records; copy the backup "
+              "over it by hand.\n");
+    EXPECT_EQ(fixtures::read_file(game()), save);
+  }
+  fixtures::Bytes same_tail = generation(1, 2);
+  same_tail.push_back(0x01);
+  dir.write("SAVES/GHSAVE1.B01", same_tail);
+  const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--restore", "GHSAVE1.SAV", "1"});
+  EXPECT_EQ(output.status, 0) << output.err;
+  EXPECT_EQ(fixtures::read_file(game()), same_tail);
 }
 
 }  // namespace

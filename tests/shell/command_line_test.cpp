@@ -14,18 +14,26 @@ namespace {
 
 using shell::CommandLineRequest;
 
+// What a case expects: the request and, for a command, its option.
+struct Expected {
+  CommandLineRequest request;
+  std::string_view command{};
+};
+
 struct ArgumentsCase {
   const char* name;
   std::vector<std::string_view> arguments;
-  CommandLineRequest expected;
+  Expected expected;
   bool make_backups = true;
   std::optional<std::string> game_directory{};
   std::string save{};
-  int slot = 0;
+  // --sheet's SLOT or --restore's N.
+  int number = 0;
   bool monochrome = false;
   bool mouse = true;
   std::string character_name{};
-  std::string second{};
+  // --export's -o FILE, --import's FILE.json or --diff's B.
+  std::string file{};
   friend void PrintTo(const ArgumentsCase& c, std::ostream* out) {
     *out << "arguments:";
     for (const std::string_view argument : c.arguments) *out << ' ' << argument;
@@ -34,31 +42,49 @@ struct ArgumentsCase {
 
 class CommandLine : public testing::TestWithParam<ArgumentsCase> {};
 
-TEST_P(CommandLine, Request) {
-  const shell::CommandLine command_line = shell::parse_command_line(GetParam().arguments);
-  ASSERT_EQ(command_line.request, GetParam().expected) << command_line.error;
-  EXPECT_EQ(command_line.error, "");
-  EXPECT_EQ(command_line.make_backups, GetParam().make_backups);
-  EXPECT_EQ(command_line.game_directory, GetParam().game_directory);
-  EXPECT_EQ(command_line.save, GetParam().save);
-  EXPECT_EQ(command_line.slot, GetParam().slot);
-  EXPECT_EQ(command_line.monochrome, GetParam().monochrome);
-  EXPECT_EQ(command_line.mouse, GetParam().mouse);
-  EXPECT_EQ(command_line.character_name, GetParam().character_name);
-  EXPECT_EQ(command_line.second, GetParam().second);
+// The arguments a case expects its command to be handed, each in the
+// member of its meaning.
+shell::CommandArguments expected_arguments(const ArgumentsCase& c) {
+  shell::CommandArguments arguments{.save = c.save};
+  const std::string_view command = c.expected.command;
+  if (command == "sheet" && c.character_name.empty()) arguments.slot_or_name = c.number;
+  if (command == "sheet" && !c.character_name.empty()) arguments.slot_or_name = c.character_name;
+  if (command == "restore") arguments.backup_number = c.number;
+  if (command == "export") arguments.output_file = c.file;
+  if (command == "import") arguments.json_file = c.file;
+  if (command == "diff") arguments.second_save = c.file;
+  return arguments;
 }
 
-constexpr auto run = CommandLineRequest::run_editor;
-constexpr auto help = CommandLineRequest::show_help;
-constexpr auto version = CommandLineRequest::show_version;
-constexpr auto sheet = CommandLineRequest::print_sheet;
-constexpr auto report = CommandLineRequest::print_report;
-constexpr auto list = CommandLineRequest::list_characters;
-constexpr auto export_save = CommandLineRequest::export_save;
-constexpr auto import_save = CommandLineRequest::import_save;
-constexpr auto diff = CommandLineRequest::diff_saves;
-constexpr auto backups = CommandLineRequest::list_backups;
-constexpr auto restore = CommandLineRequest::restore_backup;
+TEST_P(CommandLine, Request) {
+  const ArgumentsCase& c = GetParam();
+  const shell::CommandLine command_line = shell::parse_command_line(c.arguments);
+  ASSERT_EQ(command_line.request, c.expected.request) << command_line.error;
+  EXPECT_EQ(command_line.error, "");
+  EXPECT_EQ(command_line.make_backups, c.make_backups);
+  EXPECT_EQ(command_line.game_directory, c.game_directory);
+  EXPECT_EQ(command_line.monochrome, c.monochrome);
+  EXPECT_EQ(command_line.mouse, c.mouse);
+  if (c.expected.command.empty()) {
+    EXPECT_EQ(command_line.command, nullptr);
+    return;
+  }
+  ASSERT_NE(command_line.command, nullptr);
+  EXPECT_EQ(command_line.command->long_option, c.expected.command);
+  EXPECT_EQ(command_line.arguments, expected_arguments(c));
+}
+
+constexpr Expected run{CommandLineRequest::run_editor};
+constexpr Expected help{CommandLineRequest::show_help};
+constexpr Expected version{CommandLineRequest::show_version};
+constexpr Expected sheet{CommandLineRequest::run_command, "sheet"};
+constexpr Expected report{CommandLineRequest::run_command, "report"};
+constexpr Expected list{CommandLineRequest::run_command, "list"};
+constexpr Expected export_save{CommandLineRequest::run_command, "export"};
+constexpr Expected import_save{CommandLineRequest::run_command, "import"};
+constexpr Expected diff{CommandLineRequest::run_command, "diff"};
+constexpr Expected backups{CommandLineRequest::run_command, "backups"};
+constexpr Expected restore{CommandLineRequest::run_command, "restore"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
@@ -124,28 +150,28 @@ INSTANTIATE_TEST_SUITE_P(
                       .expected = export_save,
                       .game_directory = "gh",
                       .save = "A.SAV",
-                      .second = "a.json"},
+                      .file = "a.json"},
         ArgumentsCase{.name = "export_to_a_file_by_the_long_option",
                       .arguments = {"--output=a.json", "--export", "A.SAV"},
                       .expected = export_save,
                       .save = "A.SAV",
-                      .second = "a.json"},
+                      .file = "a.json"},
         ArgumentsCase{.name = "import",
                       .arguments = {"--import", "A.SAV", "a.json"},
                       .expected = import_save,
                       .save = "A.SAV",
-                      .second = "a.json"},
+                      .file = "a.json"},
         ArgumentsCase{.name = "import_from_standard_input_in_a_directory",
                       .arguments = {"gh", "--import=A.SAV", "-"},
                       .expected = import_save,
                       .game_directory = "gh",
                       .save = "A.SAV",
-                      .second = "-"},
+                      .file = "-"},
         ArgumentsCase{.name = "diff_of_two",
                       .arguments = {"--diff", "A.SAV", "B.SAV"},
                       .expected = diff,
                       .save = "A.SAV",
-                      .second = "B.SAV"},
+                      .file = "B.SAV"},
         ArgumentsCase{"diff_with_the_backup", {"gh", "--diff", "A.SAV"}, diff, true, "gh", "A.SAV"},
         ArgumentsCase{"backups", {"--backups=A.SAV", "gh"}, backups, true, "gh", "A.SAV"},
         ArgumentsCase{"restore_the_newest", {"--restore", "A.SAV"}, restore, true, {}, "A.SAV"},

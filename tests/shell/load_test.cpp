@@ -11,6 +11,7 @@
 #include "shell/program.h"
 #include "support/case_names.h"
 #include "support/keys.h"
+#include "support/not_writable.h"
 #include "support/scripted_terminal.h"
 
 namespace {
@@ -99,6 +100,20 @@ TEST_F(Load, AGameAnotherCopyHoldsLoadsAndSaysItCanOnlyBeViewed) {
   terminal.type_text("GHSAVE1.SAV");
   terminal.type(keys::enter);
   expect_message("GHSAVE1.SAV is open in another copy of the editor - it can only be viewed.");
+  terminal.type(keys::escape);
+  expect_status(kFirstRow);
+  terminal.type(letter('q'));
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(terminal.script_done());
+}
+
+// A game this user may not write loads the same way, and says so.
+TEST_F(Load, AGameThatCannotBeWrittenLoadsAndSaysItCanOnlyBeViewed) {
+  const test_support::NotWritable not_writable(saves + "GHSAVE1.SAV", {dir.path(), saves});
+  terminal.type({letter('l'), keys::escape});
+  terminal.type_text("GHSAVE1.SAV");
+  terminal.type(keys::enter);
+  expect_message("GHSAVE1.SAV is read-only - it can only be viewed.");
   terminal.type(keys::escape);
   expect_status(kFirstRow);
   terminal.type(letter('q'));

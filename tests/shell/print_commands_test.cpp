@@ -10,6 +10,7 @@
 #include "data/character_codec.h"
 #include "fixtures/fixtures.h"
 #include "reports/character_sheet.h"
+#include "shell/command_run.h"
 #include "support/case_names.h"
 #include "support/program_fixture.h"
 
@@ -30,7 +31,7 @@ class PrintCommands : public test_support::ProgramTest {
 };
 
 TEST_F(PrintCommands, SheetIsTheTextOfTheRecordInThatSlot) {
-  const shell::CommandOutput output = shell::sheet_command(dir.path(), "ghsave1.sav", 0);
+  const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--sheet", "ghsave1.sav", "0"});
   EXPECT_EQ(output.status, 0);
   EXPECT_EQ(output.err, "");
   const auto loaded = data::parse_catalogue(fixtures::catalogue_bytes(catalogue), "GRIMHOLT.LST");
@@ -41,7 +42,7 @@ TEST_F(PrintCommands, SheetIsTheTextOfTheRecordInThatSlot) {
 }
 
 TEST_F(PrintCommands, ReportHoldsThePartysSheetsOnly) {
-  const shell::CommandOutput output = shell::report_command(dir.path(), "GHSAVE1.SAV");
+  const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--report", "GHSAVE1.SAV"});
   EXPECT_EQ(output.status, 0) << output.err;
   EXPECT_EQ(output.out.rfind("GHSAVE1.SAV ", 0), 0u) << output.out;
   EXPECT_NE(output.out.find("Bert"), std::string::npos);
@@ -55,7 +56,7 @@ TEST_F(PrintCommands, ListHasALineForEveryCharacter) {
   game.characters = {
       {.name = "Anna", .nickname = "Anni"}, {.name = "Bert"}, {.name = "J\x94rg Weber", .nickname = "J\x94rg"}};
   dir.write("SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(game));
-  const shell::CommandOutput output = shell::list_command(dir.path(), "GHSAVE1.SAV");
+  const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--list", "GHSAVE1.SAV"});
   EXPECT_EQ(output.status, 0) << output.err;
   EXPECT_EQ(output.err, "");
   EXPECT_EQ(output.out,
@@ -69,24 +70,24 @@ TEST_F(PrintCommands, ListHasALineForEveryCharacter) {
 TEST_F(PrintCommands, SheetByNameIsTheSheetOfTheOneCharacterOfThatName) {
   game.characters = {{.name = "Anna", .age = 20}, {.name = "J\x94rg Weber", .age = 30}, {.name = "anna", .age = 40}};
   dir.write("SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(game));
-  const shell::CommandOutput by_name = shell::named_sheet_command(dir.path(), "GHSAVE1.SAV", "JÖRG WEBER");
+  const shell::CommandOutput by_name = shell_tests::run_command_line(dir.path(), {"--sheet", "GHSAVE1.SAV", "JÖRG WEBER"});
   EXPECT_EQ(by_name.status, 0) << by_name.err;
-  EXPECT_EQ(by_name.out, shell::sheet_command(dir.path(), "GHSAVE1.SAV", 1).out);
+  EXPECT_EQ(by_name.out, shell_tests::run_command_line(dir.path(), {"--sheet", "GHSAVE1.SAV", "1"}).out);
   EXPECT_NE(by_name.out.find("Jörg Weber"), std::string::npos);
 
-  const shell::CommandOutput several = shell::named_sheet_command(dir.path(), "GHSAVE1.SAV", "ANNA");
+  const shell::CommandOutput several = shell_tests::run_command_line(dir.path(), {"--sheet", "GHSAVE1.SAV", "ANNA"});
   EXPECT_EQ(several.status, shell::kExitRefused);
   EXPECT_EQ(several.out, "");
   EXPECT_EQ(several.err, "GHSAVE1.SAV has 2 characters named 'ANNA', in slots 0 and 2: give the slot instead.\n");
 
-  const shell::CommandOutput none = shell::named_sheet_command(dir.path(), "GHSAVE1.SAV", "Bert");
+  const shell::CommandOutput none = shell_tests::run_command_line(dir.path(), {"--sheet", "GHSAVE1.SAV", "Bert"});
   EXPECT_EQ(none.status, shell::kExitRefused);
   EXPECT_EQ(none.out, "");
   EXPECT_EQ(none.err, "GHSAVE1.SAV has no character named 'Bert'.\n");
 }
 
 TEST_F(PrintCommands, ListOfASaveThatIsNotThereIsRefused) {
-  const shell::CommandOutput output = shell::list_command(dir.path(), "GHSAVE7.SAV");
+  const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--list", "GHSAVE7.SAV"});
   EXPECT_EQ(output.status, shell::kExitRefused);
   EXPECT_EQ(output.out, "");
   EXPECT_NE(output.err.find("GHSAVE7.SAV"), std::string::npos) << output.err;
@@ -110,7 +111,7 @@ TEST_P(PrintCommandRefusals, GiveTheScreensTextAndStatusOne) {
   game.party_slots = {};
   dir.write("SAVES/GHSAVE2.SAV", fixtures::saved_game_bytes(game));
   const shell::CommandOutput output =
-      c.report ? shell::report_command(dir.path(), c.save) : shell::sheet_command(dir.path(), c.save, c.slot);
+      c.report ? shell_tests::run_command_line(dir.path(), {"--report", c.save}) : shell_tests::run_command_line(dir.path(), {"--sheet", c.save, std::to_string(c.slot)});
   EXPECT_EQ(output.status, shell::kExitRefused);
   EXPECT_EQ(output.out, "");
   EXPECT_EQ(output.err, c.message);

@@ -9,7 +9,8 @@
 #include "data/save_json.h"
 #include "data/save_layout.h"
 #include "fixtures/fixtures.h"
-#include "shell/print_commands.h"
+#include "platform/sha256.h"
+#include "shell/command_run.h"
 #include "support/case_names.h"
 
 namespace {
@@ -46,14 +47,18 @@ class SaveCommands : public testing::Test {
   std::string backup() const { return dir.path() + "SAVES/GHSAVE1.BAK"; }
 
   Json exported() {
-    const shell::CommandOutput output = shell::export_command(dir.path(), "GHSAVE1.SAV", "");
+    const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--export", "GHSAVE1.SAV"});
     EXPECT_EQ(output.status, 0) << output.err;
     return Json::parse(output.out);
   }
 
-  shell::CommandOutput import(const Json& json) {
-    return shell::import_command(dir.path(), "GHSAVE1.SAV", data::json_text(json), "edit.json");
+  // FILE.json relative to where the program was started, as typed.
+  shell::CommandOutput import_text(std::string_view json_text) {
+    const std::string text(json_text);
+    dir.write("edit.json", fixtures::Bytes(text.begin(), text.end()));
+    return shell_tests::run_command_line(dir.path(), {"--import", "GHSAVE1.SAV", "edit.json"});
   }
+  shell::CommandOutput import(const Json& json) { return import_text(data::json_text(json)); }
 
   fixtures::TempDir dir;
   fixtures::SavedGameFixture game = two_characters();
@@ -68,7 +73,8 @@ TEST_F(SaveCommands, ExportNamesTheFieldsInAFixedOrder) {
   for (const auto& [key, value] : json.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"game_name", "save_note", "save_date", "florins", "groschens", "pfennigs",
                                             "bank_notes", "fame", "stone_quality", "party_size", "character_count",
-                                            "party_list", "other_bytes", "characters", "bytes_after_records"}));
+                                            "party_list", "other_bytes", "characters", "bytes_after_records",
+                                            "file_sha256"}));
   EXPECT_EQ(json["game_name"], "Hollow Crown");
   EXPECT_EQ(json["florins"], 100);
   const Json& anna = json["characters"][0];
@@ -77,16 +83,42 @@ TEST_F(SaveCommands, ExportNamesTheFieldsInAFixedOrder) {
   EXPECT_EQ(anna["equipment"][0],
             Json::parse(R"({"code": 0, "item": "Rope", "quantity": 11, "quality": 50, "extra": 3, "wt": 2})"));
   EXPECT_EQ(anna["saints"], Json::parse(R"([{"number": 1, "name": "St. Beta"}])"));
+  // The fingerprint of the file's bytes.
+  EXPECT_EQ(json["file_sha256"], platform::sha256_hex(fixtures::saved_game_bytes(game)));
+}
+
+// An export carries the fingerprint of the file it came from: imported again
+// after the file changed (by the import itself here), it is refused and
+// nothing is written; without the fingerprint, as written by hand, the same
+// JSON is held against the file field by field, as ever.
+TEST_F(SaveCommands, AnExportOfTheFileAsItWasBeforeAChangeIsRefused) {
+  Json json = exported();
+  json["characters"][0]["age"] = 21;
+  ASSERT_EQ(import(json).status, 0);
+  const fixtures::Bytes after_first = fixtures::read_file(save_path());
+  ASSERT_NE(after_first, fixtures::saved_game_bytes(game));
+
+  json["characters"][1]["age"] = 31;
+  const shell::CommandOutput again = import(json);
+  EXPECT_EQ(again.status, shell::kExitRefused);
+  EXPECT_EQ(again.err, "GHSAVE1.SAV has changed since this export - export it again.\n");
+  EXPECT_EQ(again.out, "");
+  EXPECT_EQ(fixtures::read_file(save_path()), after_first);
+
+  json.erase("file_sha256");
+  const shell::CommandOutput by_hand = import(json);
+  EXPECT_EQ(by_hand.status, 0) << by_hand.err;
+  EXPECT_EQ(by_hand.out, "GHSAVE1.SAV: 1 record written\n");
 }
 
 TEST_F(SaveCommands, ExportToAFileLeavesStandardOutputEmptyAndRefusesTheGamesOwnFiles) {
-  const shell::CommandOutput to_file = shell::export_command(dir.path(), "GHSAVE1.SAV", dir.path() + "out.json");
+  const shell::CommandOutput to_file = shell_tests::run_command_line(dir.path(), {"--export", "GHSAVE1.SAV", "-o", "out.json"});
   EXPECT_EQ(to_file.status, 0) << to_file.err;
   EXPECT_EQ(to_file.out, "");
   EXPECT_EQ(Json::parse(fixtures::read_file(dir.path() + "out.json")), exported());
 
   const fixtures::Bytes before = fixtures::read_file(save_path());
-  const shell::CommandOutput over_the_save = shell::export_command(dir.path(), "GHSAVE1.SAV", save_path());
+  const shell::CommandOutput over_the_save = shell_tests::run_command_line(dir.path(), {"--export", "GHSAVE1.SAV", "-o", save_path()});
   EXPECT_EQ(over_the_save.status, shell::kExitRefused);
   EXPECT_EQ(fixtures::read_file(save_path()), before);
 }
@@ -208,13 +240,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "game_name: differs from the file; the editor does not change it"},
         Refusal{"OtherBytesOfARecord", [](Json& j) { anna(j)["other_bytes"]["0"] = std::string(36, 'f'); },
                 "characters[0].other_bytes: differs from the file; the editor does not change it"},
+        Refusal{"FingerprintOfAnotherFile", [](Json& j) { j["file_sha256"] = std::string(64, '0'); },
+                "GHSAVE1.SAV has changed since this export - export it again."},
+        Refusal{"FingerprintNotAText", [](Json& j) { j["file_sha256"] = 7; },
+                "file_sha256: the SHA-256 of the file is needed, not number"},
         Refusal{"NotAnObject", [](Json& j) { j = Json::array(); },
                 "the saved game: an object is needed, not an array"}),
     test_support::NamedAfter<&Refusal::name>{});
 
 TEST_F(SaveCommands, MalformedJsonIsRefusedWithItsLineAndColumn) {
   const shell::CommandOutput output =
-      shell::import_command(dir.path(), "GHSAVE1.SAV", "{\n  \"florins\": 1,\n  oops\n}\n", "edit.json");
+      import_text("{\n  \"florins\": 1,\n  oops\n}\n");
   EXPECT_EQ(output.status, shell::kExitRefused);
   EXPECT_EQ(output.err.rfind("edit.json: line 3, column 3: syntax error", 0), 0u) << output.err;
   EXPECT_EQ(fixtures::read_file(save_path()), fixtures::saved_game_bytes(game));
@@ -224,7 +260,7 @@ TEST_F(SaveCommands, MalformedJsonIsRefusedWithItsLineAndColumn) {
 // its own; it is refused like any malformed text.
 TEST_F(SaveCommands, ANumberTooLargeForAnyTypeIsRefused) {
   const shell::CommandOutput output =
-      shell::import_command(dir.path(), "GHSAVE1.SAV", "{\"florins\": 5e999}", "edit.json");
+      import_text("{\"florins\": 5e999}");
   EXPECT_EQ(output.status, shell::kExitRefused);
   EXPECT_EQ(output.err, "edit.json: number overflow parsing '5e999'\n");
   EXPECT_EQ(fixtures::read_file(save_path()), fixtures::saved_game_bytes(game));
@@ -243,7 +279,7 @@ TEST_P(Differences, AreListedInThePlayersWords) {
   fixtures::SavedGameFixture other = game;
   GetParam().change(other);
   dir.write("SAVES/GHSAVE2.SAV", fixtures::saved_game_bytes(other));
-  const shell::CommandOutput output = shell::diff_command(dir.path(), "GHSAVE1.SAV", "GHSAVE2.SAV");
+  const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--diff", "GHSAVE1.SAV", "GHSAVE2.SAV"});
   std::string expected;
   for (const std::string& line : GetParam().lines) expected += line + "\n";
   EXPECT_EQ(output.out, expected);
@@ -291,14 +327,14 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::NamedAfter<&Difference::name>{});
 
 TEST_F(SaveCommands, DiffOfASaveAloneComparesItsBackup) {
-  const shell::CommandOutput no_backup = shell::diff_command(dir.path(), "GHSAVE1.SAV", "");
+  const shell::CommandOutput no_backup = shell_tests::run_command_line(dir.path(), {"--diff", "GHSAVE1.SAV"});
   EXPECT_EQ(no_backup.status, shell::kExitTrouble);
   EXPECT_NE(no_backup.err.find("GHSAVE1.BAK"), std::string::npos) << no_backup.err;
 
   Json json = exported();
   json["characters"][0]["age"] = 21;
   ASSERT_EQ(import(json).status, 0);
-  const shell::CommandOutput output = shell::diff_command(dir.path(), "GHSAVE1.SAV", "");
+  const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--diff", "GHSAVE1.SAV"});
   EXPECT_EQ(output.status, shell::kExitDifferent) << output.err;
   EXPECT_EQ(output.out, "slot 0 Anna: Age 20 -> 21\n");
 }

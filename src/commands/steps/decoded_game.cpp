@@ -16,9 +16,7 @@ platform::Outcome<data::DecodedSave> decode_open_game(PrintSession& session, pla
   auto party = data::read_party_list(file, data::game_file_name(state.current_game), data::FileNaming::always);
   if (!party) return party.refusal();
   std::vector<std::uint8_t> bytes(file.size());
-  if (!file.read_whole_at(0, bytes)) {
-    return platform::Refusal{data::game_file_name(state.current_game) + " could not be read whole."};
-  }
+  if (!file.read_whole_at(0, bytes)) return data::not_read_whole(data::game_file_name(state.current_game));
   return data::decode_save(std::move(bytes), std::move(party).value(), state.catalogue);
 }
 
