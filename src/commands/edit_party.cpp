@@ -38,7 +38,8 @@ platform::Done edit_party(Session& session) {
     if (menus_follow) menus_follow();
     if (state.current_game.loads == loads) return;
     follow_file(state.current_game, game_file);
-    const std::optional<data::PartyValues> now = data::read_party_values(game_file);
+    const platform::Outcome<data::PartyValues> now =
+        data::read_party_values(game_file, data::game_file_name(state.current_game));
     if (!now) return;
     if (form->any_field_changed()) {
       if (*now != as_read) show_notice(session.kit, edit_kept_text(data::game_file_name(state.current_game)));

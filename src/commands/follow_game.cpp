@@ -21,8 +21,9 @@ constexpr std::size_t kListedNameWidth = 13;
 
 // The status window's line with the game's name, note and date as the file
 // has them now; the file name stays as it was listed.
-std::string refreshed_display_line(const std::string& display_line, platform::BinaryFile& file) {
-  const auto summary = data::read_save_summary(file);
+std::string refreshed_display_line(const std::string& display_line, platform::BinaryFile& file,
+                                   std::string_view file_name) {
+  const auto summary = data::read_save_summary(file, file_name);
   if (!summary || display_line == data::no_game_display_line || display_line.size() < kListedNameWidth) {
     return display_line;
   }
@@ -48,17 +49,20 @@ Followed follow_loaded_game(data::ProgramState& state) {
   }
   if (game.on_disk == now.value()) return {};
   const bool new_file = !game.on_disk || game.on_disk->identity != now->identity;
+  // The same bytes in a new file: followed, and nothing to say.
+  const bool same_bytes = game.on_disk && game.on_disk->bytes == now->bytes;
   game.on_disk = std::move(now).value();
   auto opening = platform::BinaryFile::open(game.game_path, platform::FileMode::read_only);
   if (!opening) return {};
   auto party = data::read_party_list(opening.value(), file_name, data::FileNaming::always);
   if (!party) return {GameNews::unreadable, party.refusal().message};
   game.party = std::move(party).value();
-  game.display_line = refreshed_display_line(game.display_line, opening.value());
+  game.display_line = refreshed_display_line(game.display_line, opening.value(), file_name);
   ++game.loads;
   // A lock is on a file, not a name: the new file needs one of its own.
   // Refused while another copy holds it, which its saves then say.
   if (new_file) (void)data::lock_loaded_game(state.game_lock, game.game_path);
+  if (same_bytes) return {};
   return {GameNews::loaded_again, file_name + " was changed by another program - loaded again."};
 }
 
