@@ -25,7 +25,7 @@ using test_support::OtherProgram;
 constexpr std::uint64_t kAge = data::save_layout::record_offset(0) + data::record_layout::age;
 constexpr std::uint64_t kName = data::save_layout::record_offset(0) + data::record_layout::char_name;
 constexpr const char* kLoadedAgain = "GHSAVE01.SAV was changed by another program - loaded again.";
-constexpr const char* kEditKept = "GHSAVE01.SAV was changed by another program - your edit is kept; F10 merges it.";
+constexpr const char* kEditKept = "GHSAVE01.SAV was changed by another program - your edit is kept.";
 
 // The editors with the menus' answer to a change in the folder behind them,
 // as the program has it; the terminal's key files_changed stands for the
