@@ -31,6 +31,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$writer" "$work/demo"
 "$writer" --full "$work/full"
+"$writer" --games 1000 "$work/games-1000"
+"$writer" --games 10000 "$work/games-10000"
 bare=$work/bare
 # shellcheck disable=SC2046 # pkg-config prints flags to split
 cc -O2 -o "$bare" bench/bare_ncurses.c $(pkg-config --cflags --libs ncursesw)
@@ -117,6 +119,12 @@ read -r i b < <(measure "$editor" "$work/demo" q)
 row "start -> Quit, demo game" "$i" "$b" "$bare_instructions"
 read -r i b < <(measure "$editor" "$work/full" q)
 row "start -> Quit, 100 games + full catalogue" "$i" "$b" 2000000
+# A folder of thousands costs its names, not their order: only the hundred
+# the list shows are sorted and opened.
+read -r i b < <(measure "$editor" "$work/games-1000" q)
+row "start -> Quit, 1,000 games" "$i" "$b" "$((bare_instructions * 3 / 2))"
+read -r i b < <(measure "$editor" "$work/games-10000" q)
+row "start -> Quit, 10,000 games" "$i" "$b" "$((bare_instructions * 5 / 2))"
 key_cost "one Tab in the character form" "$work/demo" "$open_form" "$tab" "$leave_form" 15000
 key_cost "one character save (check, journal, flush), Edit again" "$work/demo" "$open_form$save" "$save" "$leave_form" ""
 key_cost "one Down in the main menu" "$work/demo" "" "$down" q 15000

@@ -3,14 +3,15 @@
 # missing; with --tests, also what the tests, the fuzz targets (clang and its
 # runtime libraries, which hold libFuzzer), the benchmarks and the Debian
 # package need (locales for localedef, which makes the Latin-1 locale an
-# end-to-end test runs in; lintian, which checks the package).
+# end-to-end test runs in; ncurses-term for the st and rxvt entries the
+# key tests run under; lintian, which checks the package).
 #
 #   tools/install-dependencies.sh [--tests]
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev nlohmann-json3-dev)
-test_packages=(clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux ncurses-base locales procps
-  cups-daemon cups-client groff-base man-db dpkg-dev file lintian)
+test_packages=(clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux ncurses-base ncurses-term
+  locales procps cups-daemon cups-client groff-base man-db dpkg-dev file lintian)
 
 packages=("${build_packages[@]}")
 case ${1:-} in

@@ -2,8 +2,11 @@
 // few saved games, for trying the editor by hand and for end-to-end tests.
 // With --full, a hundred saved games and a catalogue filled to its limits
 // (255 item types, 136 saints, 66 formulae), for the start-up benchmark.
+// With --games N, N saved games beside the demo catalogue (up to 10,000),
+// for what a large saves folder costs.
 // Every name here is made up.
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -160,8 +163,23 @@ std::vector<std::string> filled_names(const std::vector<std::string>& names, con
   return filled;
 }
 
+// The characters after GHSAVE, in ascending byte order: digits, capitals,
+// then bytes above ASCII, which DOS names may hold too. A hundred of them,
+// so that two give 10,000 names of 12 characters.
+constexpr std::string_view name_digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr int name_base = 100;
+constexpr int most_games = name_base * name_base;
+
+char name_digit(int value) {
+  return value < static_cast<int>(name_digits.size())
+             ? name_digits[static_cast<std::size_t>(value)]
+             : static_cast<char>(0x80 + value - static_cast<int>(name_digits.size()));
+}
+
 struct Options {
   bool full = false;
+  // Saved games to write beside the demo catalogue; none for the demo's own.
+  int games = 0;
   std::filesystem::path directory;
 };
 
@@ -171,6 +189,13 @@ std::optional<Options> parse(int argc, char** argv) {
   if (argc == 3 && std::string_view(argv[1]) == "--full") {
     options.full = true;
     next = 2;
+  } else if (argc == 4 && std::string_view(argv[1]) == "--games") {
+    const std::string_view count = argv[2];
+    const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), options.games);
+    if (error != std::errc{} || end != count.data() + count.size() || options.games < 1 || options.games > most_games) {
+      return std::nullopt;
+    }
+    next = 3;
   }
   if (argc != next + 1) return std::nullopt;
   options.directory = argv[next];
@@ -195,12 +220,29 @@ std::vector<DemoGame> full_games() {
   return games;
 }
 
+// GHSAVE followed by two name digits, the demo's four games over and over.
+std::vector<DemoGame> many_games(int count) {
+  std::vector<DemoGame> games;
+  for (int i = 0; i < count; ++i) {
+    DemoGame game = demo_games[static_cast<std::size_t>(i) % demo_games.size()];
+    game.file_name = "GHSAVE" + std::string{name_digit(i / name_base), name_digit(i % name_base)} + ".SAV";
+    games.push_back(game);
+  }
+  return games;
+}
+
+std::vector<DemoGame> games_of(const Options& options) {
+  if (options.full) return full_games();
+  if (options.games > 0) return many_games(options.games);
+  return demo_games;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::optional<Options> options = parse(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "usage: %s [--full] DIRECTORY\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--full | --games N] DIRECTORY\n", argv[0]);
     return 2;
   }
   try {
@@ -216,7 +258,7 @@ int main(int argc, char** argv) {
 
     Noise noise(1412);
     int character_number = 0;
-    for (const DemoGame& demo : options->full ? full_games() : demo_games) {
+    for (const DemoGame& demo : games_of(*options)) {
       fixtures::write_file((directory / "SAVES" / demo.file_name).string(),
                            fixtures::saved_game_bytes(demo_game(demo, noise, character_number)));
     }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <span>
 
 #include "platform/binary_file.h"
 #include "platform/directory.h"
 #include "platform/fixed_text.h"
+#include "platform/journal_recovery.h"
 
 namespace data {
 namespace {
@@ -78,35 +80,36 @@ std::optional<std::string> listed_row(const GameList& list, std::string_view fil
   return found;
 }
 
-GameList scan_saved_games(const std::string& saves_dir) {
-  return list_saved_games(saves_dir, platform::find_files(saves_dir, save_file_pattern));
+platform::FolderEntries read_saves_folder(const std::string& saves_dir) {
+  return platform::read_folder(saves_dir, save_file_pattern, game_list_room, platform::may_be_journal_name);
 }
 
-GameList list_saved_games(const std::string& saves_dir, const std::vector<platform::FoundFile>& found_files) {
+GameList scan_saved_games(const std::string& saves_dir) {
+  return list_saved_games(saves_dir, read_saves_folder(saves_dir));
+}
+
+GameList list_saved_games(const std::string& saves_dir, platform::FolderEntries found) {
   GameList list;
   // Only as many rows as there are files: the list lives for the whole run.
-  const std::size_t rows = std::min(found_files.size(), std::size_t{game_list_room});
+  const std::size_t rows = std::min(found.files.size(), std::size_t{game_list_room});
   list.game_list.reserve(static_cast<int>(rows));
   list.file_names.reserve(rows);
+  list.more_files_found = found.more_files;
   std::string path = saves_dir, row;
   row.reserve(game_row_length + 1);
-  for (const platform::FoundFile& found : found_files) {
-    if (list.game_count == game_list_room) {
-      list.more_files_found = true;
-      break;
-    }
+  for (platform::FoundFile& file : std::span(found.files).first(rows)) {
     path.resize(saves_dir.size());
-    path += found.real_name;
+    path += file.real_name;
     auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
-    const auto summary = opening ? read_save_summary(opening.value(), found.real_name)
+    const auto summary = opening ? read_save_summary(opening.value(), file.real_name)
                                  : platform::Outcome<SaveSummary>(opening.refusal());
     if (summary) {
-      write_game_list_row(row, found.listed_name, *summary);
+      write_game_list_row(row, file.listed_name, *summary);
     } else {
-      write_unreadable_game_row(row, found.listed_name);
+      write_unreadable_game_row(row, file.listed_name);
     }
     list.game_list.append(row);
-    list.file_names.push_back(found.real_name);
+    list.file_names.push_back(std::move(file.real_name));
     ++list.game_count;
   }
   return list;

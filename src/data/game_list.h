@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/saved_game.h"
-#include "platform/directory.h"
+#include "platform/folder_read.h"
 #include "platform/text_list.h"
 
 namespace data {
@@ -42,11 +42,15 @@ std::string unreadable_game_row(std::string_view listed_name);
 // GHSAVE1.SAV), trailing blanks removed.
 std::optional<std::string> listed_row(const GameList& list, std::string_view file_name);
 
-// Lists the saved games of `saves_dir` (which ends in '/').
+// One read of `saves_dir` (which ends in '/'): the saved games the list
+// has room for, and the names of the journals beside them.
+platform::FolderEntries read_saves_folder(const std::string& saves_dir);
+
+// Lists the saved games of `saves_dir`.
 GameList scan_saved_games(const std::string& saves_dir);
 
 // Lists files found in `saves_dir` earlier; one that cannot be opened by now
 // still gets its row.
-GameList list_saved_games(const std::string& saves_dir, const std::vector<platform::FoundFile>& found_files);
+GameList list_saved_games(const std::string& saves_dir, platform::FolderEntries found);
 
 }  // namespace data

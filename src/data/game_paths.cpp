@@ -1,13 +1,13 @@
 #include "data/game_paths.h"
 
-#include <vector>
+#include <string>
 
 #include "data/backup_history.h"
-#include "data/backups.h"
 #include "data/catalogue.h"
 #include "data/game_list.h"
 #include "platform/cp437.h"
 #include "platform/directory.h"
+#include "platform/folder_read.h"
 #include "platform/intent_journal.h"
 #include "platform/paths.h"
 
@@ -30,37 +30,24 @@ std::string print_file_path(const GamePaths& paths, std::string_view name) {
   return paths.game_directory + file_system_name;
 }
 
+bool is_game_file_name(std::string_view name) {
+  const auto is_game = [](std::string_view file) { return platform::listed_by(file, save_file_pattern); };
+  if (is_game(name)) return true;
+  if (const auto journaled = platform::journaled_file_of(name)) return is_game(*journaled);
+  if (const auto journaled = platform::unfinished_journaled_file_of(name)) return is_game(*journaled);
+  const std::string extension = platform::dos_upper_case(platform::extension_of(name));
+  const bool backup = extension == ".BAK" || (extension.size() == 4 && is_older_backup_name(name));
+  return backup && is_game(platform::without_extension(name) + ".SAV");
+}
+
 platform::KeptFiles game_files(const GamePaths& paths) {
   platform::KeptFiles kept;
-  const auto keep = [&kept](const std::string& path) {
-    if (const auto identity = platform::file_identity(path)) kept.files.push_back(*identity);
-  };
-  keep(paths.catalogue_path);
+  if (const auto catalogue = platform::file_identity(paths.catalogue_path)) kept.files.push_back(*catalogue);
   if (const auto directory = platform::file_identity(paths.game_directory)) {
     kept.names.push_back({*directory, {platform::dos_upper_case(catalogue_file_name)}});
   }
-  std::vector<std::string> saves_names;
-  for (const platform::FoundFile& found : platform::find_files(paths.saves_dir, save_file_pattern)) {
-    const std::string game = paths.saves_dir + found.real_name;
-    const std::string backup = backup_path(game);
-    const std::string journal = platform::journal_name(found.real_name);
-    keep(game);
-    keep(backup);
-    keep(paths.saves_dir + journal);
-    saves_names.push_back(platform::dos_upper_case(found.real_name));
-    saves_names.push_back(platform::dos_upper_case(platform::file_name_of(backup)));
-    for (int number = 1; number < kept_backups; ++number) {
-      const std::string older = numbered_backup_path(game, number);
-      keep(older);
-      saves_names.push_back(platform::dos_upper_case(platform::file_name_of(older)));
-    }
-    saves_names.push_back(platform::dos_upper_case(journal));
-  }
-  if (const auto directory = platform::file_identity(paths.saves_dir)) {
-    kept.names.push_back({*directory, std::move(saves_names)});
-    // Its journals and temporaries too, and any file the next scan would
-    // take for a saved game.
-    kept.folders.push_back(*directory);
+  if (const auto saves = platform::file_identity(paths.saves_dir)) {
+    kept.folders.push_back({*saves, paths.saves_dir, is_game_file_name});
   }
   return kept;
 }

@@ -27,9 +27,14 @@ GamePaths game_paths_in(const std::string& current_directory);
 // empty, which create_text_file refuses.
 std::string print_file_path(const GamePaths& paths, std::string_view name);
 
-// The game's own files, which nothing may print over: the catalogue, every
-// saved game in the saves directory and the backup of each, and the saves
-// directory itself, in which no print file is made.
+// The game's own files, which nothing may print over: the catalogue, and
+// the saves directory, in which no print file is made, its saved games,
+// their backups and journals named so, and nothing elsewhere printed over
+// any file of it. Three looks at the file system, however many games.
 platform::KeptFiles game_files(const GamePaths& paths);
+
+// Whether `name` in the saves directory has the form of a saved game, of a
+// backup of one, or of a journal of one.
+bool is_game_file_name(std::string_view name);
 
 }  // namespace data

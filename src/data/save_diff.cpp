@@ -1,7 +1,9 @@
 #include "data/save_diff.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "data/save_layout.h"
 #include "platform/cp437.h"
 #include "platform/fixed_text.h"
 #include "platform/joined_text.h"
@@ -142,6 +144,58 @@ void known_lines(const EditBuffers& a, const EditBuffers& b, const Catalogue& ca
   }
 }
 
+// The bytes a save of a record writes anew though no field shows them, by
+// what that write does to them.
+std::string_view rewrite_of(std::size_t offset, int equipment_count) {
+  using namespace record_layout;
+  const auto within = [offset](std::size_t start, std::size_t size) { return offset >= start && offset < start + size; };
+  if (within(char_name, char_name_size)) return "the name's bytes past its end cleared";
+  if (within(nickname, nickname_size)) return "the nickname's bytes past its end cleared";
+  if (within(formula_bits, formula_bits_size)) return "the spare bits of the formula bytes cleared";
+  const std::size_t first_unused = equipment_entry(static_cast<std::size_t>(std::max(equipment_count, 0)));
+  if (offset >= first_unused && within(equipment, equipment_entry_size * equipment_entries)) {
+    return "old equipment entries past the count cleared";
+  }
+  return {};
+}
+
+std::string bytes_named(std::string_view what, int count) {
+  return std::string(what) + ", " + std::to_string(count) + (count == 1 ? " byte" : " bytes");
+}
+
+// Bytes no field interprets, and bytes that the next write of the record
+// replaces (they say nothing that the field lines could). Those that the
+// later record holds as a save writes them are named by what the save did;
+// the rest are counted.
+void other_byte_lines(const DecodedCharacter& before, const DecodedCharacter& after, const std::string& prefix,
+                      std::vector<std::string>& lines) {
+  std::vector<bool> uninterpreted(save_layout::record_size, false);
+  for (const ByteRange& range : record_other_ranges()) {
+    std::fill_n(uninterpreted.begin() + static_cast<std::ptrdiff_t>(range.offset), range.size, true);
+  }
+  std::vector<std::pair<std::string_view, int>> named;
+  int unexplained = 0;
+  for (std::size_t i = 0; i < save_layout::record_size; ++i) {
+    if (before.stored[i] == after.stored[i]) continue;
+    const bool rewritten = before.stored[i] != before.rewritten[i] || after.stored[i] != after.rewritten[i];
+    if (!uninterpreted[i] && !rewritten) continue;
+    const std::string_view what =
+        after.stored[i] == after.rewritten[i] ? rewrite_of(i, after.buffers.edit_equipment_count) : std::string_view{};
+    if (what.empty()) {
+      ++unexplained;
+      continue;
+    }
+    const auto known = std::ranges::find(named, what, &std::pair<std::string_view, int>::first);
+    if (known == named.end()) {
+      named.emplace_back(what, 1);
+    } else {
+      ++known->second;
+    }
+  }
+  for (const auto& [what, count] : named) lines.push_back(prefix + bytes_named(what, count));
+  if (unexplained > 0) lines.push_back(prefix + bytes_differ(unexplained));
+}
+
 std::string record_prefix(int slot, const EditBuffers& buffers) {
   return "slot " + std::to_string(slot) + " " + utf8_of(buffers.edit_name) + ": ";
 }
@@ -165,18 +219,7 @@ void character_lines(int slot, const DecodedCharacter& before, const DecodedChar
   }
   equipment_lines(a, b, prefix, lines);
   known_lines(a, b, catalogue, prefix, lines);
-  // Bytes no field interprets, and bytes that the next write of the record
-  // replaces (they say nothing that the lines above could).
-  std::vector<bool> counted(save_layout::record_size, false);
-  for (const ByteRange& range : record_other_ranges()) {
-    std::fill_n(counted.begin() + static_cast<std::ptrdiff_t>(range.offset), range.size, true);
-  }
-  for (std::size_t i = 0; i < counted.size(); ++i) {
-    counted[i] = counted[i] || before.stored[i] != before.rewritten[i] || after.stored[i] != after.rewritten[i];
-  }
-  if (const int differing = count_differing(before.stored, after.stored, counted); differing > 0) {
-    lines.push_back(prefix + bytes_differ(differing));
-  }
+  other_byte_lines(before, after, prefix, lines);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "data/game_list.h"
 #include "data/save_layout.h"
-#include "platform/directory.h"
+#include "platform/folder_read.h"
 
 namespace data {
 namespace {
@@ -45,9 +45,11 @@ platform::JournalScope saved_game_scope() {
 }
 
 std::vector<std::string> recover_interrupted_saves(const std::string& saves_dir,
+                                                   const std::vector<std::string>& journal_names,
                                                    const platform::FileSystemCalls& calls) {
   std::vector<std::string> messages;
-  for (const platform::JournalFound& found : platform::recover_journals(saves_dir, saved_game_scope(), calls)) {
+  for (const platform::JournalFound& found :
+       platform::recover_journals(saves_dir, journal_names, saved_game_scope(), calls)) {
     messages.push_back(message_for(found));
   }
   return messages;

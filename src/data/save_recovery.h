@@ -17,8 +17,10 @@ platform::JournalScope saved_game_scope();
 // save. Gives one message for each game put back, and for each journal
 // that is damaged, cannot be read, is not this editor's, is not its game's,
 // or could not be applied, naming the file; a journal is only ever removed
-// once applied, so a game is reported put back once.
+// once applied, so a game is reported put back once. `journal_names` are
+// those a read of `saves_dir` found.
 std::vector<std::string> recover_interrupted_saves(const std::string& saves_dir,
+                                                   const std::vector<std::string>& journal_names,
                                                    const platform::FileSystemCalls& calls);
 
 }  // namespace data

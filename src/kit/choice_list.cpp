@@ -75,7 +75,7 @@ std::optional<std::string> run_choice_list(Kit& kit, const platform::TextList& l
     drawn_current = current;
     const term::Key key = kit.read_key();
     if (key == help_key) {
-      show_key_help(kit, choice_list_key_help());
+      show_key_help(kit, choice_list_key_help(), {std::string(alt_digits_note)});
       continue;
     }
     namespace k = term::keys;

@@ -39,11 +39,14 @@ const FieldHelp kFieldHelp[] = {
     {{C::abandon}, "leave the form"},
 };
 
+// F10 with the Alt key that stands in for it where the terminal keeps F10
+// for its menu.
 std::string key_names(const std::vector<term::Key>& keys) {
   std::string names;
   for (const term::Key key : keys) {
     if (!names.empty()) names += ", ";
     names += term::key_name(key);
+    if (key == term::keys::f10) names += " (Alt+0)";
   }
   return names;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/form_keys.h"
@@ -29,13 +30,18 @@ struct FormAbilities {
 };
 
 // The keys bound in a field's or a grid's key set, in a fixed order of what
-// they do; what has no key, or what the form cannot do, is left out.
+// they do; what has no key, or what the form cannot do, is left out. F10
+// is named with Alt+0, which the terminal reads as F10.
 std::vector<KeyHelpRow> field_key_help(const KeySet& keys, FormAbilities abilities);
 // What surprises people in a form, for the foot of its help: a field typed
 // full moves on by itself (where the form's options say so), and typing
 // over a value keeps what lies beyond the cursor, so that a shorter value
 // needs the old one blanked first (with the keys that blank, when bound).
 std::vector<std::string> field_key_notes(const KeySet& keys, unsigned options);
+// Alt with a digit does what the function key does, for terminals that keep
+// F10 or F1 for themselves: the note of the help of menus and lists.
+inline constexpr std::string_view alt_digits_note = "Alt+0 does what F10 does, Alt+1 to Alt+9 what F1 to F9 do.";
+
 // A menu's keys; Escape only where it closes the menu.
 std::vector<KeyHelpRow> menu_key_help(bool escape_closes);
 std::vector<KeyHelpRow> choice_list_key_help();

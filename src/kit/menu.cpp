@@ -61,7 +61,7 @@ void Menu::run_level(RunState& state, int depth, std::optional<OpenerPlace> open
       continue;
     }
     if (key == help_key) {
-      show_key_help(kit_, menu_key_help(depth_ > 0 || escape_closes_));
+      show_key_help(kit_, menu_key_help(depth_ > 0 || escape_closes_), {std::string(alt_digits_note)});
       continue;
     }
     if (key == term::keys::escape) {

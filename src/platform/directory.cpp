@@ -13,8 +13,6 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t longest_listed_name = 12;
-
 struct DirCloser {
   void operator()(DIR* dir) const { ::closedir(dir); }
 };
@@ -28,30 +26,6 @@ bool is_kind(const std::string& path, EntryKind kind) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return false;
   return kind == EntryKind::regular_file ? S_ISREG(status.st_mode) : S_ISDIR(status.st_mode);
-}
-
-char dos_upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
-// '*' any run of characters, '?' one; after a mismatch the last '*' takes
-// one character more, which is all the backtracking a wildcard needs.
-bool matches(std::string_view name, std::string_view pattern) {
-  std::size_t n = 0, p = 0, star = std::string_view::npos, resume = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
-      ++n;
-      ++p;
-    } else if (p < pattern.size() && pattern[p] == '*') {
-      star = p++;
-      resume = n;
-    } else if (star != std::string_view::npos) {
-      p = star + 1;
-      n = ++resume;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
 }
 
 }  // namespace
@@ -95,45 +69,6 @@ std::string dos_upper_case(std::string_view name) {
   std::string upper(name);
   std::transform(upper.begin(), upper.end(), upper.begin(), dos_upper);
   return upper;
-}
-
-bool listed_by(std::string_view name, std::string_view pattern) {
-  return !name.empty() && name.front() != '.' && name.size() <= longest_listed_name &&
-         matches(dos_upper_case(name), dos_upper_case(pattern));
-}
-
-std::vector<FoundFile> find_files(const std::string& directory, std::string_view pattern) {
-  std::vector<FoundFile> found;
-  const std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.c_str()));
-  if (!dir) return found;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string_view name = entry->d_name;
-    if (!listed_by(name, pattern)) continue;
-    std::string listed = dos_upper_case(name);
-    // The directory says what most entries are; a link, or a file system
-    // that does not say, needs a look at the file itself.
-    const bool regular =
-        entry->d_type == DT_REG || ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
-                                    is_kind(joined(directory, std::string(name)), EntryKind::regular_file));
-    if (regular) found.push_back({std::move(listed), std::string(name)});
-  }
-  const auto in_listed_order = [](const FoundFile& a, const FoundFile& b) {
-    const int order = a.listed_name.compare(b.listed_name);
-    return order != 0 ? order < 0 : a.real_name < b.real_name;
-  };
-  std::sort(found.begin(), found.end(), in_listed_order);
-  bool relisted = false;
-  for (std::size_t first = 0; first < found.size();) {
-    std::size_t end = first + 1;
-    while (end < found.size() && found[end].listed_name == found[first].listed_name) ++end;
-    if (end - first > 1) {
-      for (std::size_t i = first; i < end; ++i) found[i].listed_name = found[i].real_name;
-      relisted = true;
-    }
-    first = end;
-  }
-  if (relisted) std::sort(found.begin(), found.end(), in_listed_order);
-  return found;
 }
 
 std::vector<std::string> find_entries_case_blind(const std::string& directory, std::string_view name, EntryKind kind) {

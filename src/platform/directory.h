@@ -17,24 +17,6 @@ std::optional<std::string> current_directory();
 // kept it from being entered.
 Done change_directory(const std::string& path);
 
-// A file found by a directory search: the name as the game's DOS disk would
-// list it (upper case) and the name it really has on this disk. Where two
-// names differ only in case, each file is listed under its real name, so
-// that a listed name always means one file.
-struct FoundFile {
-  std::string listed_name;
-  std::string real_name;
-};
-
-// Regular files of `directory` whose names match `pattern` ('*' any run of
-// characters, '?' one character) without regard to case, in ascending order
-// of their listed names. Dot files count as hidden and names longer than 12
-// characters cannot be held in the program's name fields: neither is listed.
-std::vector<FoundFile> find_files(const std::string& directory, std::string_view pattern);
-
-// Whether find_files would list a regular file named `name` for `pattern`.
-bool listed_by(std::string_view name, std::string_view pattern);
-
 enum class EntryKind { regular_file, directory };
 
 // The real spellings of the entries of that kind of `directory` named `name`
@@ -55,7 +37,10 @@ std::optional<std::string> real_path(const std::string& path);
 // The size of the regular file `path` leads to; nothing for anything else.
 std::optional<std::uintmax_t> regular_file_size(const std::string& path);
 
-// `name` in upper case (ASCII letters only, as a DOS directory listing shows).
+// `ch` in upper case (ASCII letters only, as a DOS directory listing shows).
+constexpr char dos_upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+
+// `name` so.
 std::string dos_upper_case(std::string_view name);
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/journal_recovery.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <optional>
 
 #include "platform/binary_file.h"
@@ -59,27 +57,6 @@ int remove_durably(int directory, const std::string& name, const FileSystemCalls
   if (calls.remove_at(directory, name.c_str()) != 0) return errno;
   if (calls.sync_all(directory) != 0) return errno;
   return 0;
-}
-
-struct DirCloser {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
-
-// The names in `directory` that may be journals, in name order. Run at every
-// start over the whole saves directory, so it looks at each name in place
-// and keeps only those.
-std::vector<std::string> journal_names_in(const std::string& directory) {
-  std::vector<std::string> names;
-  const std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.c_str()));
-  if (!dir) return names;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string_view name(entry->d_name);
-    if (name.starts_with('.') && (name.ends_with(".journal") || name.ends_with(".journal.new"))) {
-      names.emplace_back(name);
-    }
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 class Recovery {
@@ -173,9 +150,12 @@ class Recovery {
 
 }  // namespace
 
-std::vector<JournalFound> recover_journals(const std::string& directory, const JournalScope& scope,
-                                           const FileSystemCalls& calls) {
-  const std::vector<std::string> names = journal_names_in(directory);
+bool may_be_journal_name(std::string_view name) {
+  return name.starts_with('.') && (name.ends_with(".journal") || name.ends_with(".journal.new"));
+}
+
+std::vector<JournalFound> recover_journals(const std::string& directory, const std::vector<std::string>& names,
+                                           const JournalScope& scope, const FileSystemCalls& calls) {
   std::vector<JournalFound> found;
   if (names.empty()) return found;
   const Descriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -45,9 +45,14 @@ struct JournalFound {
   std::string failure;
 };
 
+// Whether an entry of a directory may be a journal, by its name alone.
+bool may_be_journal_name(std::string_view name);
+
 // Puts back every game of `directory` whose batch of writes a journal says
 // was cut short, and removes the journals applied, and the unfinished ones
-// (their file was not touched yet). A journal is applied only when this
+// (their file was not touched yet), going through `names`: the entries of
+// `directory` that may be journals, in name order, as a read of it found
+// them. A journal is applied only when this
 // user owns it and nobody else may write it, when it is whole, when its
 // file is a regular file of the directory itself (no link is followed) that
 // `scope` lists, the very file it was made for, when every place lies in
@@ -55,7 +60,8 @@ struct JournalFound {
 // old or its new value, as a batch cut short leaves them. A journal whose
 // file another copy holds locked is that copy's batch in progress and is
 // left alone, unreported.
-std::vector<JournalFound> recover_journals(const std::string& directory, const JournalScope& scope,
+std::vector<JournalFound> recover_journals(const std::string& directory, const std::vector<std::string>& names,
+                                           const JournalScope& scope,
                                            const FileSystemCalls& calls = system_file_calls());
 
 }  // namespace platform

@@ -60,6 +60,21 @@ Refusal link_refusal(std::string_view name) {
 
 FileIdentity identity_of(const struct stat& status) { return {status.st_dev, status.st_ino}; }
 
+// Whether a file with more than one name is one of those in `folder` under
+// another: only then are the folder's entries looked at.
+bool is_in_folder(const KeptFiles::Folder& folder, const FileIdentity& identity) {
+  const Descriptor descriptor(::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!descriptor.valid()) return false;
+  for (const std::string& entry : entry_names(folder.path)) {
+    struct stat status {};
+    if (::fstatat(descriptor.get(), entry.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+        identity_of(status) == identity) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool has_a_kept_name(const FileIdentity& directory, const std::string& file_name, const KeptFiles& kept) {
   const std::string upper_name = dos_upper_case(file_name);
   return std::ranges::any_of(kept.names, [&](const KeptFiles::NamesIn& names_in) {
@@ -82,7 +97,11 @@ Outcome<std::unique_ptr<TextFileOutput>> create_text_file(const std::string& pat
   if (folder.get() < 0 || ::fstat(folder.get(), &folder_status) != 0) return system_refusal(name);
   const FileIdentity folder_identity = identity_of(folder_status);
   if (has_a_kept_name(folder_identity, file_name, kept)) return kept_file_refusal(name);
-  if (std::ranges::find(kept.folders, folder_identity) != kept.folders.end()) return kept_folder_refusal(name);
+  for (const KeptFiles::Folder& kept_folder : kept.folders) {
+    if (kept_folder.identity != folder_identity) continue;
+    if (kept_folder.own_name != nullptr && kept_folder.own_name(file_name)) return kept_file_refusal(name);
+    return kept_folder_refusal(name);
+  }
 
   // Never through a link, dangling or not: where it leads is not the name
   // that was checked. Without waiting, so that a FIFO nobody reads is
@@ -105,6 +124,12 @@ Outcome<std::unique_ptr<TextFileOutput>> create_text_file(const std::string& pat
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) return system_refusal(name);
   if (std::ranges::find(kept.files, identity_of(status)) != kept.files.end()) return kept_file_refusal(name);
+  if (S_ISREG(status.st_mode) && status.st_nlink > 1 &&
+      std::ranges::any_of(kept.folders, [&](const KeptFiles::Folder& kept_folder) {
+        return is_in_folder(kept_folder, identity_of(status));
+      })) {
+    return kept_file_refusal(name);
+  }
   // Devices such as /dev/null, and FIFOs, hold nothing to lose.
   if (S_ISREG(status.st_mode) && !created) {
     if (existing == ExistingFile::keep) return Refusal{joined_text({name, " exists"}), EEXIST};

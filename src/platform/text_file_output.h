@@ -17,18 +17,28 @@ namespace platform {
 // Files that nothing may be printed over: known by identity, whatever the
 // spelling or link that reaches them, and by name without regard to case in
 // the directories that hold them, since the game's case-blind look-ups would
-// take a second file of such a name for the first.
+// take a second file of such a name for the first. All of it is decided
+// from the one path printed to, its folder and its identity, without a look
+// at the kept files themselves.
 struct KeptFiles {
   struct NamesIn {
     FileIdentity directory;
     // As dos_upper_case gives them.
     std::vector<std::string> names;
   };
+  // A directory in which no print file is made at all: what the game's
+  // scans find there is taken for the game's own. Nothing elsewhere that is
+  // a second name of one of its files is printed over either.
+  struct Folder {
+    FileIdentity identity;
+    std::string path;
+    // The names there that are the game's own files, by their form; the
+    // others are refused as being in the folder.
+    bool (*own_name)(std::string_view name) = nullptr;
+  };
   std::vector<FileIdentity> files{};
   std::vector<NamesIn> names{};
-  // Directories in which no print file is made at all: what the game's
-  // scans find there is taken for the game's own.
-  std::vector<FileIdentity> folders{};
+  std::vector<Folder> folders{};
 };
 
 // What create_text_file does with a regular file that is already there.

@@ -60,9 +60,12 @@ int run_program(term::Terminal& terminal, platform::Printer& printer,
   state.backups = data::Backups(options.make_backups);
   screen::StatusWindow status(kit);
 
-  // Before the scan, so that the list shows the games as they are put back.
-  const std::vector<std::string> recovered = data::recover_interrupted_saves(state.paths.saves_dir, *state.file_calls);
-  state.games = data::scan_saved_games(state.paths.saves_dir);
+  // One read of the folder for both; the games are put back before their
+  // rows are made, so that the list shows them as they are put back.
+  platform::FolderEntries saves_folder = data::read_saves_folder(state.paths.saves_dir);
+  const std::vector<std::string> recovered =
+      data::recover_interrupted_saves(state.paths.saves_dir, saves_folder.hidden_names, *state.file_calls);
+  state.games = data::list_saved_games(state.paths.saves_dir, std::move(saves_folder));
   if (state.games.more_files_found) out(data::too_many_games_text);
   if (state.games.game_count == 0) {
     out(std::string(kNoGamesText) + state.paths.saves_dir + "\n");

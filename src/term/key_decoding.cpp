@@ -7,8 +7,6 @@
 namespace term {
 namespace {
 
-constexpr int first_shift_f = 13;  // xterm-like terminfo reports Shift-F1 as F13
-
 Key decode_character(wint_t ch) {
   switch (ch) {
     case L'\r':
@@ -28,8 +26,8 @@ Key decode_character(wint_t ch) {
 
 Key decode_keypad(int code, const KeyCodes& extended) {
   if (code >= KEY_F(1) && code <= KEY_F(10)) return keys::f(code - KEY_F(0));
-  if (code >= KEY_F(first_shift_f) && code < KEY_F(first_shift_f + 10)) {
-    return keys::shift_f(code - KEY_F(first_shift_f) + 1);
+  if (code >= KEY_F(extended.first_shift_f) && code < KEY_F(extended.first_shift_f + 10)) {
+    return keys::shift_f(code - KEY_F(extended.first_shift_f) + 1);
   }
   if (extended.ctrl_home != 0 && code == extended.ctrl_home) return keys::ctrl_home;
   if (extended.ctrl_end != 0 && code == extended.ctrl_end) return keys::ctrl_end;
@@ -60,6 +58,11 @@ Key decode_key(int get_wch_result, wint_t ch, const KeyCodes& extended) {
   if (get_wch_result == OK) return decode_character(ch);
   if (get_wch_result == KEY_CODE_YES) return decode_keypad(static_cast<int>(ch), extended);
   return keys::unknown;
+}
+
+std::optional<Key> alt_digit_key(int get_wch_result, wint_t ch) {
+  if (get_wch_result != OK || ch < L'0' || ch > L'9') return std::nullopt;
+  return ch == L'0' ? keys::f10 : keys::f(static_cast<int>(ch - L'0'));
 }
 
 }  // namespace term

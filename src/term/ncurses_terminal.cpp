@@ -287,6 +287,7 @@ Key NcursesTerminal::read_key() {
       }
       continue;
     }
+    if (result == OK && ch == 27) return escape_or_alt_digit();
     return decode_key(result, ch, key_codes_);
   }
 }
@@ -306,6 +307,21 @@ int NcursesTerminal::next_key(wint_t& ch, bool& folder_changed) {
   folder_changed = wait.wait(STDIN_FILENO, watched) == KeyWait::Woken::watch && watch_->take_changes();
   errno = 0;
   return ERR;
+}
+
+// Meta sends the digit with the Escape, so it is there already when curses
+// gives the Escape (after its Escape delay); an Escape pressed alone has
+// nothing behind it, and waits no longer for this (get_wch never waits).
+Key NcursesTerminal::escape_or_alt_digit() {
+  wint_t next = 0;
+  const int result = wget_wch(key_window_, &next);
+  if (const auto key = alt_digit_key(result, next)) return *key;
+  if (result == OK) {
+    unget_wch(static_cast<wchar_t>(next));
+  } else if (result == KEY_CODE_YES) {
+    ungetch(static_cast<int>(next));
+  }
+  return keys::escape;
 }
 
 void NcursesTerminal::sound(int, int) {

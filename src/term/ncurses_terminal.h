@@ -65,6 +65,8 @@ class NcursesTerminal : public Terminal {
   // change in the watched folder (`folder_changed`) or a signal, and gives
   // ERR.
   int next_key(wint_t& ch, bool& folder_changed);
+  // After an Escape: Alt with a digit, or the Escape alone.
+  Key escape_or_alt_digit();
   void write_out();
   void stop_for_the_shell(StopSignals::Whom whom);
   // Once the process is continued, also after a stop from outside

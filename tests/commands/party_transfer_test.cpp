@@ -496,7 +496,7 @@ TEST_F(PartyTransfer, AKillAtEveryWriteIsUndoneWholeAtTheNextStart) {
       run_transfer(dying);
       const bool journal_left = std::filesystem::exists(saves + ".GHSAVE2.SAV.journal");
 
-      const std::vector<std::string> messages = data::recover_interrupted_saves(saves, platform::system_file_calls());
+      const std::vector<std::string> messages = data::recover_interrupted_saves(saves, data::read_saves_folder(saves).hidden_names, platform::system_file_calls());
       const fixtures::Bytes now = fixtures::read_file(destination_path);
       if (journal_left) {
         ++put_back;

@@ -114,7 +114,9 @@ TEST(ScanSavedGames, FileThatCannotBeOpenedGetsARow) {
   const fixtures::TempDir directory;
   directory.write("GHSAVE02.SAV", game_named("Still there"));
   const data::GameList list = data::list_saved_games(
-      directory.path(), {{"GHSAVE01.SAV", "ghsave01.sav"}, {"GHSAVE02.SAV", "GHSAVE02.SAV"}});
+      directory.path(), {.files = {{"GHSAVE01.SAV", "ghsave01.sav"}, {"GHSAVE02.SAV", "GHSAVE02.SAV"}},
+                         .more_files = false,
+                         .hidden_names = {}});
   EXPECT_EQ(list.game_count, 2);
   EXPECT_EQ(rows_of(list), (std::vector<std::string>{padded("GHSAVE01.SAV (cannot be read)"),
                                                      padded("GHSAVE02.SAV Still there note 1/3/3 4")}));
@@ -125,7 +127,9 @@ TEST(ListedRow, FindsTheRowOfTheFileAsSpeltOnDisk) {
   const fixtures::TempDir directory;
   const data::GameList list = data::list_saved_games(
       directory.path(),
-      {{"GHSAVE1.SAV", "ghsave1.sav"}, {"GHSAVE2.SAV", "GHSAVE2.SAV"}, {"ghsave2.sav", "ghsave2.sav"}});
+      {.files = {{"GHSAVE1.SAV", "ghsave1.sav"}, {"GHSAVE2.SAV", "GHSAVE2.SAV"}, {"ghsave2.sav", "ghsave2.sav"}},
+       .more_files = false,
+       .hidden_names = {}});
   const std::string first = "GHSAVE1.SAV  (cannot be read)";
   EXPECT_EQ(data::listed_row(list, "ghsave1.sav"), first);
   EXPECT_EQ(data::listed_row(list, "GHSAVE1.SAV"), std::nullopt) << "no file of that spelling was listed";

@@ -35,31 +35,32 @@ TEST(GamePaths, PrintFilesAreMadeInTheGameDirectory) {
   EXPECT_EQ(data::print_file_path(paths, ""), "");
 }
 
-TEST(GamePaths, TheGamesOwnFilesAreTheCatalogueEverySavedGameItsBackupAndItsJournal) {
+// Told without a look at the saves: the catalogue by identity and name, the
+// saves folder by identity, its files by the form of their names.
+TEST(GamePaths, TheGamesOwnFilesAreTheCatalogueAndTheSavesFolder) {
   const fixtures::TempDir directory;
   directory.make_directory("SAVES");
   const std::string catalogue = directory.write("grimholt.lst", {1});
-  const std::string first = directory.write("SAVES/GHSAVE1.SAV", {2});
-  const std::string first_backup = directory.write("SAVES/GHSAVE1.BAK", {2});
-  const std::string second = directory.write("SAVES/ghsave2.sav", {3});
-  const std::string second_journal = directory.write("SAVES/.ghsave2.sav.journal", {5});
-  directory.write("SAVES/NOTES.TXT", {4});
   const platform::KeptFiles kept = data::game_files(data::game_paths_in(directory.path()));
-  EXPECT_EQ(kept.files, (std::vector{*platform::file_identity(catalogue), *platform::file_identity(first),
-                                     *platform::file_identity(first_backup), *platform::file_identity(second),
-                                     *platform::file_identity(second_journal)}));
-  ASSERT_EQ(kept.names.size(), 2u);
+  EXPECT_EQ(kept.files, std::vector{*platform::file_identity(catalogue)});
+  ASSERT_EQ(kept.names.size(), 1u);
   EXPECT_EQ(kept.names[0].directory, *platform::file_identity(directory.path()));
   EXPECT_EQ(kept.names[0].names, std::vector<std::string>{"GRIMHOLT.LST"});
-  EXPECT_EQ(kept.names[1].directory, *platform::file_identity(directory.path() + "SAVES"));
-  std::vector<std::string> saves_names;
-  for (const std::string game : {"GHSAVE1", "GHSAVE2"}) {
-    saves_names.push_back(game + ".SAV");
-    saves_names.push_back(game + ".BAK");
-    for (int number = 1; number <= 9; ++number) saves_names.push_back(game + ".B0" + std::to_string(number));
-    saves_names.push_back("." + game + ".SAV.JOURNAL");
+  ASSERT_EQ(kept.folders.size(), 1u);
+  EXPECT_EQ(kept.folders[0].identity, *platform::file_identity(directory.path() + "SAVES"));
+  EXPECT_EQ(kept.folders[0].path, directory.path() + "SAVES/");
+  EXPECT_EQ(kept.folders[0].own_name, &data::is_game_file_name);
+}
+
+TEST(GamePaths, TheGamesFileNamesAreItsSavesTheirBackupsAndTheirJournals) {
+  for (const char* name : {"GHSAVE1.SAV", "ghsave2.sav", "GHSAVE.SAV", "GHSAVE1.BAK", "ghsave1.bak", "GhSave1.b05",
+                           "GHSAVE1.B09", ".GHSAVE1.SAV.journal", ".ghsave2.sav.journal.new"}) {
+    EXPECT_TRUE(data::is_game_file_name(name)) << name;
   }
-  EXPECT_EQ(kept.names[1].names, saves_names);
+  for (const char* name : {"NOTES.TXT", "GHSAVE1.B10", "GHSAVE1.B00", "GHSAVE123.BAK", "OTHER.BAK", ".NOTES.journal",
+                           "GHSAVE1.SAV.BAK", "GRIMHOLT.LST"}) {
+    EXPECT_FALSE(data::is_game_file_name(name)) << name;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "e2e/styled_screen.h"
 #include "e2e/terminal_kinds.h"
@@ -170,6 +172,77 @@ TEST_P(KeyDecoding, EchoesTheCodeOfEveryKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, KeyDecoding, testing::Values("tmux-256color", "screen", "vt100"),
+                         [](const auto& param_info) { return test_support::identifier(param_info.param); });
+
+// Keys as a terminal type's own description names them, and Alt with a
+// digit (ESC and the digit, as Meta sends it) for the function keys that
+// some terminals keep for themselves.
+struct OwnKeysCase {
+  const char* term;
+  // Sent as they are.
+  std::vector<std::string> bytes;
+  // The code of the last key they make, and how many keys they make.
+  const char* echo;
+  int keys = 1;
+};
+
+const char* const kEveryTerm[] = {"tmux-256color", "screen", "vt100", "st-256color", "rxvt-unicode-256color"};
+
+std::vector<OwnKeysCase> own_keys_cases() {
+  std::vector<OwnKeysCase> cases = {
+      // st names Ctrl-End only as the key that clears to the end of the screen.
+      {"st-256color", {"\033[1;5F"}, "0x106"},
+      {"st-256color", {"\033[1;5H"}, "0x105"},
+      {"st-256color", {"\033[1;2R"}, "0x123"},
+      // rxvt sends Shift-Fn as F(n+10), and its own Ctrl-Home and Ctrl-End.
+      {"rxvt-unicode-256color", {"\033[25~"}, "0x123"},
+      {"rxvt-unicode-256color", {"\033[23~"}, "0x121"},
+      {"rxvt-unicode-256color", {"\033[34~"}, "0x12A"},
+      {"rxvt-unicode-256color", {"\033[13~"}, "0x113"},
+      {"rxvt-unicode-256color", {"\033[21~"}, "0x11A"},
+      {"rxvt-unicode-256color", {"\033[8^"}, "0x106"},
+      {"rxvt-unicode-256color", {"\033[7^"}, "0x105"},
+  };
+  for (const char* term : kEveryTerm) {
+    cases.push_back({term, {"\0330"}, "0x11A"});
+    cases.push_back({term, {"\0331"}, "0x111"});
+    cases.push_back({term, {"\0339"}, "0x119"});
+    // Escape with anything else after it is still Escape, and the rest
+    // keys of their own.
+    cases.push_back({term, {"\033a"}, "0x061", 2});
+    cases.push_back({term, {"\033\033"}, "0x01B", 2});
+    cases.push_back({term, {"\033", "1"}, "0x031", 2});
+  }
+  return cases;
+}
+
+class OwnKeys : public testing::TestWithParam<const char*> {};
+
+TEST_P(OwnKeys, EchoesTheProgramsKey) {
+  TmuxSession session(demo(GetParam()));
+  ASSERT_TRUE(demo_ready(session)) << session.dump();
+  int count = 0;
+  for (const OwnKeysCase& key : own_keys_cases()) {
+    if (std::string_view(key.term) != GetParam()) continue;
+    const auto echo = [](int number, const char* code) {
+      return std::string("#").append(std::to_string(number)).append(" key ").append(code);
+    };
+    for (const std::string& bytes : key.bytes) {
+      session.send_bytes(bytes);
+      // An Escape sent alone is read alone before what follows is sent.
+      if (key.bytes.size() > 1 && bytes == "\033") {
+        ASSERT_TRUE(session.wait_for_text(echo(count + 1, "0x01B"))) << session.dump();
+      }
+    }
+    count += key.keys;
+    const std::string expected = echo(count, key.echo);
+    EXPECT_TRUE(session.wait_for_text(expected))
+        << testing::PrintToString(key.bytes) << " under " << GetParam() << ":\n"
+        << session.row(echo_row);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, OwnKeys, testing::ValuesIn(kEveryTerm),
                          [](const auto& param_info) { return test_support::identifier(param_info.param); });
 
 TEST(TerminalSize, SmallPaneShowsTheNoticeAndDropsKeysUntilLargeEnough) {

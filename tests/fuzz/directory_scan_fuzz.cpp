@@ -20,6 +20,7 @@
 #include "data/game_selection.h"
 #include "fixtures/scan_input.h"
 #include "platform/directory.h"
+#include "platform/folder_read.h"
 #include "platform/paths.h"
 #include "property.h"
 #include "scratch.h"
@@ -80,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<fixtures::ScanEntry> entries = fixtures::scan_entries(std::span(data, size));
   for (const fixtures::ScanEntry& entry : entries) make_entry(saves_dir, entry);
 
-  const auto found = platform::find_files(saves_dir, data::save_file_pattern);
+  const auto found = platform::read_folder(saves_dir, data::save_file_pattern, SIZE_MAX).files;
   for (std::size_t i = 0; i < found.size(); ++i) {
     const platform::FoundFile& file = found[i];
     require(file.listed_name.size() <= 12 && file.listed_name.front() != '.', "listed names fit and are not hidden");

@@ -16,6 +16,7 @@
 #include "data/save_layout.h"
 #include "data/save_recovery.h"
 #include "fixtures/fixtures.h"
+#include "platform/folder_read.h"
 #include "platform/intent_journal.h"
 #include "platform/journal_recovery.h"
 #include "platform/write_batch.h"
@@ -28,6 +29,11 @@ using test_support::FileCallFaults;
 namespace layout = data::save_layout;
 
 namespace {
+
+// The journals as a start's read of the folder finds them.
+std::vector<std::string> journal_names_in(const std::string& directory) {
+  return platform::read_folder(directory, "", 0, platform::may_be_journal_name).hidden_names;
+}
 
 enum class Fault { none, failure, kill, journal_of_random_bytes, kMaxValue = journal_of_random_bytes };
 
@@ -102,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (fault == Fault::journal_of_random_bytes) {
     fixtures::write_file(journal, input.ConsumeRemainingBytes<std::uint8_t>());
-    const std::vector<platform::JournalFound> found = platform::recover_journals(directory, data::saved_game_scope());
+    const std::vector<platform::JournalFound> found =
+        platform::recover_journals(directory, journal_names_in(directory), data::saved_game_scope());
     require(found.size() == 1 && found[0].kind != platform::JournalFound::Kind::rolled_back,
             "a journal of random bytes is reported, never applied");
     require(fixtures::read_file(path) == before, "a journal of random bytes leaves the save alone");
@@ -126,7 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // The next start.
-  const std::vector<platform::JournalFound> found = platform::recover_journals(directory, data::saved_game_scope());
+  const std::vector<platform::JournalFound> found =
+      platform::recover_journals(directory, journal_names_in(directory), data::saved_game_scope());
   const fixtures::Bytes now = fixtures::read_file(path);
   require(now == before || now == after, "the save is whole old bytes or whole new bytes");
   require(!exists(unfinished), "no unfinished journal is left");

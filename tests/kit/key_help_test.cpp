@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "form_fixture.h"
 #include "kit/choice_list.h"
@@ -15,6 +16,9 @@ namespace {
 using kit::Border;
 using kit::Form;
 
+// Where a terminal keeps F10 or F1 for itself, the help names the Alt keys.
+const std::string kAltDigits = "║ Alt+0 does what F10 does, Alt+1 to Alt+9 what F1 to F9 do.";
+
 // The screen and the cursor before F1, compared with them after Escape.
 struct Snapshot {
   term::ScreenImage image;
@@ -24,13 +28,15 @@ struct Snapshot {
 struct KeyHelpTest : FormFixture {
   std::optional<Snapshot> before;
 
-  // F1 opens the help, which shows `expected_rows` at its top left and
-  // takes no other key than Escape; afterwards all is as it was.
-  void press_f1_expecting(std::string expected_rows) {
+  // F1 opens the help, which shows each of `expected_rows` and takes no
+  // other key than Escape; afterwards all is as it was.
+  void press_f1_expecting(std::vector<std::string> expected_rows) {
     terminal.probe([this](const test_support::ScriptedTerminal& t) { before = Snapshot{t.image(), t.cursor()}; });
     terminal.type(kit::help_key);
     terminal.probe([expected_rows](const test_support::ScriptedTerminal& t) {
-      EXPECT_NE(t.dump().find(expected_rows), std::string::npos) << t.dump();
+      for (const std::string& expected : expected_rows) {
+        EXPECT_NE(t.dump().find(expected), std::string::npos) << expected << " in\n" << t.dump();
+      }
       EXPECT_NE(t.dump().find("Press ESCape to Continue...."), std::string::npos);
       EXPECT_EQ(t.cursor().shape, term::CursorShape::hidden);
     });
@@ -49,7 +55,7 @@ TEST_F(KeyHelpTest, InAFormTheFieldIsAsBeforeAndEditingGoesOn) {
   form.add_field(1, 1, "Name: ", "XXXXXXXX", kit::bind_text(name));
   // Half an edit: the cursor on the third position, in insert mode.
   terminal.type({k::right, k::right, k::ins, term::Key::character('z')});
-  press_f1_expecting("║ Enter, Tab, F8          next field ");
+  press_f1_expecting({"║ Enter, Tab, F8          next field ", "║ F10 (Alt+0)             accept the form "});
   terminal.probe([](const test_support::ScriptedTerminal& t) {
     EXPECT_EQ(t.dump().find("PgUp"), std::string::npos) << "no grid to page in\n" << t.dump();
     EXPECT_EQ(t.dump().find("F2"), std::string::npos) << "no field with a list\n" << t.dump();
@@ -70,7 +76,7 @@ TEST_F(KeyHelpTest, InAMenuTheCurrentItemStays) {
     });
   }
   terminal.type(k::down);
-  press_f1_expecting("║ a highlighted letter   choose its item");
+  press_f1_expecting({"║ a highlighted letter   choose its item", kAltDigits});
   terminal.type(k::enter);
   menu.run();
   EXPECT_EQ(chosen, "Edit");
@@ -82,9 +88,9 @@ TEST_F(KeyHelpTest, InAChoiceListTheTypedStartAndTheRowStay) {
   char item[6] = "Plum ";
   Form form(kit, {2, 10, 10, 40}, 1, Border::single);
   form.add_field(1, 1, "Item: ", "XXXXX", kit::bind_text(item)).set_choice_list(list);
-  press_f1_expecting("list of choices");
+  press_f1_expecting({"list of choices"});
   terminal.type({k::f2, term::Key::character('b'), term::Key::character('l')});
-  press_f1_expecting("║ letters and digits  go to the row that begins so ║");
+  press_f1_expecting({"║ letters and digits  go to the row that begins so", kAltDigits});
   terminal.type({k::backspace, k::enter, k::f10, term::Key::character('y')});
   EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_STREQ(item, "Banan") << "the typed start was kept: Backspace went back to \"b\"";
@@ -97,9 +103,10 @@ TEST(FieldKeyHelp, ListsTheBoundKeysInTheirOrderAndLeavesOutWhatHasNone) {
   keys.bind(term::keys::enter, kit::FieldCommand::next_field);
   keys.bind(term::keys::home, kit::FieldCommand::home);
   keys.bind(term::keys::left, kit::FieldCommand::left);
-  EXPECT_EQ(kit::field_key_help(keys, {.pages = true, .lists = true}),
-            (std::vector<kit::KeyHelpRow>{
-                {"Tab, Enter", "next field"}, {"Left, Home", "move in the field"}, {"F10", "accept the form"}}));
+  EXPECT_EQ(
+      kit::field_key_help(keys, {.pages = true, .lists = true}),
+      (std::vector<kit::KeyHelpRow>{
+          {"Tab, Enter", "next field"}, {"Left, Home", "move in the field"}, {"F10 (Alt+0)", "accept the form"}}));
 }
 
 // PgUp and PgDn page only in a grid, F2 opens only a list a field has: where

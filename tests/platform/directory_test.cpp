@@ -17,45 +17,8 @@ class DirectoryTest : public testing::Test {
  protected:
   void touch(const std::string& name) { std::ofstream(directory_.path() + name) << "x"; }
 
-  std::vector<std::string> listed(std::string_view pattern) {
-    std::vector<std::string> names;
-    for (const auto& found : platform::find_files(directory_.path(), pattern)) {
-      names.push_back(found.listed_name + "=" + found.real_name);
-    }
-    return names;
-  }
-
   fixtures::TempDir directory_;
 };
-
-TEST_F(DirectoryTest, MatchesWithoutRegardToCaseInNameOrder) {
-  for (const char* name : {"GHSAVE02.SAV", "ghsave01.sav", "GhSave10.Sav", "GHSAVE.SAV", "OTHER.SAV", "GHSAVE03.BAK"}) {
-    touch(name);
-  }
-  EXPECT_EQ(listed("GHSAVE*.SAV"),
-            (std::vector<std::string>{"GHSAVE.SAV=GHSAVE.SAV", "GHSAVE01.SAV=ghsave01.sav", "GHSAVE02.SAV=GHSAVE02.SAV",
-                                      "GHSAVE10.SAV=GhSave10.Sav"}));
-}
-
-TEST_F(DirectoryTest, ListsOnlyVisibleRegularFilesWithShortNames) {
-  touch("GHSAVE01.SAV");
-  touch(".GHSAVE02.SAV");
-  touch("GHSAVE003.SAV");  // 13 characters
-  std::filesystem::create_directory(directory_.path() + "GHSAVE04.SAV");
-  std::filesystem::create_symlink(directory_.path() + "GHSAVE01.SAV", directory_.path() + "GHSAVE05.SAV");
-  std::filesystem::create_symlink(directory_.path() + "GHSAVE04.SAV", directory_.path() + "GHSAVE06.SAV");
-  EXPECT_EQ(listed("*.SAV"), (std::vector<std::string>{"GHSAVE01.SAV=GHSAVE01.SAV", "GHSAVE05.SAV=GHSAVE05.SAV"}));
-}
-
-TEST_F(DirectoryTest, QuestionMarkStandsForOneCharacter) {
-  touch("A1.SAV");
-  touch("A12.SAV");
-  EXPECT_EQ(listed("A?.SAV"), (std::vector<std::string>{"A1.SAV=A1.SAV"}));
-}
-
-TEST_F(DirectoryTest, MissingDirectoryListsNothing) {
-  EXPECT_TRUE(platform::find_files(directory_.path() + "SAVES/", "*").empty());
-}
 
 TEST_F(DirectoryTest, FindsEntryUnderItsRealSpelling) {
   std::filesystem::create_directory(directory_.path() + "saves");
@@ -74,14 +37,6 @@ TEST_F(DirectoryTest, ExactSpellingWinsOverOtherCases) {
   touch("GHSAVE01.SAV");
   EXPECT_EQ(platform::find_entry_case_blind(directory_.path(), "GHSAVE01.SAV", platform::EntryKind::regular_file),
             "GHSAVE01.SAV");
-}
-
-TEST_F(DirectoryTest, NamesDifferingOnlyInCaseAreListedAsSpelt) {
-  touch("ghsave01.sav");
-  touch("GHSAVE01.SAV");
-  touch("ghsave02.sav");
-  EXPECT_EQ(listed("GHSAVE*.SAV"), (std::vector<std::string>{"GHSAVE01.SAV=GHSAVE01.SAV", "GHSAVE02.SAV=ghsave02.sav",
-                                                             "ghsave01.sav=ghsave01.sav"}));
 }
 
 TEST_F(DirectoryTest, EveryOtherCaseMatchesWithoutAnExactSpelling) {

@@ -4,6 +4,7 @@
 
 #include "fixtures/temp_dir.h"
 #include "platform/directory.h"
+#include "platform/folder_read.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST(IntentJournalTest, DirectorySearchesNeverListJournals) {
   dir.write(platform::journal_name("GHSAVE1.SAV"), {1});
   dir.write(platform::unfinished_journal_name("GHSAVE1.SAV"), {1});
   for (const char* pattern : {"*", "GHSAVE*.SAV", "*.journal", ".*"}) {
-    for (const platform::FoundFile& found : platform::find_files(dir.path(), pattern)) {
+    for (const platform::FoundFile& found : platform::read_folder(dir.path(), pattern, 10).files) {
       EXPECT_EQ(found.real_name, "GHSAVE1.SAV") << pattern;
     }
   }

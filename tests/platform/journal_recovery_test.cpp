@@ -10,6 +10,7 @@
 
 #include "fixtures/temp_dir.h"
 #include "platform/file_lock.h"
+#include "platform/folder_read.h"
 #include "platform/intent_journal.h"
 #include "platform/write_batch.h"
 #include "support/file_call_faults.h"
@@ -27,9 +28,11 @@ const platform::JournalScope kWholeFiles{
     .layout_end = [](std::span<const std::uint8_t> head) -> std::uint64_t { return head.size(); },
 };
 
+// What a start does: the journals as one read of the folder finds them.
 std::vector<platform::JournalFound> recover(const std::string& directory,
                                             const platform::FileSystemCalls& calls = platform::system_file_calls()) {
-  return platform::recover_journals(directory, kWholeFiles, calls);
+  const platform::FolderEntries read = platform::read_folder(directory, "", 0, platform::may_be_journal_name);
+  return platform::recover_journals(directory, read.hidden_names, kWholeFiles, calls);
 }
 
 class JournalRecoveryTest : public testing::Test {

@@ -118,14 +118,41 @@ TEST(TextFileOutput, NothingIsMadeInAKeptFolder) {
   const std::string saves = directory.make_directory("SAVES");
   directory.make_directory("OTHER");
   ASSERT_EQ(::symlink("SAVES", (directory.path() + "S").c_str()), 0);
-  const platform::KeptFiles kept{.folders = {*platform::file_identity(saves)}};
-  for (const std::string name : {"SAVES/NOTES.TXT", "S/NOTES.TXT", "OTHER/../SAVES/GHSAVE7.SAV", "S/"}) {
+  const auto games = [](std::string_view name) { return name.ends_with(".SAV"); };
+  const platform::KeptFiles kept{.folders = {{*platform::file_identity(saves), saves, games}}};
+  for (const std::string name : {"SAVES/NOTES.TXT", "S/NOTES.TXT", "S/"}) {
     const auto opening = platform::create_text_file(directory.path() + name, name, kept, replace);
     ASSERT_FALSE(opening) << name;
     EXPECT_EQ(opening.refusal().message, name + " is in the game's saves folder - not printed there");
   }
+  const std::string game = "OTHER/../SAVES/GHSAVE7.SAV";
+  EXPECT_EQ(platform::create_text_file(directory.path() + game, game, kept, replace).refusal().message,
+            game + " is one of the game's own files - not printed over");
   EXPECT_TRUE(std::filesystem::is_empty(saves));
   EXPECT_TRUE(platform::create_text_file(directory.path() + "OTHER/NOTES.TXT", "OTHER/NOTES.TXT", kept, keep));
+}
+
+// A second name elsewhere of a file in the saves folder, whatever the file,
+// leads into the folder as surely as its own name.
+TEST(TextFileOutput, ASecondNameOfAFileInAKeptFolderIsRefusedAndLeftWhole) {
+  fixtures::TempDir directory;
+  const std::string saves = directory.make_directory("SAVES");
+  const std::string game = directory.write("SAVES/GHSAVE1.SAV", {1, 2, 3});
+  const std::string notes = directory.write("SAVES/NOTES.TXT", {4});
+  ASSERT_EQ(::link(game.c_str(), (directory.path() + "HARD").c_str()), 0);
+  ASSERT_EQ(::link(notes.c_str(), (directory.path() + "ALSO").c_str()), 0);
+  const std::string mine = directory.write("MINE.TXT", {5});
+  ASSERT_EQ(::link(mine.c_str(), (directory.path() + "MINE2.TXT").c_str()), 0);
+  const platform::KeptFiles kept{.folders = {{*platform::file_identity(saves), saves}}};
+  for (const std::string name : {"HARD", "ALSO"}) {
+    const auto opening = platform::create_text_file(directory.path() + name, name, kept, replace);
+    ASSERT_FALSE(opening) << name;
+    EXPECT_EQ(opening.refusal().message, name + " is one of the game's own files - not printed over");
+  }
+  EXPECT_EQ(fixtures::read_file(game), (fixtures::Bytes{1, 2, 3}));
+  EXPECT_EQ(fixtures::read_file(notes), (fixtures::Bytes{4}));
+  EXPECT_TRUE(platform::create_text_file(directory.path() + "MINE2.TXT", "MINE2.TXT", kept, replace))
+      << "two names of a file outside the folder are anybody's";
 }
 
 TEST(TextFileOutput, KeptNamesAreRefusedInTheirDirectoryWithoutRegardToCaseAndNothingIsCreated) {

@@ -56,7 +56,7 @@ TEST(ApplyScreenSettings, FieldKeyHelpNamesTheProgramsKeys) {
       {"F6", "blank the field"},
       {"Shift-F3", "restore the field"},
       {"F2", "list of choices"},
-      {"F10", "accept the form"},
+      {"F10 (Alt+0)", "accept the form"},
       {"Escape", "leave the form"},
   };
   EXPECT_EQ(kit::field_key_help(kit.form_defaults().field_keys, {.pages = true, .lists = true}), expected);

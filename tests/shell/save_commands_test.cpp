@@ -326,6 +326,36 @@ INSTANTIATE_TEST_SUITE_P(
                    {"header: 1 other byte differs"}}),
     test_support::NamedAfter<&Difference::name>{});
 
+// A save of a record clears what no field shows: old equipment entries past
+// the count, the bytes past the end of a name, the formula bytes' spare
+// bits. The difference says so; only a byte that no save writes, changed by
+// another program, is just counted.
+TEST_F(SaveCommands, DiffNamesTheBytesASaveOfTheRecordClears) {
+  using namespace data::record_layout;
+  fixtures::CharacterFixture& anna = game.characters[0];
+  anna.name = std::string("Anna\0old", 8);
+  for (std::size_t i = 0; i < 2 * equipment_entry_size; ++i) anna.raw[equipment_entry(1) + i] = 0x5A;
+  fixtures::Bytes bytes = fixtures::saved_game_bytes(game);
+  bytes[data::save_layout::record_offset(0) + formula_bits] |= 0x80;
+  dir.write("SAVES/GHSAVE1.SAV", bytes);
+
+  Json json = exported();
+  json["characters"][0]["current"]["Str"] = 14;
+  ASSERT_EQ(import(json).status, 0);
+  fixtures::Bytes saved = fixtures::read_file(save_path());
+  saved[data::save_layout::record_offset(0) + 0] ^= 0xFF;
+  dir.write("SAVES/GHSAVE1.SAV", saved);
+
+  const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--diff", "GHSAVE1.SAV"});
+  EXPECT_EQ(output.status, shell::kExitDifferent) << output.err;
+  EXPECT_EQ(output.out,
+            "slot 0 Anna: Str 11 -> 14\n"
+            "slot 0 Anna: the name's bytes past its end cleared, 3 bytes\n"
+            "slot 0 Anna: the spare bits of the formula bytes cleared, 1 byte\n"
+            "slot 0 Anna: old equipment entries past the count cleared, 12 bytes\n"
+            "slot 0 Anna: 1 other byte differs\n");
+}
+
 TEST_F(SaveCommands, DiffOfASaveAloneComparesItsBackup) {
   const shell::CommandOutput no_backup = shell_tests::run_command_line(dir.path(), {"--diff", "GHSAVE1.SAV"});
   EXPECT_EQ(no_backup.status, shell::kExitTrouble);

@@ -75,5 +75,40 @@ TEST(DecodeKey, WithoutCtrlHomeAndEndCodesNothingBecomesThem) {
   EXPECT_EQ(decode_key(KEY_CODE_YES, KEY_HOME, none), keys::home);
 }
 
+// rxvt numbers the shifted function keys from F11: its F11 and F12 are
+// Shift-F1 and Shift-F2, and its F13 is Shift-F3, not xterm's.
+TEST(DecodeKey, ShiftedFunctionKeysByTheTerminalsOwnNumbering) {
+  const KeyCodes rxvt{.first_shift_f = 11};
+  const struct {
+    int code;
+    Key xterm;
+    Key rxvt;
+  } cases[] = {
+      {KEY_F(10), keys::f10, keys::f10},
+      {KEY_F(11), keys::unknown, keys::shift_f(1)},
+      {KEY_F(12), keys::unknown, keys::shift_f(2)},
+      {KEY_F(13), keys::shift_f(1), keys::shift_f3},
+      {KEY_F(20), keys::shift_f8, keys::shift_f(10)},
+      {KEY_F(21), keys::shift_f(9), keys::unknown},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decode_key(KEY_CODE_YES, static_cast<wint_t>(c.code), kCodes), c.xterm) << "F" << c.code - KEY_F(0);
+    EXPECT_EQ(decode_key(KEY_CODE_YES, static_cast<wint_t>(c.code), rxvt), c.rxvt) << "F" << c.code - KEY_F(0);
+  }
+}
+
+TEST(AltDigitKey, DigitsAfterAnEscapeAreTheFunctionKeys) {
+  EXPECT_EQ(alt_digit_key(OK, L'0'), keys::f10);
+  EXPECT_EQ(alt_digit_key(OK, L'1'), keys::f(1));
+  EXPECT_EQ(alt_digit_key(OK, L'9'), keys::f(9));
+  // Anything else is a key of its own.
+  for (const wint_t ch : {wint_t{L'a'}, wint_t{L'/'}, wint_t{L':'}, wint_t{27}}) {
+    EXPECT_EQ(alt_digit_key(OK, ch), std::nullopt) << static_cast<int>(ch);
+  }
+  EXPECT_EQ(alt_digit_key(KEY_CODE_YES, KEY_F(1)), std::nullopt);
+  EXPECT_EQ(alt_digit_key(KEY_CODE_YES, static_cast<wint_t>('1')), std::nullopt);
+  EXPECT_EQ(alt_digit_key(ERR, L'1'), std::nullopt);
+}
+
 }  // namespace
 }  // namespace term
