@@ -13,7 +13,9 @@
 #include "commands/run_command.h"
 #include "commands/run_until_saved.h"
 #include "commands/steps/write_edit.h"
+#include "data/character_codec.h"
 #include "data/character_file.h"
+#include "data/field_merge.h"
 #include "data/merge_fields.h"
 #include "data/save_layout.h"
 #include "data/saved_game.h"
@@ -149,6 +151,12 @@ class CharacterEditor {
 
   platform::Done save() {
     data::EditBuffers& buffers = state_.edit_buffers;
+    // Another program wrote the record since it was read: the edit is
+    // merged with its change.
+    if (buffers.record_slot == state_.current_slot) {
+      const auto theirs = data::read_record(game_file_, file_name_, state_.current_slot);
+      if (theirs && *theirs != buffers.record_as_read) return save_merged(*theirs);
+    }
     const int character_count = state_.current_game.party.character_count;
     const platform::Done saved =
         write_edit(kit_, state_, game_file_, state_.current_game.game_path, "save the character",
@@ -157,6 +165,27 @@ class CharacterEditor {
     if (saved) buffers.record_as_read = buffers.record_buffer;
     form_->redraw_fields();
     return saved;
+  }
+
+  // Only the fields the user changed go in, each as the editor writes it,
+  // over the record as the other program left it; afterwards the form
+  // shows the merged record.
+  platform::Done save_merged(const data::RecordBytes& theirs) {
+    data::EditBuffers& buffers = state_.edit_buffers;
+    data::RecordMerge merge = data::merge_record(buffers, theirs, state_.catalogue);
+    if (!merge.fields.conflicts.empty()) return platform::Refusal{data::conflict_text(merge.fields.conflicts)};
+    if (!merge.fields.written.empty()) {
+      const int character_count = state_.current_game.party.character_count;
+      const platform::Done saved =
+          write_edit(kit_, state_, game_file_, state_.current_game.game_path, "save the character",
+                     std::move(merge.batch),
+                     [&](platform::WriteBatch& batch) { data::expect_character_count(batch, character_count); });
+      if (!saved) return saved;
+    }
+    data::decode_character(merge.merged, state_.catalogue, buffers);
+    buffers.record_as_read = merge.merged;
+    form_->redraw_fields();
+    return {};
   }
 
   kit::MenuResult next() {

@@ -7,6 +7,7 @@
 #include "commands/follow_game.h"
 #include "commands/run_until_saved.h"
 #include "commands/steps/write_edit.h"
+#include "data/field_merge.h"
 #include "data/saved_game.h"
 #include "data/program_state.h"
 #include "editors/party_form.h"
@@ -49,7 +50,22 @@ platform::Done edit_party(Session& session) {
     form->redraw_fields();
   });
   form->show();
-  run_until_saved(session.kit, *form, [&] {
+  run_until_saved(session.kit, *form, [&]() -> platform::Done {
+    // Another program wrote the values since they were read: the edit is
+    // merged with its change, and only the values the user changed go in.
+    const platform::Outcome<data::PartyValues> now =
+        data::read_party_values(game_file, data::game_file_name(state.current_game));
+    if (now && *now != as_read) {
+      data::PartyMerge merge = data::merge_party(as_read, state.party_values, *now);
+      if (!merge.fields.conflicts.empty()) return platform::Refusal{data::conflict_text(merge.fields.conflicts)};
+      if (!merge.fields.written.empty()) {
+        const platform::Done saved = write_edit(session.kit, state, game_file, state.current_game.game_path,
+                                                "save the party", std::move(merge.batch), [](platform::WriteBatch&) {});
+        if (!saved) return saved;
+      }
+      state.party_values = as_read = merge.merged;
+      return {};
+    }
     return write_edit(session.kit, state, game_file, state.current_game.game_path, "save the party",
                       data::party_values_batch(game_file, state.party_values),
                       [&](platform::WriteBatch& batch) { data::expect_party_values(batch, as_read); });

@@ -85,7 +85,7 @@ void follow_and_tell(Session& session, screen::StatusWindow& status) {
 
 std::string edit_kept_text(std::string_view file_name) {
   std::string text(file_name);
-  text += " was changed by another program - your edit is kept.";
+  text += " was changed by another program - your edit is kept; F10 merges it.";
   return text;
 }
 

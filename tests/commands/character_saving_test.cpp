@@ -284,9 +284,9 @@ namespace {
 class CharacterSavingOverAnotherProgram : public CharacterSaving,
                                           public testing::WithParamInterface<test_support::OtherProgramCase> {};
 
-// Another program changes the file between the read and F10 y: nothing is
-// written, its bytes stay, the edit stays in the form. Loaded again, the
-// game takes the edit over the other program's change.
+// Another program replaces or removes the file between the read and F10 y:
+// nothing is written, its bytes stay, the edit stays in the form. Opened
+// again, the editor takes the edit over the other program's change.
 TEST_P(CharacterSavingOverAnotherProgram, WritesNothingAndKeepsTheEdit) {
   const test_support::OtherProgramCase& other = GetParam();
   load(game_of({character("Anna")}));
@@ -314,9 +314,9 @@ TEST_P(CharacterSavingOverAnotherProgram, WritesNothingAndKeepsTheEdit) {
     EXPECT_FALSE(std::filesystem::exists(game_path)) << "nothing made in its place";
   }
   EXPECT_FALSE(std::filesystem::exists(backup())) << "no backup for a save refused";
-  if (other.does != test_support::OtherProgram::changes_in_place) return;
+  if (other.does == test_support::OtherProgram::deletes) return;
 
-  // Loaded again: the other program's age shows, and the save goes in.
+  // Opened again: the other program's age shows, and the save goes in.
   save_name("Zed");
   terminal.type(letter('M'));
   commands_test::run_command(kit, state, commands::edit_characters);
@@ -326,7 +326,7 @@ TEST_P(CharacterSavingOverAnotherProgram, WritesNothingAndKeepsTheEdit) {
   EXPECT_EQ(saved[data::save_layout::record_offset(0) + data::record_layout::char_name], 'Z');
 }
 
-INSTANTIATE_TEST_SUITE_P(OtherPrograms, CharacterSavingOverAnotherProgram, testing::ValuesIn(test_support::kOtherPrograms),
+INSTANTIATE_TEST_SUITE_P(OtherPrograms, CharacterSavingOverAnotherProgram, testing::ValuesIn(test_support::kOtherProgramsPastTheOpenFile),
                          test_support::NamedAfter<&test_support::OtherProgramCase::name>{});
 
 }  // namespace

@@ -25,7 +25,7 @@ using test_support::OtherProgram;
 constexpr std::uint64_t kAge = data::save_layout::record_offset(0) + data::record_layout::age;
 constexpr std::uint64_t kName = data::save_layout::record_offset(0) + data::record_layout::char_name;
 constexpr const char* kLoadedAgain = "GHSAVE01.SAV was changed by another program - loaded again.";
-constexpr const char* kEditKept = "GHSAVE01.SAV was changed by another program - your edit is kept.";
+constexpr const char* kEditKept = "GHSAVE01.SAV was changed by another program - your edit is kept; F10 merges it.";
 
 // The editors with the menus' answer to a change in the folder behind them,
 // as the program has it; the terminal's key files_changed stands for the
@@ -172,6 +172,77 @@ TEST_F(FollowingTheGame, AChangeThatLeavesTheGameAsItWasIsNoNews) {
   terminal.type({keys::escape, letter('y'), letter('M')});
   run(commands::edit_characters);
   EXPECT_TRUE(terminal.script_done());
+}
+
+constexpr std::uint64_t kStr = data::save_layout::record_offset(0) + data::record_layout::scores + 1;
+
+// The game changed Age, the user Str: both are in the file, the rest as the
+// game left it, and the form shows the two afterwards.
+TEST_F(FollowingTheGame, AnEditIsMergedWithTheGamesChangeAtF10) {
+  load(game_of({character("Anna")}));
+  terminal.type({letter('E'), keys::tab, keys::tab, keys::tab, keys::tab, keys::tab, keys::f6, letter('4')});
+  other_program_then_watch(OtherProgram::changes_in_place, kAge, 77);
+  expect_on_screen(24, kEditKept);
+  terminal.type({keys::f10, letter('y')});
+  expect_on_screen(4, "Age: 77");
+  expect_on_screen(7, "Str:  4 / 18");
+  terminal.type(letter('M'));
+  run(commands::edit_characters);
+  EXPECT_TRUE(terminal.script_done());
+  fixtures::Bytes expected = *theirs;
+  expected[kStr] = 4;
+  EXPECT_EQ(fixtures::read_file(game_path), expected);
+}
+
+// Without the watch's word the same merge happens at F10.
+TEST_F(FollowingTheGame, AnEditIsMergedAlsoWhenTheChangeWasNotSeen) {
+  load(game_of({character("Anna")}));
+  terminal.type({letter('E'), keys::f6, letter('Z')});
+  terminal.probe([this](const test_support::ScriptedTerminal&) {
+    theirs = test_support::other_program(OtherProgram::changes_in_place, game_path, kAge, 77);
+  });
+  terminal.type({keys::f10, letter('y'), letter('M')});
+  run(commands::edit_characters);
+  EXPECT_TRUE(terminal.script_done());
+  fixtures::Bytes expected = *theirs;
+  expected[kName] = 'Z';
+  for (std::uint64_t i = 1; i < 4; ++i) expected[kName + i] = 0;
+  EXPECT_EQ(fixtures::read_file(game_path), expected);
+}
+
+// Both changed Str: nothing is written, the box names the field, and the
+// edit stays in the form.
+TEST_F(FollowingTheGame, AFieldBothChangedIsRefusedAndNamed) {
+  load(game_of({character("Anna")}));
+  terminal.type({letter('E'), keys::tab, keys::tab, keys::tab, keys::tab, keys::tab, keys::f6, letter('4')});
+  other_program_then_watch(OtherProgram::changes_in_place, kStr, 15);
+  terminal.type({keys::f10, letter('y')});
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
+    EXPECT_NE(t.dump().find("Str was changed by another program too - load again to see it."), std::string::npos)
+        << t.dump();
+  });
+  terminal.type(keys::escape);
+  expect_on_screen(7, "Str: 4  / 18");
+  terminal.type({keys::escape, letter('y'), letter('M')});
+  run(commands::edit_characters);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_EQ(fixtures::read_file(game_path), *theirs);
+}
+
+TEST_F(FollowingTheGame, ThePartysFameIsMergedWithTheGamesFlorins) {
+  load(game_of({character("Anna")}));
+  terminal.type({keys::tab, keys::tab, keys::tab, keys::tab, keys::f6, letter('6'), letter('0')});
+  other_program_then_watch(OtherProgram::changes_in_place, data::save_layout::florins, 200);
+  expect_on_screen(24, kEditKept);
+  terminal.type({keys::f10, letter('y')});
+  run(commands::edit_party);
+  EXPECT_TRUE(terminal.script_done());
+  fixtures::Bytes expected = *theirs;
+  expected[data::save_layout::fame] = 60;
+  expected[data::save_layout::fame + 1] = 0;
+  EXPECT_EQ(fixtures::read_file(game_path), expected);
+  EXPECT_EQ(state.party_values.florins, 200) << "the merged values, for the form to show";
+  EXPECT_EQ(state.party_values.fame, 60);
 }
 
 }  // namespace

@@ -313,7 +313,7 @@ namespace {
 class PartySavingOverAnotherProgram : public PartyEditor,
                                       public testing::WithParamInterface<test_support::OtherProgramCase> {};
 
-// Another program changes the file between the read and F10 y: nothing is
+// Another program replaces or removes the file between the read and F10 y: nothing is
 // written, its bytes stay, the edit stays in the form. Opened again, the
 // form shows the other program's fame, and the save goes in.
 TEST_P(PartySavingOverAnotherProgram, WritesNothingAndKeepsTheEdit) {
@@ -342,7 +342,7 @@ TEST_P(PartySavingOverAnotherProgram, WritesNothingAndKeepsTheEdit) {
     EXPECT_FALSE(std::filesystem::exists(game_path)) << "nothing made in its place";
   }
   EXPECT_FALSE(std::filesystem::exists(data::backup_path(game_path))) << "no backup for a save refused";
-  if (other.does != test_support::OtherProgram::changes_in_place) return;
+  if (other.does == test_support::OtherProgram::deletes) return;
 
   terminal.type({letter('9'), letter('9'), letter('9')});
   save_form();
@@ -353,7 +353,7 @@ TEST_P(PartySavingOverAnotherProgram, WritesNothingAndKeepsTheEdit) {
   EXPECT_EQ(fixtures::read_file(game_path), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(OtherPrograms, PartySavingOverAnotherProgram, testing::ValuesIn(test_support::kOtherPrograms),
+INSTANTIATE_TEST_SUITE_P(OtherPrograms, PartySavingOverAnotherProgram, testing::ValuesIn(test_support::kOtherProgramsPastTheOpenFile),
                          test_support::NamedAfter<&test_support::OtherProgramCase::name>{});
 
 }  // namespace
