@@ -59,11 +59,13 @@ class CharacterEditor {
 
   void run() {
     // The menus' answer to a change comes first: the game loaded again.
-    const std::function<void()> menus_follow = kit_.files_changed_handler();
+    const kit::Kit::FilesChanged menus_follow = kit_.files_changed_handler();
     const kit::FilesChangedHandler following(kit_, [this, &menus_follow] {
       const int loads = state_.current_game.loads;
-      if (menus_follow) menus_follow();
-      if (state_.current_game.loads != loads) follow();
+      const bool news = menus_follow && menus_follow();
+      if (state_.current_game.loads == loads) return news;
+      follow();
+      return true;
     });
     form_->show();
     const screen::MenuEntry bar_entries[] = {

@@ -33,21 +33,22 @@ platform::Done edit_party(Session& session) {
   const std::unique_ptr<kit::Form> form = editors::make_party_form(session.kit, state.party_values);
   // The game loaded again: the form goes on with the file by that name now,
   // and shows its values unless the user has typed, which stays for F10.
-  const std::function<void()> menus_follow = session.kit.files_changed_handler();
+  const kit::Kit::FilesChanged menus_follow = session.kit.files_changed_handler();
   const kit::FilesChangedHandler following(session.kit, [&] {
     const int loads = state.current_game.loads;
-    if (menus_follow) menus_follow();
-    if (state.current_game.loads == loads) return;
+    const bool news = menus_follow && menus_follow();
+    if (state.current_game.loads == loads) return news;
     follow_file(state.current_game, game_file);
     const platform::Outcome<data::PartyValues> now =
         data::read_party_values(game_file, data::game_file_name(state.current_game));
-    if (!now) return;
+    if (!now) return news;
     if (form->any_field_changed()) {
       if (*now != as_read) show_notice(session.kit, edit_kept_text(data::game_file_name(state.current_game)));
-      return;
+      return true;
     }
     state.party_values = as_read = *now;
     form->redraw_fields();
+    return true;
   });
   form->show();
   run_until_saved(session.kit, *form, [&]() -> platform::Done {

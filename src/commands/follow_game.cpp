@@ -76,11 +76,12 @@ void show_notice(kit::Kit& kit, std::string_view text) {
   kit.message_line().show_notice(text, kit::colour::error_line);
 }
 
-void follow_and_tell(Session& session, screen::StatusWindow& status) {
+bool follow_and_tell(Session& session, screen::StatusWindow& status) {
   const Followed followed = follow_loaded_game(session.state);
-  if (followed.news == GameNews::none) return;
+  if (followed.news == GameNews::none) return false;
   status.update(session.state.current_game.display_line);
   show_notice(session.kit, followed.notice);
+  return true;
 }
 
 std::string edit_kept_text(std::string_view file_name) {

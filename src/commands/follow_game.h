@@ -43,8 +43,9 @@ void follow_file(const data::CurrentGame& game, platform::BinaryFile& file);
 void show_notice(kit::Kit& kit, std::string_view text);
 
 // The answer of the menus and every screen without an edit of its own:
-// follows the loaded game, shows its line in `status`, and says so.
-void follow_and_tell(Session& session, screen::StatusWindow& status);
+// follows the loaded game, shows its line in `status`, and says so; true
+// when there was news.
+bool follow_and_tell(Session& session, screen::StatusWindow& status);
 
 // What a screen with an edit open says when the game changed under it.
 std::string edit_kept_text(std::string_view file_name);

@@ -12,7 +12,7 @@ namespace kit {
 // back the one before.
 class FilesChangedHandler {
  public:
-  FilesChangedHandler(Kit& kit, std::function<void()> handler)
+  FilesChangedHandler(Kit& kit, Kit::FilesChanged handler)
       : kit_(kit), before_(kit.files_changed_handler()) {
     kit_.set_files_changed_handler(std::move(handler));
   }
@@ -22,7 +22,7 @@ class FilesChangedHandler {
 
  private:
   Kit& kit_;
-  std::function<void()> before_;
+  Kit::FilesChanged before_;
 };
 
 }  // namespace kit

@@ -51,10 +51,12 @@ class Kit {
   // watched folder that come meanwhile go to the files-changed handler, and
   // the wait goes on.
   term::Key read_key();
-  // What the program does when files in the watched folder changed; nothing
-  // without one. FilesChangedHandler sets one for a while.
-  const std::function<void()>& files_changed_handler() const { return files_changed_; }
-  void set_files_changed_handler(std::function<void()> handler) { files_changed_ = std::move(handler); }
+  // What the program does when files in the watched folder changed; true
+  // when that changed the screen. Nothing without one. FilesChangedHandler
+  // sets one for a while.
+  using FilesChanged = std::function<bool()>;
+  const FilesChanged& files_changed_handler() const { return files_changed_; }
+  void set_files_changed_handler(FilesChanged handler) { files_changed_ = std::move(handler); }
   // Shows the screen as it stands, without waiting: for work that keeps the
   // program from reading a key for a while, so the user sees what it does.
   // Other drawing reaches the terminal only at the next key.
@@ -74,7 +76,7 @@ class Kit {
   ColourTable colours_;
   FormDefaults form_defaults_;
   std::unique_ptr<MessageLine> message_line_;
-  std::function<void()> files_changed_;
+  FilesChanged files_changed_;
   term::CursorState cursor_{};
   term::CursorState remembered_cursor_{};
   bool full_screen_ = false;

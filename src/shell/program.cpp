@@ -81,7 +81,7 @@ int run_program(term::Terminal& terminal, platform::Printer& printer,
   std::unique_ptr<kit::Window> title_box = paint_title_screen(kit);
 
   commands::Session session{kit, state, printer};
-  const kit::FilesChangedHandler following(kit, [&] { commands::follow_and_tell(session, status); });
+  const kit::FilesChangedHandler following(kit, [&] { return commands::follow_and_tell(session, status); });
   ProgramMenus menus(kit);
   build_menus(menus, session, status);
   screen::apply_screen_settings(kit);

@@ -35,7 +35,7 @@ class FollowingTheGame : public CharacterEditorTest {
   void run(const commands::Command& command) {
     commands::Session session{kit, state, printer};
     screen::StatusWindow status(kit);
-    const kit::FilesChangedHandler following(kit, [&] { commands::follow_and_tell(session, status); });
+    const kit::FilesChangedHandler following(kit, [&] { return commands::follow_and_tell(session, status); });
     commands::run_command(session, command);
   }
   // Runs `does` at the next wait for a key, then the watch's word.

@@ -42,6 +42,7 @@ class FollowTheGame : public testing::Test {
     game.game_name = "Pilgrims";
     game.party_slots = {0};
     game.characters = {named("Anselm", 30), named("Berthold", 40)};
+    game.characters[0].equipment = {{0, 0, 30, 5, 1}};
     path = dir.write("SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(game));
     dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(fixtures::CatalogueFixture{}));
   }
@@ -107,6 +108,80 @@ TEST_P(FollowTheGameWrite, AFormOpenWithNothingTyped) {
 
 INSTANTIATE_TEST_SUITE_P(GameWrites, FollowTheGameWrite, testing::ValuesIn(kWrites),
                          test_support::NamedAfter<&WriteCase::name>{});
+
+constexpr std::uint64_t kStr = layout::record_offset(0) + record::scores + 1;
+constexpr std::uint64_t kQuantity = layout::record_offset(0) + record::equipment_entry(0) + record::item_quantity;
+
+// An edit open when the game writes: kept, and merged at F10.
+struct MergeCase {
+  const char* name;
+  const char* how;  // how the game writes: "in-place" or "rename"
+  bool party;       // the party editor, or else the character editor
+  // Tabs from the first field to the one the user changes, and the new value.
+  int tabs;
+  const char* typed;
+  std::vector<std::pair<std::uint64_t, int>> game;
+  // The box of a refused merge; none for a merged save, which adds `ours`
+  // to the game's bytes.
+  const char* refusal;
+  std::vector<std::pair<std::uint64_t, int>> ours;
+};
+
+const MergeCase kMerges[] = {
+    {"str_and_age_in_place", "in-place", false, 5, "14", {{kAge, 77}}, nullptr, {{kStr, 14}}},
+    {"str_and_age_by_rename", "rename", false, 5, "14", {{kAge, 77}}, nullptr, {{kStr, 14}}},
+    {"str_by_both", "in-place", false, 5, "14", {{kStr, 15}},
+     "Str was changed by another program too - load again to see it.", {}},
+    {"equipment_and_age", "in-place", false, 2, "40", {{kQuantity, 9}}, nullptr, {{kAge, 40}}},
+    {"fame_and_florins", "in-place", true, 4, "60", {{layout::florins, 200}}, nullptr,
+     {{layout::fame, 60}, {layout::fame + 1, 0}}},
+};
+
+class FollowTheGameMerge : public FollowTheGame, public testing::WithParamInterface<MergeCase> {};
+
+TEST_P(FollowTheGameMerge, AtF10) {
+  const MergeCase& c = GetParam();
+  TmuxSession session(editor());
+  ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV Pilgrims"));
+  if (c.party) {
+    ASSERT_TRUE(press(session, {"e"}, "Edit Characters."));
+    ASSERT_TRUE(press(session, {"p"}, "Party's Florins."));
+  } else {
+    ASSERT_TRUE(open_character_editor(session));
+    ASSERT_TRUE(press(session, {"e"}, "Age: 30"));
+  }
+  for (int i = 0; i < c.tabs; ++i) session.send_keys({"Tab"});
+  session.send_keys({"F6"});
+  session.send_text(c.typed);
+  ASSERT_TRUE(session.wait_for_text(c.typed)) << session.dump();
+  ASSERT_TRUE(game_writes(c.how, c.game));
+  ASSERT_TRUE(session.wait_for_text("GHSAVE01.SAV was changed by another program - your edit is kept; F10 merges it."))
+      << session.dump();
+  const fixtures::Bytes games = fixtures::read_file(path);
+  ASSERT_TRUE(press(session, {"F10"}, "Do you want to exit this form [y/n] ?"));
+  if (c.refusal) {
+    ASSERT_TRUE(press(session, {"y"}, c.refusal));
+    ASSERT_TRUE(press(session, {"Escape"}, c.typed));
+    EXPECT_EQ(fixtures::read_file(path), games) << "the game's bytes kept";
+    ASSERT_TRUE(press(session, {"Escape"}, "Do you want to quit this form [y/n] ?"));
+    ASSERT_TRUE(press(session, {"y"}, "Edit this character."));
+    ASSERT_TRUE(leave_character_editor(session));
+  } else {
+    fixtures::Bytes expected = games;
+    for (const auto& [offset, byte] : c.ours) expected.at(offset) = static_cast<std::uint8_t>(byte);
+    ASSERT_TRUE(press(session, {"y"}, c.party ? "Edit Party information." : "Edit this character."));
+    EXPECT_EQ(fixtures::read_file(path), expected) << "the game's bytes and the user's field";
+    if (c.party) {
+      ASSERT_TRUE(press(session, {"Escape"}, "Edit Characters or Party"));
+    } else {
+      ASSERT_TRUE(leave_character_editor(session));
+    }
+  }
+  ASSERT_TRUE(quit(session));
+}
+
+INSTANTIATE_TEST_SUITE_P(Merges, FollowTheGameMerge, testing::ValuesIn(kMerges),
+                         test_support::NamedAfter<&MergeCase::name>{});
 
 TEST_F(FollowTheGame, TheSaveDeletedWhileAFormIsOpen) {
   TmuxSession session(editor());
