@@ -42,7 +42,7 @@ const std::string& full_catalogue() {
 void scan_hundred_saved_games(benchmark::State& state) {
   const std::string saves_dir = hundred_saved_games().path();
   for (auto _ : state) {
-    const data::GameList list = data::scan_saved_games(saves_dir);
+    const data::GameList list = data::list_saved_games(saves_dir, data::read_saves_folder(saves_dir));
     if (list.game_count != 100) state.SkipWithError("the scan did not list 100 games");
     benchmark::DoNotOptimize(list);
   }

@@ -31,6 +31,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$writer" "$work/demo"
 "$writer" --full "$work/full"
+"$writer" --history "$work/history"
 "$writer" --games 1000 "$work/games-1000"
 "$writer" --games 10000 "$work/games-10000"
 bare=$work/bare
@@ -40,6 +41,7 @@ cc -O2 -o "$bare" bench/bare_ncurses.c $(pkg-config --cflags --libs ncursesw)
 repeat=10
 locale=C.UTF-8
 down=$'\e[B'
+f9=$'\e[20~'
 tab=$'\t'
 
 # Runs PROGRAM in DIR with KEYS typed (all at once; the pty is raw from the
@@ -130,6 +132,8 @@ key_cost "one character save (check, journal, flush), Edit again" "$work/demo" "
 key_cost "one Down in the main menu" "$work/demo" "" "$down" q 15000
 # Nine Downs reach the last row the list shows; every Down after scrolls.
 key_cost "one Down in the load list, scrolling" "$work/full" "l$(repeat=9 repeated "$down")" "$down" $'\e\e''q' 30000
+# GHSAVE03.SAV, the third in the load list, has the ten backups kept.
+key_cost "F9 and Escape: History of a game with ten backups" "$work/history" "l$down$down"$'\r\r' "$f9"$'\e' q 2000000
 locale=C key_cost "one Tab in the character form, C locale" "$work/demo" "$open_form" "$tab" "$leave_form" 15000
 locale=C key_cost "one Down in the load list, scrolling, C locale" "$work/full" "l$(repeat=9 repeated "$down")" "$down" $'\e\e''q' 30000
 { read -r editor_peak; read -r bare_peak; } < <(peak_memory "$work/demo" "$open_form$leave_form")

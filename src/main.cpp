@@ -31,6 +31,19 @@ bool print(std::FILE* stream, std::string_view text) {
   return std::fflush(stream) == 0 && whole;
 }
 
+// Each line of `text` after "PROGRAM: ", so that every message on standard
+// error says who speaks.
+std::string from_program(std::string_view program_name, std::string_view text) {
+  std::string said;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    said += platform::joined_text({program_name, ": ", line, "\n"});
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return said;
+}
+
 // A command of the command line, which works without the screen, in the
 // game directory entered.
 int run_command_row(std::string_view program_name, const shell::CommandLine& command_line,
@@ -38,18 +51,18 @@ int run_command_row(std::string_view program_name, const shell::CommandLine& com
   const shell::CommandRow& row = *command_line.command;
   const auto directory = platform::current_directory();
   if (!directory) {
-    print(stderr, shell::kNoDirectoryText);
+    print(stderr, from_program(program_name, shell::kNoDirectoryText));
     return row.refused_status;
   }
-  const shell::CommandOutput output =
-      shell::run_command_row(row, command_line.arguments, *directory, start_directory);
+  const shell::CommandOutput output = shell::run_command_row(row, command_line.arguments, *directory, start_directory,
+                                                             command_line.game_directory.has_value());
   if (!print(stdout, output.out)) {
     const int error = errno;
     std::fprintf(stderr, "%.*s: could not write to standard output: %s\n", static_cast<int>(program_name.size()),
                  program_name.data(), std::strerror(error));
     return row.refused_status;
   }
-  print(stderr, output.err);
+  print(stderr, from_program(program_name, output.err));
   return output.status;
 }
 
@@ -68,9 +81,8 @@ int run_editor(std::string_view program_name, const shell::CommandLine& command_
         .make_backups = command_line.make_backups,
         .monochrome = command_line.monochrome || shell::no_colour_asked(std::getenv("NO_COLOR")),
     };
-    return shell::run_program(
-        terminal, printer, platform::current_directory(), [](std::string_view text) { print(stdout, text); }, options,
-        fatal);
+    const auto early = [program_name](std::string_view text) { print(stderr, from_program(program_name, text)); };
+    return shell::run_program(terminal, printer, platform::current_directory(), early, options, fatal);
   } catch (const term::TerminationRequested& stop) {
     return shell::kExitSignalBase + stop.signal_number();
   } catch (const std::exception& failure) {

@@ -4,14 +4,15 @@
 # runtime libraries, which hold libFuzzer), the benchmarks and the Debian
 # package need (locales for localedef, which makes the Latin-1 locale an
 # end-to-end test runs in; ncurses-term for the st and rxvt entries the
-# key tests run under; lintian, which checks the package).
+# key tests run under; lintian, which checks the package; strace, which
+# kills the editor at a chosen call in an end-to-end test).
 #
 #   tools/install-dependencies.sh [--tests]
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libcups2-dev nlohmann-json3-dev)
 test_packages=(clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux ncurses-base ncurses-term
-  locales procps cups-daemon cups-client groff-base man-db dpkg-dev file lintian)
+  locales procps cups-daemon cups-client groff-base man-db dpkg-dev file lintian strace)
 
 packages=("${build_packages[@]}")
 case ${1:-} in

@@ -2,11 +2,16 @@
 // few saved games, for trying the editor by hand and for end-to-end tests.
 // With --full, a hundred saved games and a catalogue filled to its limits
 // (255 item types, 136 saints, 66 formulae), for the start-up benchmark.
+// With --history, the demo games, GHSAVE03.SAV with the ten backups the
+// editor keeps, each of another run an hour before the next, for the
+// benchmark of the History window.
 // With --games N, N saved games beside the demo catalogue (up to 10,000),
 // for what a large saves folder costs.
 // Every name here is made up.
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/backup_history.h"
 #include "fixtures/fixtures.h"
 #include "platform/cp437.h"
 
@@ -178,6 +184,7 @@ char name_digit(int value) {
 
 struct Options {
   bool full = false;
+  bool history = false;
   // Saved games to write beside the demo catalogue; none for the demo's own.
   int games = 0;
   std::filesystem::path directory;
@@ -188,6 +195,9 @@ std::optional<Options> parse(int argc, char** argv) {
   int next = 1;
   if (argc == 3 && std::string_view(argv[1]) == "--full") {
     options.full = true;
+    next = 2;
+  } else if (argc == 3 && std::string_view(argv[1]) == "--history") {
+    options.history = true;
     next = 2;
   } else if (argc == 4 && std::string_view(argv[1]) == "--games") {
     const std::string_view count = argv[2];
@@ -220,6 +230,22 @@ std::vector<DemoGame> full_games() {
   return games;
 }
 
+// The backups of `game`, newest first, as runs that each changed the party's
+// money, a character's age and score and an item's quantity leave them.
+void write_history(const std::string& game_path, fixtures::SavedGameFixture game) {
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (int run = 0; run < data::kept_backups; ++run) {
+    game.party_values.florins = static_cast<std::int16_t>(game.party_values.florins - 7);
+    fixtures::CharacterFixture& character = game.characters[static_cast<std::size_t>(run) % game.characters.size()];
+    character.age -= 1;
+    character.scores[0] = std::max(0, character.scores[0] - 1);
+    if (!character.equipment.empty()) character.equipment[0].quantity = 1 + run;
+    const std::string backup = data::numbered_backup_path(game_path, run);
+    fixtures::write_file(backup, fixtures::saved_game_bytes(game));
+    std::filesystem::last_write_time(backup, now - std::chrono::hours(run + 1));
+  }
+}
+
 // GHSAVE followed by two name digits, the demo's four games over and over.
 std::vector<DemoGame> many_games(int count) {
   std::vector<DemoGame> games;
@@ -242,7 +268,7 @@ std::vector<DemoGame> games_of(const Options& options) {
 int main(int argc, char** argv) {
   const std::optional<Options> options = parse(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "usage: %s [--full | --games N] DIRECTORY\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--full | --history | --games N] DIRECTORY\n", argv[0]);
     return 2;
   }
   try {
@@ -259,8 +285,10 @@ int main(int argc, char** argv) {
     Noise noise(1412);
     int character_number = 0;
     for (const DemoGame& demo : games_of(*options)) {
-      fixtures::write_file((directory / "SAVES" / demo.file_name).string(),
-                           fixtures::saved_game_bytes(demo_game(demo, noise, character_number)));
+      const fixtures::SavedGameFixture game = demo_game(demo, noise, character_number);
+      const std::string path = (directory / "SAVES" / demo.file_name).string();
+      fixtures::write_file(path, fixtures::saved_game_bytes(game));
+      if (options->history && demo.file_name == "GHSAVE03.SAV") write_history(path, game);
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

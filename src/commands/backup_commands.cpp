@@ -2,23 +2,32 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "commands/steps/named_game.h"
 #include "data/backup_history.h"
+#include "data/backup_restore.h"
 #include "data/game_write.h"
 #include "data/program_state.h"
-#include "data/save_layout.h"
 #include "data/saved_game.h"
 #include "platform/binary_file.h"
+#include "platform/durable_copy.h"
 #include "platform/paths.h"
 #include "platform/print_output.h"
-#include "platform/write_batch.h"
 
 namespace commands {
 namespace {
+
+// The newest backup of the game at `game_path` that holds its bytes.
+std::optional<std::string> kept_copy_of(const std::string& game_path) {
+  for (const data::KeptBackup& backup : data::kept_backups_of(game_path)) {
+    if (platform::same_bytes(game_path, backup.path)) return backup.path;
+  }
+  return std::nullopt;
+}
 
 std::string local_time_text(std::time_t time) {
   std::tm local{};
@@ -65,38 +74,25 @@ platform::Done restore_backup(PrintSession& session, std::string_view save, int 
   auto opening = data::open_saved_game(*game_path);
   if (!opening) return opening.refusal();
   platform::BinaryFile& game_file = opening.value();
-  if (game_file.size() != bytes.size()) {
-    return platform::Refusal{backup_name + " holds " + std::to_string(bytes.size()) + " bytes, " + game_name + " " +
-                             std::to_string(game_file.size()) +
-                             "; the editor never changes a file's length: copy the backup over it by hand."};
-  }
-  std::vector<std::uint8_t> current(bytes.size());
+  std::vector<std::uint8_t> current(game_file.size());
   if (!game_file.read_whole_at(0, current)) return data::not_read_whole(game_name);
+  const auto batch = data::restore_batch(backup_name, bytes, game_name, current);
+  if (!batch) return batch.refusal();
   if (current == bytes) {
     session.output.write(game_name + " already is as " + backup_name + "\n");
     return {};
   }
-  // The editor writes a saved game's header and records only (what a
-  // journal may name): whatever else differs is left for a copy by hand.
-  const std::size_t layout_end = static_cast<std::size_t>(std::min<std::uint64_t>(
-      bytes.size(), data::save_layout::length_for_records(bytes[data::save_layout::character_count])));
-  if (bytes[data::save_layout::character_count] != current[data::save_layout::character_count] ||
-      !std::equal(bytes.begin() + static_cast<std::ptrdiff_t>(layout_end), bytes.end(),
-                  current.begin() + static_cast<std::ptrdiff_t>(layout_end))) {
-    return platform::Refusal{backup_name + " differs from " + game_name +
-                             " in its character count or after its records; copy the backup over it by hand."};
-  }
-  platform::WriteBatch batch;
-  batch.add(0, std::span(bytes).first(layout_end));
-  // Over the save as it was just read, or not at all.
-  batch.expect(0, current);
+  // A save that a backup holds already needs no new one: going back and
+  // forth between kept states then moves no backup on.
+  const std::optional<std::string> kept = kept_copy_of(*game_path);
+  if (kept) session.state.backups.kept_already(*game_path);
   if (platform::Done written =
           data::write_saved_game(session.state, game_file, *game_path, "restore the backup", batch);
       !written) {
     return written;
   }
   session.output.write(game_name + ": " + backup_name + " put back; the save as it was is " +
-                       platform::file_name_of(data::numbered_backup_path(*game_path, 0)) + "\n");
+                       platform::file_name_of(kept.value_or(data::numbered_backup_path(*game_path, 0))) + "\n");
   return {};
 }
 

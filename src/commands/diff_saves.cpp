@@ -1,5 +1,6 @@
 #include "commands/diff_saves.h"
 
+#include <cerrno>
 #include <string>
 
 #include "commands/steps/decoded_game.h"
@@ -7,6 +8,8 @@
 #include "data/backups.h"
 #include "data/program_state.h"
 #include "data/save_diff.h"
+#include "platform/file_identity.h"
+#include "platform/paths.h"
 #include "platform/print_output.h"
 
 namespace commands {
@@ -24,7 +27,13 @@ platform::Outcome<bool> diff_saves(PrintSession& session, std::string_view befor
 platform::Outcome<bool> diff_with_backup(PrintSession& session, std::string_view save) {
   if (platform::Done loaded = load_named_game(session, save); !loaded) return loaded.refusal();
   const std::string game_path = session.state.current_game.game_path;
-  return diff_saves(session, data::backup_path(game_path), game_path);
+  const std::string backup = data::backup_path(game_path);
+  if (!platform::file_identity(backup)) {
+    return platform::Refusal{platform::file_name_of(game_path) + " has no backup yet: the editor makes " +
+                             platform::file_name_of(backup) + " at the first change of a run.",
+                             ENOENT};
+  }
+  return diff_saves(session, backup, game_path);
 }
 
 }  // namespace commands

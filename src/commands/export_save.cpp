@@ -1,11 +1,13 @@
 #include "commands/export_save.h"
 
+#include <cerrno>
 #include <string>
 
 #include "commands/steps/decoded_game.h"
 #include "data/game_paths.h"
 #include "data/program_state.h"
 #include "data/save_json.h"
+#include "platform/file_identity.h"
 #include "platform/paths.h"
 #include "platform/print_output.h"
 #include "platform/text_file_output.h"
@@ -23,7 +25,14 @@ platform::Done export_save(PrintSession& session, std::string_view save, std::st
   const std::string path(json_file);
   auto created = platform::create_text_file(path, platform::file_name_of(path), data::game_files(session.state.paths),
                                             platform::ExistingFile::replace);
-  if (!created) return created.refusal();
+  if (!created) {
+    // The system names the file, though it is its folder that is missing.
+    const std::string folder = platform::directory_of(path);
+    if (created.refusal().error_number == ENOENT && !platform::file_identity(folder)) {
+      return platform::Refusal{platform::file_name_of(path) + ": there is no folder " + folder, ENOENT};
+    }
+    return created.refusal();
+  }
   created.value()->write(text);
   return created.value()->finish();
 }

@@ -10,28 +10,18 @@
 #include "data/program_state.h"
 #include "kit/colour_roles.h"
 #include "kit/kit.h"
-#include "platform/fixed_text.h"
 #include "screen/status_window.h"
 
 namespace commands {
 namespace {
 
-// The list's column of the file name.
-constexpr std::size_t kListedNameWidth = 13;
-
 // The status window's line with the game's name, note and date as the file
 // has them now; the file name stays as it was listed.
-std::string refreshed_display_line(const std::string& display_line, platform::BinaryFile& file,
-                                   std::string_view file_name) {
+std::string refreshed_display_line(const data::ProgramState& state, platform::BinaryFile& file,
+                                   const std::string& file_name) {
   const auto summary = data::read_save_summary(file, file_name);
-  if (!summary || display_line == data::no_game_display_line || display_line.size() < kListedNameWidth) {
-    return display_line;
-  }
-  std::string listed = display_line.substr(0, kListedNameWidth);
-  platform::trim_trailing_blanks(listed);
-  std::string row = data::game_list_row(listed, *summary);
-  platform::trim_trailing_blanks(row);
-  return row;
+  if (!summary) return state.current_game.display_line;
+  return data::listed_row_anew(state.games, file_name, *summary).value_or(state.current_game.display_line);
 }
 
 }  // namespace
@@ -57,7 +47,7 @@ Followed follow_loaded_game(data::ProgramState& state) {
   auto party = data::read_party_list(opening.value(), file_name, data::FileNaming::always);
   if (!party) return {GameNews::unreadable, party.refusal().message};
   game.party = std::move(party).value();
-  game.display_line = refreshed_display_line(game.display_line, opening.value(), file_name);
+  game.display_line = refreshed_display_line(state, opening.value(), file_name);
   ++game.loads;
   // A lock is on a file, not a name: the new file needs one of its own.
   // Refused while another copy holds it, which its saves then say.

@@ -25,7 +25,7 @@ platform::Done load_game(Session& session) {
   data::CurrentGame& game = state.current_game;
   const data::SelectedFileText previous = game.selected_file;
   // The folder as it is now: the game may have saved a moment ago.
-  state.games = data::scan_saved_games(state.paths.saves_dir);
+  state.games = data::list_saved_games(state.paths.saves_dir, data::read_saves_folder(state.paths.saves_dir));
   if (screen::run_selection_form(session.kit, kGameLabel, kGameHelp, game.selected_file, state.games.game_list,
                                  screen::SelectionShadow::drop) != kit::FormResult::accepted) {
     game.selected_file = previous;

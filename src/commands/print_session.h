@@ -19,6 +19,10 @@ struct PrintSession {
   data::ProgramState& state;
   platform::PrintOutput& output;
   std::string& warnings;
+  // A game directory was named on the command line. Without one, a save
+  // named by a path inside a SAVES folder is read with the game above that
+  // folder, its catalogue and its saves.
+  bool game_directory_named;
 };
 
 }  // namespace commands

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_system_calls.h"
 #include "platform/outcome.h"
 
 // The backups of ten runs: the newest is the game's backup (backup_path,
@@ -19,12 +20,17 @@ inline constexpr int kept_backups = 10;
 // 1 to 9 the older ones.
 std::string numbered_backup_path(std::string_view game_path, int number);
 
-// Done when the older backups have each moved one number on, the oldest
-// dropped, and the newest has become number 1, so that a new backup can
-// take its place. Missing numbers are passed over. Refused with the reason,
-// naming the game, when a backup could not be moved; the ones moved before
-// stay moved, and none is lost but the oldest.
-platform::Done make_room_for_backup(const std::string& game_path);
+// Done when the newest backup and the older ones up to the first free
+// number have each moved one number on (with no number free, the oldest is
+// dropped), so that a new backup can take the newest's place: a free number
+// that a rotation cut short left is filled, not passed over. Every rename
+// goes through `calls`. Refused with the reason, naming the game, when a
+// backup could not be moved; when one of those to move is not a regular
+// file (a directory, a link) nothing is moved at all, and a rename that
+// fails leaves a free number that the next rotation fills, so none is lost
+// but the oldest.
+platform::Done make_room_for_backup(const std::string& game_path,
+                                    const platform::FileSystemCalls& calls = platform::system_file_calls());
 
 struct KeptBackup {
   int number = 0;

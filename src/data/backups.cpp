@@ -6,6 +6,7 @@
 #include "platform/directory.h"
 #include "platform/durable_copy.h"
 #include "platform/file_identity.h"
+#include "platform/file_system_calls.h"
 #include "platform/paths.h"
 
 namespace data {
@@ -55,7 +56,7 @@ bool leads_to_a_backup(const std::string& game_path) {
     return true;
   }
   const std::optional<platform::FileIdentity> game = platform::file_identity(game_path);
-  if (!game) return false;
+  if (!game || !platform::has_other_names(game_path)) return false;
   const std::string directory = platform::directory_of(game_path);
   for (const std::string& name : platform::entry_names(directory)) {
     if (name == "." || name == "..") continue;
@@ -103,21 +104,35 @@ platform::Done Backups::refusal_by_name(const std::string& game_path) const {
   return {};
 }
 
-platform::Done Backups::before_write(const std::string& game_path) {
+platform::Done Backups::before_write(const std::string& game_path, const platform::FileSystemCalls& calls) {
   if (!enabled_) return {};
   const std::optional<platform::FileIdentity> identity = platform::file_identity(game_path);
   if (identity && backed_up_.contains(*identity)) return {};
   if (platform::Done allowed = refusal_by_name(game_path); !allowed) return allowed;
   const std::string backup = backup_path(game_path);
-  if (platform::Done room = make_room_for_backup(game_path); !room) return room;
-  if (const platform::Done copied = platform::copy_file_durably(game_path, backup); !copied) {
+  const auto not_backed_up = [&](const platform::Refusal& why) {
     return platform::Refusal{"Could not back up " + platform::file_name_of(game_path) + " to " +
-                                 platform::file_name_of(backup) + ": " + copied.refusal().message,
-                             copied.refusal().error_number};
+                                 platform::file_name_of(backup) + ": " + why.message,
+                             why.error_number};
+  };
+  if (!platform::same_bytes(game_path, backup)) {
+    platform::Outcome<platform::DurableCopy> copy = platform::DurableCopy::make(game_path, backup);
+    if (!copy) return not_backed_up(copy.refusal());
+    if (!identity || !rotated_.contains(*identity)) {
+      if (platform::Done room = make_room_for_backup(game_path, calls); !room) return room;
+      if (identity) rotated_.insert(*identity);
+    }
+    if (platform::Done placed = copy->put_in_place(calls); !placed) return not_backed_up(placed.refusal());
   }
   if (identity) backed_up_.insert(*identity);
   backup_of_.emplace(backup, game_path);
   return {};
+}
+
+void Backups::kept_already(const std::string& game_path) {
+  if (const std::optional<platform::FileIdentity> identity = platform::file_identity(game_path)) {
+    backed_up_.insert(*identity);
+  }
 }
 
 bool Backups::copy_takes_a_while(const std::string& game_path) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/file_identity.h"
+#include "platform/file_system_calls.h"
 #include "platform/outcome.h"
 
 namespace data {
@@ -23,7 +24,8 @@ std::string backup_path(std::string_view game_path);
 // file whole to its backup, later times it leaves that backup alone, so the
 // backup holds the game as it was before this run changed it. The backup it
 // replaces, and those of eight runs before, are kept under numbers (see
-// backup_history.h). Files are told apart by identity, not by name: a second
+// backup_history.h). A game whose bytes its newest backup already holds
+// gets no new one. Files are told apart by identity, not by name: a second
 // name (a hard link) of a game already backed up in the run is that game.
 class Backups {
  public:
@@ -32,9 +34,17 @@ class Backups {
 
   // Done when the command may write into `game_path`. Otherwise refused
   // with the text for a message_box, naming the file and why its backup
-  // could not be made; the command then writes nothing. `game_path` is spelled as the
-  // commands spell it (saves_dir and the name the file has on disk).
-  platform::Done before_write(const std::string& game_path);
+  // could not be made; the command then writes nothing. `game_path` is
+  // spelled as the commands spell it (saves_dir and the name the file has
+  // on disk). The copy is made and synced first; only then do the older
+  // backups move on, at most once per game in a run, and the copy takes the
+  // newest's place, so that a copy that fails costs no backup.
+  platform::Done before_write(const std::string& game_path,
+                              const platform::FileSystemCalls& calls = platform::system_file_calls());
+
+  // Takes `game_path` as backed up in this run without a copy: its bytes
+  // are kept in a backup already (a restore's save that a backup holds).
+  void kept_already(const std::string& game_path);
 
   // The refusals of before_write that need no copy, so that a command can
   // give them before it asks the user anything more: a game that is a
@@ -50,6 +60,8 @@ class Backups {
  private:
   bool enabled_;
   std::set<platform::FileIdentity> backed_up_;
+  // Games whose older backups have moved on in this run.
+  std::set<platform::FileIdentity> rotated_;
   // Backup paths made in this run and the game each holds.
   std::map<std::string, std::string> backup_of_;
 };

@@ -117,6 +117,11 @@ platform::Outcome<LoadedCatalogue> parse_catalogue(std::span<const std::uint8_t>
   return loaded;
 }
 
+std::string no_catalogue_text(std::string_view directory) {
+  return platform::joined_text({"no ", catalogue_file_name, " in ", directory,
+                                ": start the editor in the game's directory, or name it: grimholt-editor GAME_DIR ..."});
+}
+
 platform::Outcome<LoadedCatalogue> read_catalogue(const std::string& path) {
   auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
   if (!opening) {

@@ -82,4 +82,8 @@ platform::Outcome<LoadedCatalogue> parse_catalogue(std::span<const std::uint8_t>
 // opened; messages name it GRIMHOLT.LST.
 platform::Outcome<LoadedCatalogue> read_catalogue(const std::string& path);
 
+// What the command line says when `directory` holds no catalogue: where it
+// looked, and how the game's directory is named.
+std::string no_catalogue_text(std::string_view directory);
+
 }  // namespace data

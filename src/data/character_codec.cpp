@@ -95,11 +95,11 @@ void decode_character(std::span<const std::uint8_t, save_layout::record_size> re
     row.row_quality = entry[item_quality];
     row.row_quantity = entry[item_quantity];
     row.row_wt = entry[item_wt];
-    platform::put_blank_padded(
-        row.row_name,
-        names_an_item(catalogue, item_code) ? std::string(catalogue.item_name_list.row(item_code))
-                                            : unknown_item_name(item_code),
-        item_name_width);
+    if (names_an_item(catalogue, item_code)) {
+      platform::put_blank_padded(row.row_name, catalogue.item_name_list.row(item_code), item_name_width);
+    } else {
+      platform::put_blank_padded(row.row_name, unknown_item_name(item_code), item_name_width);
+    }
   }
 }
 

@@ -7,7 +7,9 @@
 
 namespace data {
 
-bool is_blank_item_name(std::string_view text) { return text.find_first_not_of(" \t\n") == std::string_view::npos; }
+bool is_blank_item_name(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
+}
 
 std::optional<int> find_item_row(const Catalogue& catalogue, std::string_view text) {
   const std::string wanted = platform::blank_padded(text, item_name_width);

@@ -9,6 +9,7 @@
 #include "platform/directory.h"
 #include "platform/fixed_text.h"
 #include "platform/journal_recovery.h"
+#include "platform/paths.h"
 
 namespace data {
 namespace {
@@ -80,12 +81,28 @@ std::optional<std::string> listed_row(const GameList& list, std::string_view fil
   return found;
 }
 
-platform::FolderEntries read_saves_folder(const std::string& saves_dir) {
-  return platform::read_folder(saves_dir, save_file_pattern, game_list_room, platform::may_be_journal_name);
+std::string saved_game_row(const std::string& path, std::string_view listed_name) {
+  auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
+  const auto summary = opening ? read_save_summary(opening.value(), platform::file_name_of(path))
+                               : platform::Outcome<SaveSummary>(opening.refusal());
+  std::string row = summary ? game_list_row(listed_name, *summary) : unreadable_game_row(listed_name);
+  platform::trim_trailing_blanks(row);
+  return row;
 }
 
-GameList scan_saved_games(const std::string& saves_dir) {
-  return list_saved_games(saves_dir, read_saves_folder(saves_dir));
+std::optional<std::string> listed_row_anew(const GameList& list, std::string_view file_name,
+                                           const SaveSummary& summary) {
+  const std::optional<std::string> listed = listed_row(list, file_name);
+  if (!listed) return std::nullopt;
+  std::string listed_name = listed->substr(0, std::min(listed->size(), file_name_column_width));
+  platform::trim_trailing_blanks(listed_name);
+  std::string row = game_list_row(listed_name, summary);
+  platform::trim_trailing_blanks(row);
+  return row;
+}
+
+platform::FolderEntries read_saves_folder(const std::string& saves_dir) {
+  return platform::read_folder(saves_dir, save_file_pattern, game_list_room, platform::may_be_journal_name);
 }
 
 GameList list_saved_games(const std::string& saves_dir, platform::FolderEntries found) {

@@ -42,12 +42,19 @@ std::string unreadable_game_row(std::string_view listed_name);
 // GHSAVE1.SAV), trailing blanks removed.
 std::optional<std::string> listed_row(const GameList& list, std::string_view file_name);
 
+// The row of the saved game at `path` as the list makes it under
+// `listed_name`, trailing blanks removed, from its own header alone: what a
+// command that names one game shows, without a look at the others.
+std::string saved_game_row(const std::string& path, std::string_view listed_name);
+
+// That row made again, under the name it is listed by, from `summary`, what
+// the file holds now; nothing when the file is not listed.
+std::optional<std::string> listed_row_anew(const GameList& list, std::string_view file_name,
+                                           const SaveSummary& summary);
+
 // One read of `saves_dir` (which ends in '/'): the saved games the list
 // has room for, and the names of the journals beside them.
 platform::FolderEntries read_saves_folder(const std::string& saves_dir);
-
-// Lists the saved games of `saves_dir`.
-GameList scan_saved_games(const std::string& saves_dir);
 
 // Lists files found in `saves_dir` earlier; one that cannot be opened by now
 // still gets its row.

@@ -59,7 +59,7 @@ platform::Done write_saved_game(ProgramState& state, platform::BinaryFile& game_
   }
   if (platform::Done verified = verify_before_write(game_file, game_path, doing, planned.value()); !verified)
     return verified;
-  if (platform::Done backed_up = state.backups.before_write(game_path); !backed_up) return backed_up;
+  if (platform::Done backed_up = state.backups.before_write(game_path, *state.file_calls); !backed_up) return backed_up;
   // Checked once more just before the first write: the backup took a moment.
   if (platform::Done written = planned->write_into(game_file, game_path, *state.file_calls); !written) {
     return write_refusal(game_path, doing, written.refusal());

@@ -12,6 +12,10 @@ constexpr ByteRange one(std::uint64_t offset, std::size_t size) { return {static
 
 constexpr std::size_t kFields = 3 + score_count + 3;
 
+// What a message calls a maximum attribute, beside the current one's name.
+constexpr std::array<std::string_view, attribute_count> kMaximumLabels = {"End max", "Str max", "Agl max", "Per max",
+                                                                          "Int max", "Chr max", "DF max"};
+
 constexpr std::array<MergeField, kFields> make_record_fields() {
   std::array<MergeField, kFields> fields{};
   std::size_t n = 0;
@@ -19,7 +23,9 @@ constexpr std::array<MergeField, kFields> make_record_fields() {
   fields[n++] = {"Nickname", {one(nickname, nickname_size)}};
   fields[n++] = {"Age", {one(age, 1)}};
   for (const ScoreField& score : score_fields) {
-    fields[n++] = {score.label, {one(scores + static_cast<std::size_t>(score.index), 1)}};
+    const std::string_view label =
+        score.group == "maximum" ? kMaximumLabels[static_cast<std::size_t>(score.index - attribute_count)] : score.name;
+    fields[n++] = {label, {one(scores + static_cast<std::size_t>(score.index), 1)}};
   }
   fields[n++] = {"Equipment",
                  {one(equipment_count, 1), one(equipment, equipment_entry_size * equipment_entries)},

@@ -19,11 +19,6 @@ std::string hex_of(std::span<const std::uint8_t> bytes) {
   return hex;
 }
 
-// A text of the edit buffers, without the padding the next write drops.
-std::string utf8_of(std::span<const char> field) {
-  return platform::cp437_to_utf8(platform::without_trailing_blanks(platform::text_up_to_nul(field)));
-}
-
 Json other_bytes(std::span<const std::uint8_t> bytes, std::span<const ByteRange> ranges) {
   Json json = Json::object();
   for (const ByteRange& range : ranges) {
@@ -56,7 +51,7 @@ Json equipment_of(const EditBuffers& buffers) {
     const EquipmentRow& row = buffers.equipment_rows[static_cast<std::size_t>(i)];
     Json entry;
     entry["code"] = static_cast<std::uint16_t>(row.row_code);
-    entry["item"] = utf8_of(row.row_name);
+    entry["item"] = utf8_text(row.row_name);
     entry["quantity"] = row.row_quantity;
     entry["quality"] = row.row_quality;
     entry["extra"] = row.row_extra;
@@ -84,9 +79,8 @@ Json character_to_json(const DecodedCharacter& character, int slot, const Catalo
   const EditBuffers& buffers = character.buffers;
   Json json;
   json["slot"] = slot;
-  json[name_field.key] = utf8_of(buffers.edit_name);
-  json[nickname_field.key] = utf8_of(buffers.edit_nickname);
-  json["age"] = buffers.edit_age;
+  for (const RecordText& field : record_texts) json[field.key] = utf8_text(field.text_of(buffers));
+  for (const RecordNumber& field : record_numbers) json[field.key] = buffers.*field.value;
   for (const std::string_view group : score_groups) json[group] = Json::object();
   for (const ScoreField& score : score_fields) {
     json[score.group][score.name] = buffers.edit_scores[static_cast<std::size_t>(score.index)];

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/character_codec.h"
+#include "platform/cp437.h"
 #include "platform/fixed_text.h"
 
 namespace data {
@@ -29,6 +30,10 @@ void mark(std::vector<bool>& mask, std::uint64_t offset, std::size_t size) {
 }
 
 }  // namespace
+
+std::string utf8_text(std::span<const char> field) {
+  return platform::cp437_to_utf8(platform::without_trailing_blanks(platform::text_up_to_nul(field)));
+}
 
 std::string_view known_name(const Catalogue& catalogue, const KnownList& list, int number) {
   const std::vector<std::string>& names = catalogue.*(list.shape.names);
@@ -71,7 +76,8 @@ std::vector<ByteRange> header_other_ranges(std::span<const std::uint8_t, save_la
   return ranges;
 }
 
-DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const Catalogue& catalogue) {
+DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const Catalogue& catalogue,
+                        const DecodedSave* like) {
   DecodedSave save{std::move(bytes), std::move(party), {}, {}};
   const std::span<const std::uint8_t> all(save.bytes);
   save.party_values = {word_at(all, save_layout::florins),    word_at(all, save_layout::groschens),
@@ -79,9 +85,14 @@ DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const 
                        word_at(all, save_layout::bank_notes), word_at(all, save_layout::stone_quality)};
   save.characters.resize(static_cast<std::size_t>(save.party.character_count));
   for (int slot = 0; slot < save.party.character_count; ++slot) {
-    DecodedCharacter& character = save.characters[static_cast<std::size_t>(slot)];
+    const auto index = static_cast<std::size_t>(slot);
+    DecodedCharacter& character = save.characters[index];
     std::copy_n(all.begin() + static_cast<std::ptrdiff_t>(save_layout::record_offset(slot)),
                 save_layout::record_size, character.stored.begin());
+    if (like && index < like->characters.size() && like->characters[index].stored == character.stored) {
+      character = like->characters[index];
+      continue;
+    }
     decode_character(character.stored, catalogue, character.buffers);
     character.buffers.record_slot = slot;
     EditBuffers rewrite = character.buffers;
@@ -89,6 +100,10 @@ DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const 
     character.rewritten = rewrite.record_buffer;
   }
   return save;
+}
+
+DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const Catalogue& catalogue) {
+  return decode_save(std::move(bytes), std::move(party), catalogue, nullptr);
 }
 
 std::span<const std::uint8_t, save_layout::save_header_size> header_bytes(const DecodedSave& save) {

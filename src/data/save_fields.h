@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/catalogue.h"
+#include "data/character_labels.h"
 #include "data/edit_buffers.h"
 #include "data/equipment_rules.h"
 #include "data/saved_game.h"
@@ -58,31 +60,24 @@ inline constexpr std::array<HeaderText, 2> header_texts{{
 // skills, in record order.
 struct ScoreField {
   std::string_view group;  // the JSON object that holds it
-  std::string_view name;   // its key there: the editor's label without ':'
-  std::string_view label;  // what a difference line calls it
+  std::string_view name;   // its key there (see character_labels.h)
   int index;               // into EditBuffers::edit_scores
 };
 
-inline constexpr std::array<std::string_view, attribute_count> attribute_names = {"End", "Str", "Agl", "Per",
-                                                                                   "Int", "Chr", "DF"};
-inline constexpr std::array<std::string_view, attribute_count> maximum_labels = {
-    "End max", "Str max", "Agl max", "Per max", "Int max", "Chr max", "DF max"};
-inline constexpr std::array<std::string_view, skill_count> skill_names = {
-    "WEdge", "WImp", "WFll", "WPol", "WThr", "WBow", "WMsl", "Alch", "Relg",  "Virt",
-    "SpkC",  "SpkL", "R&W",  "Heal", "Arti", "Stlth", "StrWs", "Ride", "WdWse"};
+// What a difference line calls a score: its name, "max" after a maximum's.
+inline std::string score_label(const ScoreField& score) {
+  return std::string(score.name) + (score.group == "maximum" ? " max" : "");
+}
 
 constexpr std::array<ScoreField, score_count> make_score_fields() {
   std::array<ScoreField, score_count> fields{};
   for (int k = 0; k < attribute_count; ++k) {
-    fields[static_cast<std::size_t>(k)] = {"current", attribute_names[static_cast<std::size_t>(k)],
-                                           attribute_names[static_cast<std::size_t>(k)], k};
-    fields[static_cast<std::size_t>(attribute_count + k)] = {"maximum", attribute_names[static_cast<std::size_t>(k)],
-                                                             maximum_labels[static_cast<std::size_t>(k)],
-                                                             attribute_count + k};
+    const std::string_view name = attribute_names[static_cast<std::size_t>(k)];
+    fields[static_cast<std::size_t>(k)] = {"current", name, k};
+    fields[static_cast<std::size_t>(attribute_count + k)] = {"maximum", name, attribute_count + k};
   }
   for (int k = 0; k < skill_count; ++k) {
     fields[static_cast<std::size_t>(2 * attribute_count + k)] = {"skills", skill_names[static_cast<std::size_t>(k)],
-                                                                 skill_names[static_cast<std::size_t>(k)],
                                                                  2 * attribute_count + k};
   }
   return fields;
@@ -93,13 +88,37 @@ inline constexpr std::array<std::string_view, 3> score_groups = {"current", "max
 // The age and every score are one byte each.
 inline constexpr NumberRange byte_range{0, 255};
 
-// A record's two texts, in the edit buffers' blank-padded form.
+// A record's two texts, in the edit buffers' blank-padded form, in the
+// order of the export.
 struct RecordText {
-  std::string_view key;
-  int width;  // the characters the field holds
+  std::string_view key;    // in the JSON export
+  std::string_view label;  // what a difference line calls it
+  bool quoted;             // in a difference line, so that a blank one shows
+  int width;               // the characters the field holds
+  std::span<char> (*text)(EditBuffers&);
+  std::span<const char> (*text_of)(const EditBuffers&);
 };
-inline constexpr RecordText name_field{"name", name_width};
-inline constexpr RecordText nickname_field{"nickname", nickname_width};
+inline constexpr std::array<RecordText, 2> record_texts{{
+    {"name", "name", false, name_width, [](EditBuffers& b) { return std::span<char>(b.edit_name); },
+     [](const EditBuffers& b) { return std::span<const char>(b.edit_name); }},
+    {"nickname", "nickname", true, nickname_width, [](EditBuffers& b) { return std::span<char>(b.edit_nickname); },
+     [](const EditBuffers& b) { return std::span<const char>(b.edit_nickname); }},
+}};
+
+// A text of the edit buffers (a record's, an equipment row's name) as
+// UTF-8, without the padding the next write drops.
+std::string utf8_text(std::span<const char> field);
+
+// A record's numbers other than its scores, after its texts in the export.
+struct RecordNumber {
+  std::string_view key;    // in the JSON export
+  std::string_view label;  // what a difference line calls it
+  std::int16_t EditBuffers::*value;
+  NumberRange range;       // what an import takes for a changed one
+};
+inline constexpr std::array<RecordNumber, 1> record_numbers{{
+    {"age", "Age", &EditBuffers::edit_age, byte_range},
+}};
 
 // Saints and formulae: known by number, named by the catalogue.
 struct KnownList {
@@ -157,6 +176,11 @@ struct DecodedSave {
 };
 
 DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const Catalogue& catalogue);
+// The same, but a record that holds what the same slot of `like` holds
+// (and whose slot therefore decodes the same) is taken from `like` instead
+// of decoded again: the History decodes ten backups of one game.
+DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const Catalogue& catalogue,
+                        const DecodedSave* like);
 
 // The header bytes of a decoded save.
 std::span<const std::uint8_t, save_layout::save_header_size> header_bytes(const DecodedSave& save);

@@ -91,10 +91,6 @@ Outcome<int> changed_number(const Json& json, const std::string& path, int curre
   return static_cast<int>(*value);
 }
 
-bool name_character(std::uint8_t code) {
-  return (code >= 0x20 && code <= 0x7E) || (code >= 0x80 && platform::cp437_is_letter(code));
-}
-
 // A text in code page 437, as a field of `width` characters takes it typed.
 Outcome<std::string> cp437_text(const Json& json, const std::string& path, int width) {
   if (!json.is_string()) return at(path, "a text is needed, not " + described(json));
@@ -105,7 +101,7 @@ Outcome<std::string> cp437_text(const Json& json, const std::string& path, int w
   std::string text;
   for (std::size_t i = 0; i < characters.size(); ++i) {
     const auto code = platform::unicode_to_cp437(characters[i]);
-    if (!code || !name_character(*code)) {
+    if (!code || !platform::cp437_is_text_character(*code)) {
       return at(path, "character " + std::to_string(i + 1) + " is none that the editor takes in code page 437");
     }
     text += static_cast<char>(*code);
@@ -308,10 +304,10 @@ Done import_known(const Json& json, const std::string& path, const Catalogue& ca
   return {};
 }
 
-Done import_text(const Json& json, const std::string& path, const RecordText& field, std::span<char> buffer) {
+Done import_text(const Json& json, const std::string& path, const RecordText& field, EditBuffers& buffers) {
   const auto text = cp437_text(json, path, field.width);
   if (!text) return text.refusal();
-  platform::put_blank_padded(buffer, *text, static_cast<std::size_t>(field.width));
+  platform::put_blank_padded(field.text(buffers), *text, static_cast<std::size_t>(field.width));
   return {};
 }
 
@@ -324,18 +320,15 @@ Done import_character(const Json& json, const Json& expected, const std::string&
       !slot) {
     return slot;
   }
-  if (Done name = import_text(json.at(name_field.key), member(path, name_field.key), name_field, buffers.edit_name);
-      !name) {
-    return name;
+  for (const RecordText& field : record_texts) {
+    if (Done text = import_text(json.at(field.key), member(path, field.key), field, buffers); !text) return text;
   }
-  if (Done nickname = import_text(json.at(nickname_field.key), member(path, nickname_field.key), nickname_field,
-                                  buffers.edit_nickname);
-      !nickname) {
-    return nickname;
+  for (const RecordNumber& field : record_numbers) {
+    std::int16_t& value = buffers.*field.value;
+    const auto number = changed_number(json.at(field.key), member(path, field.key), value, field.range);
+    if (!number) return number.refusal();
+    value = static_cast<std::int16_t>(*number);
   }
-  const auto age = changed_number(json.at("age"), member(path, "age"), buffers.edit_age, byte_range);
-  if (!age) return age.refusal();
-  buffers.edit_age = static_cast<std::int16_t>(*age);
   if (Done scores = import_scores(json, expected, path, buffers); !scores) return scores;
   if (Done equipment = import_equipment(json.at("equipment"), member(path, "equipment"), catalogue, buffers);
       !equipment) {

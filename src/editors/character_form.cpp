@@ -35,7 +35,7 @@ void add_name_and_age(kit::Form& form, data::EditBuffers& buffers) {
 void add_attributes(kit::Form& form, data::EditBuffers& buffers) {
   for (std::size_t k = 0; k < data::attribute_count; ++k) {
     const int row = 3 + static_cast<int>(k);
-    form.add_field(row, 1, data::attribute_labels[k], kTwoDigits, kit::bind_number(buffers.edit_current()[k]))
+    form.add_field(row, 1, data::attribute_label(k), kTwoDigits, kit::bind_number(buffers.edit_current()[k]))
         .set_help_line("Current Attribute.");
     form.add_field(row, 9, "/ ", kTwoDigits, kit::bind_number(buffers.edit_maximum()[k]))
         .set_help_line("Maximum Attribute.");
@@ -49,16 +49,17 @@ void add_skills(kit::Form& form, data::EditBuffers& buffers) {
     for (const SkillColumn& c : kSkillColumns) {
       if (skill >= c.first_skill) column = c;
     }
-    form.add_field(column.first_row + skill - column.first_skill, column.col, data::skill_labels[k], kTwoDigits,
+    form.add_field(column.first_row + skill - column.first_skill, column.col, data::skill_label(k), kTwoDigits,
                    kit::bind_number(buffers.edit_skills()[k]));
   }
 }
 
 // Leaving the field with Y in it, stored or not, opens the sub-screen; the
-// field keeps its Y, so leaving it again opens the sub-screen again.
-kit::ExitHook open_when_yes(int field, const std::function<void()>& subscreen) {
-  return [field, &subscreen](kit::Form& form) {
-    if (form.yes_no_value(field) == 1 && subscreen) subscreen();
+// field keeps its Y, so leaving it again opens the sub-screen again. The
+// field is the one the hook runs for, so no field number is kept by hand.
+kit::ExitHook open_when_yes(const std::function<void()>& subscreen) {
+  return [&subscreen](kit::Form& form) {
+    if (form.yes_no_value(form.current_item()) == 1 && subscreen) subscreen();
     return kit::HookResult::go_on;
   };
 }
@@ -66,13 +67,13 @@ kit::ExitHook open_when_yes(int field, const std::function<void()>& subscreen) {
 void add_subscreen_fields(kit::Form& form, data::EditBuffers& buffers, const CharacterSubscreens& subscreens) {
   form.add_field(11, 1, "Equipment: ", kYesNo, kit::bind_yes_no(buffers.open_equipment))
       .set_help_line("Character's Equipment.  Enter 'Y' to edit.")
-      .set_exit_hook(open_when_yes(character_field::equipment, subscreens.equipment));
+      .set_exit_hook(open_when_yes(subscreens.equipment));
   form.add_field(11, 17, "Saints: ", kYesNo, kit::bind_yes_no(buffers.open_saints))
       .set_help_line("Character's Saints.  Enter 'Y' to edit.")
-      .set_exit_hook(open_when_yes(character_field::saints, subscreens.saints));
+      .set_exit_hook(open_when_yes(subscreens.saints));
   form.add_field(11, 29, "Formula: ", kYesNo, kit::bind_yes_no(buffers.open_formulae))
       .set_help_line("Character's Formulae.  Enter 'Y' to edit.")
-      .set_exit_hook(open_when_yes(character_field::formulae, subscreens.formulae));
+      .set_exit_hook(open_when_yes(subscreens.formulae));
 }
 
 }  // namespace

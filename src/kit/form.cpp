@@ -34,10 +34,6 @@ void Form::add_text(int row, int col, std::string_view text, int colour) {
   texts_.push_back({row, col, std::string(text), colour});
 }
 
-void Form::add_centred_text(int row, std::string_view text, int colour) {
-  texts_.push_back({row, -1, std::string(text), colour});
-}
-
 Grid& Form::add_grid(Rect place, int colour, int max_rows) {
   Item item;
   item.grid = std::make_unique<Grid>(*this, place, colour, max_rows);
@@ -124,10 +120,8 @@ void Form::draw_page_text(int row, int col, std::string_view text, int colour) {
 
 void Form::draw_all() {
   window_->clear_text_area();
-  const int page_cols = page_ ? page_->cols : window_->text_area().cols;
   for (const Text& text : texts_) {
-    const int col = text.col >= 0 ? text.col : std::max(0, (page_cols - static_cast<int>(text.text.size())) / 2);
-    draw_page_text(text.row, col, text.text, text.colour);
+    draw_page_text(text.row, text.col, text.text, text.colour);
   }
   for (std::size_t i = 0; i < items_.size(); ++i) {
     Item& item = items_[i];

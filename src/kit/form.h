@@ -57,7 +57,6 @@ class Form {
   Field& add_field(int label_row, int label_col, std::string_view label, std::string_view picture, Binding binding,
                    int entry_col = after_label);
   void add_text(int row, int col, std::string_view text, int colour);
-  void add_centred_text(int row, std::string_view text, int colour);
   // place: row and column in the page, visible rows and columns.
   Grid& add_grid(Rect place, int colour, int max_rows);
 
@@ -130,7 +129,7 @@ class Form {
   };
   struct Text {
     int row;
-    int col;  // -1 for centred
+    int col;
     std::string text;
     int colour;
   };

@@ -98,15 +98,17 @@ std::vector<KeyHelpRow> menu_key_help(bool escape_closes) {
   return rows;
 }
 
-std::vector<KeyHelpRow> choice_list_key_help() {
+std::vector<KeyHelpRow> choice_list_key_help() { return list_window_key_help("take the current row", "close the list"); }
+
+std::vector<KeyHelpRow> list_window_key_help(std::string_view enter_does, std::string_view escape_does) {
   return {
       {"Up, Down", "move in the list"},
       {"PgUp, PgDn", "a page up or down"},
       {"Home, End", "first or last row"},
       {"letters and digits", "go to the row that begins so"},
       {"Backspace", "take the last one typed back"},
-      {"Enter", "take the current row"},
-      {"Escape", "close the list"},
+      {"Enter", std::string(enter_does)},
+      {"Escape", std::string(escape_does)},
   };
 }
 

@@ -45,6 +45,9 @@ inline constexpr std::string_view alt_digits_note = "Alt+0 does what F10 does, A
 // A menu's keys; Escape only where it closes the menu.
 std::vector<KeyHelpRow> menu_key_help(bool escape_closes);
 std::vector<KeyHelpRow> choice_list_key_help();
+// The keys of a list window (list_window.h), with what Enter and Escape do
+// in it.
+std::vector<KeyHelpRow> list_window_key_help(std::string_view enter_does, std::string_view escape_does);
 
 // A box in the middle of the screen listing the rows, and the notes below
 // them, until Escape is pressed; every other key is dropped. Afterwards the

@@ -20,6 +20,10 @@ void Menu::add_item(int row, int col, std::string text, std::string help_line, M
   items_.push_back({row, col, std::move(text), std::move(help_line), &Menu::open_sub_menu, &sub_menu});
 }
 
+void Menu::add_key(term::Key key, std::string keys, std::string does, MenuAction action) {
+  own_keys_.push_back({key, std::move(keys), std::move(does), std::move(action)});
+}
+
 MenuResult Menu::run(int first_item) {
   RunState state;
   if (first_item >= 0 && first_item < item_count()) current_ = first_item;
@@ -61,7 +65,11 @@ void Menu::run_level(RunState& state, int depth, std::optional<OpenerPlace> open
       continue;
     }
     if (key == help_key) {
-      show_key_help(kit_, menu_key_help(depth_ > 0 || escape_closes_), {std::string(alt_digits_note)});
+      show_key_help(kit_, key_help(), {std::string(alt_digits_note)});
+      continue;
+    }
+    if (run_own_key(key)) {
+      if (must_close()) break;
       continue;
     }
     if (key == term::keys::escape) {
@@ -105,6 +113,23 @@ void Menu::choose(int item) {
   note_result(items_[static_cast<std::size_t>(item)].action(*this));
   // The action may have changed the colours or the message line.
   draw_items();
+}
+
+bool Menu::run_own_key(term::Key key) {
+  for (const OwnKey& own : own_keys_) {
+    if (own.key != key) continue;
+    note_result(own.action(*this));
+    // The action may have changed the colours or the message line.
+    draw_items();
+    return true;
+  }
+  return false;
+}
+
+std::vector<KeyHelpRow> Menu::key_help() const {
+  std::vector<KeyHelpRow> rows = menu_key_help(depth_ > 0 || escape_closes_);
+  for (const OwnKey& own : own_keys_) rows.push_back({own.keys, own.does});
+  return rows;
 }
 
 void Menu::note_result(MenuResult result) {

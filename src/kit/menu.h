@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/key_help.h"
 #include "kit/menu_geometry.h"
 #include "kit/rect.h"
 #include "kit/window.h"
@@ -58,6 +59,9 @@ class Menu {
   // The item opens sub_menu through open_sub_menu; sub_menu must outlive
   // every run of this menu.
   void add_item(int row, int col, std::string text, std::string help_line, Menu& sub_menu);
+  // A key of the menu's own, beside the items' letters: runs `action` as
+  // choosing an item would, and F1 lists it as `keys` and `does`.
+  void add_key(term::Key key, std::string keys, std::string does, MenuAction action);
 
   void set_shadow(bool shadow) { shadow_ = shadow; }
   // Cleared: Escape does nothing when this menu runs at the top level.
@@ -96,7 +100,17 @@ class Menu {
     std::optional<term::Key> passed_click;
   };
 
+  struct OwnKey {
+    term::Key key;
+    std::string keys;
+    std::string does;
+    MenuAction action;
+  };
+
   void run_level(RunState& state, int depth, std::optional<OpenerPlace> opener);
+  // False when the key is none of the menu's own keys.
+  bool run_own_key(term::Key key);
+  std::vector<KeyHelpRow> key_help() const;
   void choose(int item);
   void note_result(MenuResult result);
   bool must_close();
@@ -116,6 +130,7 @@ class Menu {
   bool shadow_ = false;
   bool escape_closes_ = true;
   std::vector<Item> items_;
+  std::vector<OwnKey> own_keys_;
   int current_ = 0;
   MenuGeometry geometry_{};
   std::unique_ptr<Window> window_;

@@ -100,6 +100,10 @@ bool cp437_is_letter(std::uint8_t code) {
   return (code >= 0x80 && code <= 0x9A) || (code >= 0xA0 && code <= 0xA5) || code == 0xE1;
 }
 
+bool cp437_is_text_character(std::uint8_t code) {
+  return (code >= 0x20 && code <= 0x7E) || (code >= 0x80 && cp437_is_letter(code));
+}
+
 std::uint8_t cp437_to_upper(std::uint8_t code) {
   if (code >= 'a' && code <= 'z') return static_cast<std::uint8_t>(code - 'a' + 'A');
   switch (code) {

@@ -18,6 +18,10 @@ std::optional<std::uint8_t> unicode_to_cp437(char32_t ch);
 // What the country table of code page 437 counts as a letter above 127.
 bool cp437_is_letter(std::uint8_t code);
 
+// A character a text field takes: printable ASCII, or a letter above 127.
+// The same rule holds for a text typed into a field and one imported.
+bool cp437_is_text_character(std::uint8_t code);
+
 // Upper case for a-z and for the accented letters that have a capital in
 // code page 437; every other byte is returned unchanged.
 std::uint8_t cp437_to_upper(std::uint8_t code);

@@ -10,17 +10,14 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/paths.h"
+
 namespace platform {
 namespace {
 
 struct DirCloser {
   void operator()(DIR* dir) const { ::closedir(dir); }
 };
-
-std::string joined(const std::string& directory, const std::string& name) {
-  if (!directory.empty() && directory.back() == '/') return directory + name;
-  return directory + "/" + name;
-}
 
 bool is_kind(const std::string& path, EntryKind kind) {
   struct stat status {};
@@ -43,6 +40,11 @@ std::optional<std::string> real_path(const std::string& path) {
   const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
   if (!resolved) return std::nullopt;
   return std::string(resolved.get());
+}
+
+bool has_other_names(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && status.st_nlink > 1;
 }
 
 std::optional<std::uintmax_t> regular_file_size(const std::string& path) {
@@ -74,12 +76,22 @@ std::string dos_upper_case(std::string_view name) {
 std::vector<std::string> find_entries_case_blind(const std::string& directory, std::string_view name, EntryKind kind) {
   if (name.empty() || name.find('/') != std::string_view::npos) return {};
   const std::string wanted(name);
-  if (is_kind(joined(directory, wanted), kind)) return {wanted};
-  const std::string upper_wanted = dos_upper_case(name);
+  if (is_kind(joined_path(directory, wanted), kind)) return {wanted};
+  // Only the names of the right length are compared, and only those that
+  // match are kept and sorted.
   std::vector<std::string> spellings;
-  for (const std::string& entry : entry_names(directory)) {
-    if (dos_upper_case(entry) == upper_wanted && is_kind(joined(directory, entry), kind)) spellings.push_back(entry);
+  const std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.c_str()));
+  if (!dir) return spellings;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view spelling = entry->d_name;
+    if (spelling.size() == name.size() &&
+        std::equal(spelling.begin(), spelling.end(), name.begin(),
+                   [](char a, char b) { return dos_upper(a) == dos_upper(b); }) &&
+        is_kind(joined_path(directory, spelling), kind)) {
+      spellings.emplace_back(spelling);
+    }
   }
+  std::sort(spellings.begin(), spellings.end());
   return spellings;
 }
 

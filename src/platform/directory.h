@@ -34,6 +34,10 @@ std::vector<std::string> entry_names(const std::string& directory);
 // `path` with every link, "." and ".." resolved; nothing when it cannot be.
 std::optional<std::string> real_path(const std::string& path);
 
+// Whether the file `path` leads to has more names than one (hard links):
+// only then can another name in its directory be the same file.
+bool has_other_names(const std::string& path);
+
 // The size of the regular file `path` leads to; nothing for anything else.
 std::optional<std::uintmax_t> regular_file_size(const std::string& path);
 

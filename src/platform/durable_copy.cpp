@@ -26,22 +26,6 @@ Refusal last_error() {
   return {std::strerror(error_number), error_number};
 }
 
-// Removes the temporary file unless it was renamed into place.
-class TemporaryName {
- public:
-  explicit TemporaryName(std::string path) : path_(std::move(path)) {}
-  TemporaryName(const TemporaryName&) = delete;
-  TemporaryName& operator=(const TemporaryName&) = delete;
-  ~TemporaryName() {
-    if (!path_.empty()) ::unlink(path_.c_str());
-  }
-  const std::string& path() const { return path_; }
-  void kept() { path_.clear(); }
-
- private:
-  std::string path_;
-};
-
 class DirectoryStream {
  public:
   explicit DirectoryStream(const std::string& path) : stream_(::opendir(path.c_str())) {}
@@ -145,7 +129,7 @@ Done copy_keeping_holes(int from, int to, off_t length) {
 
 }  // namespace
 
-Done copy_file_durably(const std::string& source, const std::string& destination) {
+Outcome<DurableCopy> DurableCopy::make(const std::string& source, const std::string& destination) {
   // O_NONBLOCK keeps a FIFO from blocking the open; it is refused below.
   Descriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!in.valid()) return last_error();
@@ -155,26 +139,73 @@ Done copy_file_durably(const std::string& source, const std::string& destination
   ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
 
   const std::string directory_path = directory_of(destination);
+  Descriptor directory(::open(directory_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!directory.valid()) return last_error();
   remove_leftover_temporaries(directory_path, file_name_of(destination));
   std::string pattern = destination + ".XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  Descriptor out(::mkostemp(name.data(), O_CLOEXEC));
-  if (!out.valid()) return last_error();
-  TemporaryName temporary(name.data());
+  const int out = ::mkostemp(name.data(), O_CLOEXEC);
+  if (out < 0) return last_error();
+  // Owns both descriptors and the temporary from here on.
+  DurableCopy copy(directory.release(), out, file_name_of(name.data()), file_name_of(destination));
 
-  if (Done copied = copy_keeping_holes(in.get(), out.get(), status.st_size); !copied) return copied;
+  if (Done copied = copy_keeping_holes(in.get(), copy.file_, status.st_size); !copied) return copied.refusal();
   // The backup is read like the saved game it stands for.
-  if (::fchmod(out.get(), status.st_mode & 07777) != 0) return last_error();
-  if (::fsync(out.get()) != 0) return last_error();
-  if (!out.close()) return last_error();
-  if (::rename(temporary.path().c_str(), destination.c_str()) != 0) return last_error();
-  temporary.kept();
+  if (::fchmod(copy.file_, status.st_mode & 07777) != 0) return last_error();
+  if (::fsync(copy.file_) != 0) return last_error();
+  return copy;
+}
 
-  Descriptor directory(::open(directory_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!directory.valid()) return last_error();
-  if (::fsync(directory.get()) != 0) return last_error();
+DurableCopy::DurableCopy(DurableCopy&& other) noexcept
+    : directory_(std::exchange(other.directory_, -1)),
+      file_(std::exchange(other.file_, -1)),
+      temporary_(std::exchange(other.temporary_, {})),
+      destination_(std::move(other.destination_)) {}
+
+DurableCopy::~DurableCopy() {
+  if (!temporary_.empty() && directory_ >= 0) ::unlinkat(directory_, temporary_.c_str(), 0);
+  if (file_ >= 0) ::close(file_);
+  if (directory_ >= 0) ::close(directory_);
+}
+
+Done DurableCopy::put_in_place(const FileSystemCalls& calls) {
+  if (calls.rename_at(directory_, temporary_.c_str(), destination_.c_str()) != 0) return last_error();
+  temporary_.clear();
+  struct stat written {};
+  struct stat placed {};
+  if (::fstat(file_, &written) != 0) return last_error();
+  if (::fstatat(directory_, destination_.c_str(), &placed, AT_SYMLINK_NOFOLLOW) != 0 ||
+      placed.st_dev != written.st_dev || placed.st_ino != written.st_ino) {
+    // Whatever took the temporary's name is not the copy; it is left for
+    // the user to look at, and the next backup refuses to move it.
+    return Refusal{"it was replaced while it was made", replaced_while_made};
+  }
+  if (calls.sync_all(directory_) != 0) return last_error();
   return {};
+}
+
+bool same_bytes(const std::string& source, const std::string& copy) {
+  const Descriptor a(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  const Descriptor b(::open(copy.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+  struct stat first {};
+  struct stat second {};
+  if (!a.valid() || !b.valid() || ::fstat(a.get(), &first) != 0 || ::fstat(b.get(), &second) != 0 ||
+      !S_ISREG(first.st_mode) || !S_ISREG(second.st_mode) || first.st_size != second.st_size) {
+    return false;
+  }
+  std::array<std::uint8_t, 4096> left;
+  std::array<std::uint8_t, 4096> right;
+  for (off_t at = 0; at < first.st_size;) {
+    const auto wanted = static_cast<std::size_t>(std::min<off_t>(first.st_size - at, static_cast<off_t>(left.size())));
+    if (::pread(a.get(), left.data(), wanted, at) != static_cast<ssize_t>(wanted) ||
+        ::pread(b.get(), right.data(), wanted, at) != static_cast<ssize_t>(wanted) ||
+        !std::equal(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(wanted), right.begin())) {
+      return false;
+    }
+    at += static_cast<off_t>(wanted);
+  }
+  return true;
 }
 
 }  // namespace platform

@@ -39,9 +39,13 @@ void trim_trailing_blanks(std::span<char> field) {
 }
 
 void put_blank_padded(std::span<char> field, std::string_view text, std::size_t width) {
-  // `text` may lie inside `field`, so it is copied before the field changes.
-  const std::string padded = blank_padded(text, std::min(width, field.size()));
-  std::fill(std::copy(padded.begin(), padded.end(), field.begin()), field.end(), '\0');
+  const std::size_t padded = std::min(width, field.size());
+  const std::size_t kept = std::min(text.size(), padded);
+  // `text` may lie inside `field`: memmove copies it whole before the
+  // blanks go in behind it.
+  if (kept > 0) std::memmove(field.data(), text.data(), kept);
+  std::fill(field.begin() + static_cast<std::ptrdiff_t>(kept), field.begin() + static_cast<std::ptrdiff_t>(padded), ' ');
+  std::fill(field.begin() + static_cast<std::ptrdiff_t>(padded), field.end(), '\0');
 }
 
 void blank_pad(std::span<char> field, std::size_t width) {

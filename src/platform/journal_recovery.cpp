@@ -15,19 +15,12 @@
 #include "platform/intent_journal.h"
 #include "platform/journal_check.h"
 #include "platform/open_error.h"
+#include "platform/paths.h"
 
 namespace platform {
 namespace {
 
 using Kind = JournalFound::Kind;
-
-// `name` (an entry read from `directory`, so never a path) in `directory`.
-std::string inside(const std::string& directory, const std::string& name) {
-  if (directory.empty()) return name;
-  std::string path = directory;
-  if (path.back() != '/') path += '/';
-  return path += name;
-}
 
 std::optional<Kind> untrusted(const struct stat& status) {
   // Only a journal this user could have written: anybody who may write into
@@ -96,7 +89,7 @@ class Recovery {
       return found(Kind::failed, std::strerror(error_number));
     }
     BinaryFile& file = opened.value();
-    const Outcome<FileLock> lock = FileLock::take(inside(directory_, file_name));
+    const Outcome<FileLock> lock = FileLock::take(joined_path(directory_, file_name));
     if (!lock) {
       // Another copy holds the file: the journal is its batch in progress.
       if (lock.refusal().error_number == held_elsewhere) return std::nullopt;
@@ -134,7 +127,7 @@ class Recovery {
   // before the first write. Left alone while another copy may still be
   // writing it, and when it is not a file this user made.
   void remove_unfinished(const std::string& name, const std::string& file_name) const {
-    const Outcome<FileLock> lock = FileLock::take(inside(directory_, file_name));
+    const Outcome<FileLock> lock = FileLock::take(joined_path(directory_, file_name));
     if (!lock && lock.refusal().error_number == held_elsewhere) return;
     struct stat status {};
     if (::fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || untrusted(status)) return;

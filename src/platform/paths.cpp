@@ -29,10 +29,10 @@ std::string directory_of(std::string_view path) {
 
 std::string file_name_of(std::string_view path) { return std::string(path.substr(name_start(path))); }
 
-std::string with_extension(std::string_view path, std::string_view extension) {
-  const std::size_t dot = path.rfind('.');
-  const bool has_extension = dot != std::string_view::npos && dot >= name_start(path);
-  return std::string(path.substr(0, has_extension ? dot : path.size())).append(extension);
+std::string joined_path(std::string_view directory, std::string_view name) {
+  std::string path(directory);
+  if (!path.empty() && !path.ends_with('/')) path += '/';
+  return path.append(name);
 }
 
 std::string extension_of(std::string_view path) { return std::string(path.substr(extension_start(path))); }

@@ -20,9 +20,10 @@ std::string directory_of(std::string_view path);
 // for a name alone.
 std::string file_name_of(std::string_view path);
 
-// `path` with the extension of its file name (from the name's last '.')
-// replaced by `extension`, or with `extension` added when the name has none.
-std::string with_extension(std::string_view path, std::string_view extension);
+// `name` inside `directory`, with one '/' between them whether or not
+// `directory` ends in one; `name` alone for an empty `directory`, the
+// current one.
+std::string joined_path(std::string_view directory, std::string_view name);
 
 // The extension of the file name of `path`, from its last '.' on (".SAV");
 // empty when the name has none or is a dot file's ("." and ".." too).

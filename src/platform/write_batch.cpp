@@ -1,5 +1,7 @@
 #include "platform/write_batch.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
@@ -38,6 +40,11 @@ Done WriteBatch::check(BinaryFile& file, const std::string& path) const {
     std::vector<std::uint8_t> held(place.bytes.size());
     if (!file.read_whole_at(place.offset, held) || held != place.bytes) return Refusal{{}, changed_since_read};
   }
+  // An earlier batch's journal, not yet applied: the file may be half
+  // written, and nothing (its backup neither) may be made from it.
+  const std::string journal = journal_name(file_name_of(path));
+  struct stat status {};
+  if (::lstat((directory_of(path) + journal).c_str(), &status) == 0) return Refusal{journal, journal_in_the_way};
   return {};
 }
 

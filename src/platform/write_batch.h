@@ -24,7 +24,9 @@ class WriteBatch {
 
   // Just before the first write: `path` must still name the open `file`,
   // and every expected byte must be there; if not, nothing is written and
-  // the refusal says which (gone_since_read, changed_since_read). Then the
+  // the refusal says which (gone_since_read, changed_since_read); so is a
+  // journal of an earlier batch still beside the file (journal_in_the_way,
+  // the message its name). Then the
   // old and the new bytes of every place go into a journal beside the file (see
   // JournalOnDisk), the places are written, the file is flushed with
   // fdatasync, and the journal is removed. When a step fails, the places

@@ -29,13 +29,13 @@ void add_score_lines(const data::EditBuffers& buffers, std::string& sheet) {
   const auto maximum = buffers.edit_maximum();
   const auto skills = buffers.edit_skills();
   for (std::size_t i = 0; i < data::attribute_count; ++i) {
-    const std::string_view label = data::attribute_labels[i];
+    const std::string label = data::attribute_label(i);
     sheet += formatted("%.*s %2d / %2d", static_cast<int>(label.size()), label.data(), current[i], maximum[i]);
-    sheet += score_column(data::skill_labels[i], skills[i]);
+    sheet += score_column(data::skill_label(i), skills[i]);
     // The nineteen skills run 7 + 6 + 6: the last line has no third or fourth column.
     if (i + 1 < data::attribute_count) {
-      sheet += score_column(data::skill_labels[7 + i], skills[7 + i]);
-      sheet += score_column(data::skill_labels[13 + i], skills[13 + i]);
+      sheet += score_column(data::skill_label(7 + i), skills[7 + i]);
+      sheet += score_column(data::skill_label(13 + i), skills[13 + i]);
     }
     sheet += '\n';
   }

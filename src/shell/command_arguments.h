@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "platform/paths.h"
+
 namespace commands {
 struct PrintSession;
 }
@@ -39,7 +41,7 @@ struct CommandLineSession {
   // `path` as the directory the program was started in sees it.
   std::string as_started(const std::string& path) const {
     if (path.empty() || path.starts_with('/') || !start_directory) return path;
-    return *start_directory + (start_directory->ends_with('/') ? "" : "/") + path;
+    return platform::joined_path(*start_directory, path);
   }
 };
 

@@ -7,6 +7,7 @@
 #include "commands/load_game.h"
 #include "commands/party_report.h"
 #include "commands/run_command.h"
+#include "commands/show_history.h"
 #include "commands/transfer_party.h"
 #include "data/program_state.h"
 #include "kit/kit.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kMenuColour = screen::colour::box;
 constexpr kit::Rect kMessageLineRect{24, 0, 1, 80};
+constexpr term::Key kHistoryKey = term::keys::f(9);
 
 // A command of a menu: run through run_command, and its menu stays current
 // when it ends.
@@ -30,7 +32,7 @@ kit::MenuAction command(commands::Session& session, commands::Command run) {
   };
 }
 
-// "Load  " and "Xfer  " can change the current game: once they are done the
+// "Load  ", "Xfer  " and F9 can change the current game: once they are done the
 // status window shows the one now current, or "None Selected" when the
 // transfer has unloaded it.
 kit::MenuAction changing_game(commands::Session& session, screen::StatusWindow& status, commands::Command run) {
@@ -70,6 +72,8 @@ void build_menus(ProgramMenus& menus, commands::Session& session, screen::Status
   menus.main_menu.set_shadow(true);
   menus.main_menu.set_escape_closes(false);
   screen::add_entries(menus.main_menu, main_entries);
+  menus.main_menu.add_key(kHistoryKey, "F9", "the loaded game's backups: put one back",
+                          changing_game(session, status, commands::show_history));
 }
 
 }  // namespace shell

@@ -24,11 +24,12 @@ class TextCollector final : public platform::PrintOutput {
 }  // namespace
 
 CommandOutput run_command_row(const CommandRow& row, const CommandArguments& arguments,
-                              const std::string& game_directory, const std::optional<std::string>& start_directory) {
+                              const std::string& game_directory, const std::optional<std::string>& start_directory,
+                              bool game_directory_named) {
   data::ProgramState state(data::game_paths_in(game_directory));
   TextCollector text;
   CommandOutput output;
-  commands::PrintSession print{state, text, output.err};
+  commands::PrintSession print{state, text, output.err, game_directory_named};
   CommandLineSession session{print, start_directory};
   const platform::Outcome<int> status = row.run(session, arguments);
   if (status) {

@@ -22,8 +22,10 @@ struct CommandOutput {
 // standard output and the catalogue's warnings for standard error when it
 // is done, else its refusal alone for standard error and the row's
 // refused_status. A save is a file name in SAVES/, matched as the game
-// selection matches it, or a path.
+// selection matches it, or a path, which, in a SAVES folder and without
+// `game_directory_named`, brings its own game.
 CommandOutput run_command_row(const CommandRow& row, const CommandArguments& arguments,
-                              const std::string& game_directory, const std::optional<std::string>& start_directory);
+                              const std::string& game_directory, const std::optional<std::string>& start_directory,
+                              bool game_directory_named);
 
 }  // namespace shell

@@ -1,5 +1,8 @@
 #include "shell/program.h"
 
+#include <cerrno>
+#include <string>
+
 #include "commands/follow_game.h"
 #include "commands/session.h"
 #include "data/catalogue.h"
@@ -95,7 +98,8 @@ int run_program(term::Terminal& terminal, platform::Printer& printer,
       // Open errors end in a line feed of their own.
       std::string_view reason = catalogue.refusal().message;
       if (reason.ends_with('\n')) reason.remove_suffix(1);
-      fatal(reason);
+      fatal(catalogue.refusal().error_number == ENOENT ? data::no_catalogue_text(state.paths.game_directory)
+                                                       : std::string(reason));
     }
     return kExitNoCatalogue;
   }

@@ -15,7 +15,7 @@ namespace shell {
 inline constexpr std::string_view kNoDirectoryText = "Could not allocate CWD buffer - exiting\n";
 
 // Where the messages of the early ends go, before the screen is taken over:
-// standard output in the program.
+// standard error in the program, after its name.
 using EarlyOutput = std::function<void(std::string_view)>;
 // Where the reason goes when the run ends on an error it showed in a box
 // (the catalogue missing or damaged), called once the terminal is given

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "term/signal_handler.h"
+
 namespace term {
 namespace {
 
@@ -14,15 +16,6 @@ static_assert(std::atomic<bool>::is_always_lock_free, "the handlers need lock-fr
 extern "C" void note_stop(int) { stop_requested.store(true); }
 extern "C" void note_continue(int) { continued.store(true); }
 
-void install(int signal_number, void (*handler)(int), struct sigaction& previous) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  // No SA_RESTART: a read waiting for a key returns early and the loop looks.
-  action.sa_flags = 0;
-  sigaction(signal_number, &action, &previous);
-}
-
 }  // namespace
 
 StopSignals::StopSignals() {
@@ -30,8 +23,8 @@ StopSignals::StopSignals() {
   continued.store(false);
   sigaction(SIGTSTP, nullptr, &previous_stop_);
   stopping_allowed_ = previous_stop_.sa_handler != SIG_IGN;
-  if (stopping_allowed_) install(SIGTSTP, note_stop, previous_stop_);
-  install(SIGCONT, note_continue, previous_continue_);
+  if (stopping_allowed_) install_signal_handler(SIGTSTP, note_stop, previous_stop_);
+  install_signal_handler(SIGCONT, note_continue, previous_continue_);
 }
 
 StopSignals::~StopSignals() {

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <string>
 
+#include "term/signal_handler.h"
+
 namespace term {
 namespace {
 
@@ -16,15 +18,6 @@ extern "C" void note_signal(int signal_number) {
   caught_signal.compare_exchange_strong(none, signal_number);
 }
 
-void install(int signal_number, struct sigaction& previous) {
-  struct sigaction action {};
-  action.sa_handler = note_signal;
-  sigemptyset(&action.sa_mask);
-  // No SA_RESTART: a read waiting for a key returns early and the loop looks.
-  action.sa_flags = 0;
-  sigaction(signal_number, &action, &previous);
-}
-
 }  // namespace
 
 TerminationRequested::TerminationRequested(int signal_number)
@@ -32,8 +25,8 @@ TerminationRequested::TerminationRequested(int signal_number)
 
 TerminationSignals::TerminationSignals() {
   caught_signal.store(0);
-  install(SIGTERM, previous_term_);
-  install(SIGHUP, previous_hangup_);
+  install_signal_handler(SIGTERM, note_signal, previous_term_);
+  install_signal_handler(SIGHUP, note_signal, previous_hangup_);
 }
 
 TerminationSignals::~TerminationSignals() {

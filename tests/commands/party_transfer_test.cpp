@@ -90,7 +90,7 @@ class PartyTransfer : public test_support::ProgramTest {
     destination_before = fixtures::read_file(destination_path);
   }
   void load_source() {
-    state.games = data::scan_saved_games(saves);
+    state.games = data::list_saved_games(saves, data::read_saves_folder(saves));
     auto selected = data::select_saved_game(saves, "GHSAVE1.SAV");
     ASSERT_TRUE(selected) << selected.refusal().message;
     data::CurrentGame& current = state.current_game;
@@ -471,6 +471,8 @@ TEST_F(PartyTransfer, AKillAtEveryWriteIsUndoneWholeAtTheNextStart) {
   const auto run_transfer = [this](const platform::FileSystemCalls& calls) {
     make_games(game("Src", 2, {0, 1}, kSourceValues, 0x11), game("Dst", 3, {2, 0}, kDestinationValues, 0x22));
     std::filesystem::remove(data::backup_path(destination_path));
+    // A run of its own each time: each makes the backup, through the same calls.
+    state.backups = data::Backups();
     load_source();
     state.file_calls = &calls;
     choose("GHSAVE2.SAV");
@@ -496,7 +498,8 @@ TEST_F(PartyTransfer, AKillAtEveryWriteIsUndoneWholeAtTheNextStart) {
       run_transfer(dying);
       const bool journal_left = std::filesystem::exists(saves + ".GHSAVE2.SAV.journal");
 
-      const std::vector<std::string> messages = data::recover_interrupted_saves(saves, data::read_saves_folder(saves).hidden_names, platform::system_file_calls());
+      const std::vector<std::string> messages = data::recover_interrupted_saves(
+          saves, data::read_saves_folder(saves).hidden_names, platform::system_file_calls());
       const fixtures::Bytes now = fixtures::read_file(destination_path);
       if (journal_left) {
         ++put_back;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,8 +11,11 @@
 #include "data/backups.h"
 #include "data/game_list.h"
 #include "data/game_paths.h"
+#include "data/save_layout.h"
 #include "fixtures/fixtures.h"
 #include "platform/text_file_output.h"
+#include "support/file_call_faults.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -52,7 +57,9 @@ TEST(BackupHistory, TwelveRunsKeepTenBackupsTheNewestAsBak) {
   EXPECT_EQ(entries, 11u) << "the game and ten backups, nothing else";
 }
 
-TEST(BackupHistory, TheFirstRunMakesOnlyTheBakAndGapsArePassedOver) {
+// Only the backups below the first free number move: one beyond it stays
+// where it is.
+TEST(BackupHistory, TheFirstRunMakesOnlyTheBakAndAFreeNumberIsFilled) {
   fixtures::TempDir dir;
   const std::string saves = dir.make_directory("SAVES");
   const std::string game = saves + "GHSAVE1.SAV";
@@ -68,7 +75,7 @@ TEST(BackupHistory, TheFirstRunMakesOnlyTheBakAndGapsArePassedOver) {
   EXPECT_EQ(fixtures::read_file(kept[0].path), run_bytes(1));
   EXPECT_EQ(kept[1].number, 1);
   EXPECT_EQ(fixtures::read_file(kept[1].path), run_bytes(0));
-  EXPECT_EQ(kept[2].number, 5);
+  EXPECT_EQ(kept[2].number, 4);
   EXPECT_EQ(fixtures::read_file(kept[2].path), run_bytes(40));
 }
 
@@ -96,7 +103,7 @@ TEST(BackupHistory, OlderBackupsAreNoGamesAndAreNeverPrintedOver) {
   for (int run = 1; run <= 3; ++run) run_and_write(game, run);
   ASSERT_TRUE(std::filesystem::exists(saves + "GHSAVE1.B02"));
 
-  EXPECT_EQ(data::scan_saved_games(saves).game_count, 1);
+  EXPECT_EQ(data::list_saved_games(saves, data::read_saves_folder(saves)).game_count, 1);
   const data::GamePaths paths = data::game_paths_in(dir.path());
   const auto over = platform::create_text_file(saves + "GHSAVE1.B02", "GHSAVE1.B02", data::game_files(paths),
                                                 platform::ExistingFile::replace);
@@ -115,6 +122,123 @@ TEST(BackupHistory, AnOlderBackupIsNotChangedAsAGame) {
             "GHSAVE1.B03 is a backup; copy it to a .SAV name to change it.");
   EXPECT_EQ(backups.refusal_by_name(saves + "GHSAVE9.SAV").refusal().message,
             "GHSAVE9.SAV is a backup; copy it to a .SAV name to change it.");
+}
+
+// GHSAVE1.SAV (florins 100) with its ten backups, run 0 the newest to run
+// 9 the oldest.
+class TenBackups : public testing::Test {
+ protected:
+  TenBackups() {
+    fixtures::write_file(game, run_bytes(100));
+    for (int number = 0; number < data::kept_backups; ++number) {
+      fixtures::write_file(data::numbered_backup_path(game, number), run_bytes(number));
+    }
+  }
+  // The run each number holds (its florins), 10 entries; -1 for a missing
+  // one and -2 for one that is not a backup of a run.
+  std::vector<int> backups() const {
+    std::vector<int> held;
+    for (int number = 0; number < data::kept_backups; ++number) {
+      const std::string path = data::numbered_backup_path(game, number);
+      if (!std::filesystem::is_regular_file(path)) {
+        held.push_back(-1);
+        continue;
+      }
+      const fixtures::Bytes bytes = fixtures::read_file(path);
+      const int run = bytes[data::save_layout::florins] | (bytes[data::save_layout::florins + 1] << 8);
+      held.push_back(bytes == run_bytes(run) ? run : -2);
+    }
+    return held;
+  }
+  // After a run that backed the game up: the game's run newest, then runs
+  // 0 to 8.
+  std::vector<int> after_one_more(int newest) const {
+    std::vector<int> held = {newest};
+    for (int number = 0; number < data::kept_backups - 1; ++number) held.push_back(number);
+    return held;
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(saves)) found.push_back(entry.path().filename());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+  fixtures::TempDir dir;
+  const std::string saves = dir.make_directory("SAVES");
+  const std::string game = saves + "GHSAVE1.SAV";
+};
+
+// A copy that cannot be made, or older backups that cannot all move, cost
+// nothing, however often the save is tried again in the run.
+TEST_F(TenBackups, FailedTriesKeepEveryBackup) {
+  const std::vector<int> before = backups();
+  const std::vector<std::string> names_before = names();
+  {
+    data::Backups backups_of_the_run;
+    const test_support::FileSizeLimit full_disk(500);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      EXPECT_EQ(backups_of_the_run.before_write(game).refusal().message,
+                "Could not back up GHSAVE1.SAV to GHSAVE1.BAK: File too large");
+    }
+  }
+  EXPECT_EQ(backups(), before);
+  EXPECT_EQ(names(), names_before);
+
+  std::filesystem::remove(data::numbered_backup_path(game, 5));
+  std::filesystem::create_directory(data::numbered_backup_path(game, 5));
+  data::Backups backups_of_the_run;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    EXPECT_EQ(backups_of_the_run.before_write(game).refusal().message,
+              "Could not back up GHSAVE1.SAV: GHSAVE1.B05: Is a directory");
+  }
+  std::vector<int> expected = before;
+  expected[5] = -1;
+  EXPECT_EQ(backups(), expected);
+  EXPECT_EQ(names(), names_before);
+}
+
+// Killed at each rename of the rotation, or at the backup's own: the next
+// run's backup fills the free number, and ten backups are kept.
+TEST_F(TenBackups, AKillAtEachRenameCostsNoBackupAtTheNextRun) {
+  test_support::FileCallFaults counting;
+  data::Backups counted;
+  ASSERT_TRUE(counted.before_write(game, counting).done());
+  const std::vector<std::string> calls = counting.calls();
+  ASSERT_EQ(std::count(calls.begin(), calls.end(), "rename"), data::kept_backups);
+  for (std::size_t at = 0; at < calls.size(); ++at) {
+    SCOPED_TRACE("killed at call " + std::to_string(at) + ", " + calls[at]);
+    fixtures::write_file(game, run_bytes(100));
+    for (int number = 0; number < data::kept_backups; ++number) {
+      fixtures::write_file(data::numbered_backup_path(game, number), run_bytes(number));
+    }
+    data::Backups killed_run;
+    (void)killed_run.before_write(game, test_support::FileCallFaults::killed({at, false}));
+    data::Backups next_run;
+    ASSERT_TRUE(next_run.before_write(game).done());
+    EXPECT_EQ(backups(), after_one_more(100));
+  }
+}
+
+// The older backups move on once in a run: a backup put in place only at
+// the second try moves none again.
+TEST_F(TenBackups, OlderBackupsMoveOnOncePerRun) {
+  data::Backups backups_of_the_run;
+  ASSERT_FALSE(backups_of_the_run.before_write(game, test_support::FileCallFaults::failing(9, EIO)));
+  ASSERT_TRUE(backups_of_the_run.before_write(game).done());
+  EXPECT_EQ(backups(), after_one_more(100));
+}
+
+// A game whose newest backup holds its bytes gets no new one, in this run
+// or the next.
+TEST_F(TenBackups, NoNewBackupOfWhatTheNewestHolds) {
+  fixtures::write_file(game, run_bytes(0));
+  const std::vector<int> before = backups();
+  for (int run = 0; run < 3; ++run) {
+    data::Backups backups_of_the_run;
+    ASSERT_TRUE(backups_of_the_run.before_write(game).done());
+  }
+  EXPECT_EQ(backups(), before);
 }
 
 }  // namespace

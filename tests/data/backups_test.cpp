@@ -167,7 +167,7 @@ TEST(Backups, NeverInTheGameList) {
   SavesDirectory d;
   data::Backups backups;
   ASSERT_EQ(outcome_text(backups.before_write(d.game)), "done");
-  const data::GameList games = data::scan_saved_games(d.saves);
+  const data::GameList games = data::list_saved_games(d.saves, data::read_saves_folder(d.saves));
   ASSERT_EQ(games.game_count, 1);
   EXPECT_EQ(games.game_list.row(0).rfind("GHSAVE1.SAV ", 0), 0u) << games.game_list.row(0);
 }

@@ -99,7 +99,7 @@ TEST(ScanSavedGames, ListsMatchingFilesUpperCasedInOrder) {
   directory.make_directory("GHSAVE06.SAV");
   directory.write("GHSAVE07.SAV", fixtures::Bytes(50, 'x'));  // too short for its date
 
-  const data::GameList list = data::scan_saved_games(directory.path());
+  const data::GameList list = data::list_saved_games(directory.path(), data::read_saves_folder(directory.path()));
   EXPECT_EQ(list.game_count, 3);
   EXPECT_FALSE(list.more_files_found);
   EXPECT_EQ(list.game_list.max_rows(), 100);
@@ -120,6 +120,17 @@ TEST(ScanSavedGames, FileThatCannotBeOpenedGetsARow) {
   EXPECT_EQ(list.game_count, 2);
   EXPECT_EQ(rows_of(list), (std::vector<std::string>{padded("GHSAVE01.SAV (cannot be read)"),
                                                      padded("GHSAVE02.SAV Still there note 1/3/3 4")}));
+}
+
+// A game named on the command line gets the row the list would give it,
+// from its own header.
+TEST(SavedGameRow, IsTheListsRowOfThatOneGame) {
+  const fixtures::TempDir directory;
+  const std::string game = directory.write("ghsave02.sav", game_named("Second"));
+  const std::string damaged = directory.write("GHSAVE07.SAV", fixtures::Bytes(50, 'x'));
+  EXPECT_EQ(data::saved_game_row(game, "GHSAVE02.SAV"), "GHSAVE02.SAV Second note 1/3/3 4");
+  EXPECT_EQ(data::saved_game_row(damaged, "GHSAVE07.SAV"), "GHSAVE07.SAV (cannot be read)");
+  EXPECT_EQ(data::saved_game_row(directory.path() + "GONE.SAV", "GONE.SAV"), "GONE.SAV     (cannot be read)");
 }
 
 // Rows are found by the name of the file on disk, not by the name they show.
@@ -150,7 +161,7 @@ TEST(ScanSavedGames, StopsAtOneHundredAndSaysMoreWereFound) {
               ".SAV",
           game);
     }
-    const data::GameList list = data::scan_saved_games(directory.path());
+    const data::GameList list = data::list_saved_games(directory.path(), data::read_saves_folder(directory.path()));
     EXPECT_EQ(list.game_count, 100);
     EXPECT_EQ(list.more_files_found, files == 101);
     EXPECT_EQ(list.game_list.row(99).substr(0, 13), "GHSAVE2R.SAV ");
@@ -159,7 +170,8 @@ TEST(ScanSavedGames, StopsAtOneHundredAndSaysMoreWereFound) {
 
 TEST(ScanSavedGames, MissingDirectoryListsNothing) {
   const fixtures::TempDir directory;
-  const data::GameList list = data::scan_saved_games(directory.path() + "SAVES/");
+  const std::string saves = directory.path() + "SAVES/";
+  const data::GameList list = data::list_saved_games(saves, data::read_saves_folder(saves));
   EXPECT_EQ(list.game_count, 0);
   EXPECT_FALSE(list.more_files_found);
 }

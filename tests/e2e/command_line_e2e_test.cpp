@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -98,18 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--sheet", "GHSAVE01.SAV", "Anna"},
                     1,
                     "",
-                    "GHSAVE01.SAV has 2 characters named 'Anna', in slots 0 and 2: give the slot instead.\n"},
+                    kProgram + ": GHSAVE01.SAV has 2 characters named 'Anna', in slots 0 and 2: give the slot instead.\n"},
         CommandCase{"sheet_by_a_name_none_has",
                     {"--sheet", "GHSAVE01.SAV", "Carl"},
                     1,
                     "",
-                    "GHSAVE01.SAV has no character named 'Carl'.\n"},
+                    kProgram + ": GHSAVE01.SAV has no character named 'Carl'.\n"},
         bad("list_without_save", {"--list"}, "option '--list' requires an argument"),
         CommandCase{"sheet_of_a_slot_the_party_lacks",
                     {"--sheet", "GHSAVE01.SAV", "7"},
                     1,
                     "",
-                    "GHSAVE01.SAV holds no whole character record in slot 7.\n"},
+                    kProgram + ": GHSAVE01.SAV holds no whole character record in slot 7.\n"},
         bad("unknown_option", {"--bogus"}, "unrecognized option '--bogus'"),
         bad("unknown_short_option", {"-q"}, "invalid option -- 'q'"),
         bad("ambiguous_option", {"--no"}, "option '--no' is ambiguous"),
@@ -131,6 +132,100 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     kProgram + ": cannot use GRIMHOLT.LST as the game directory: Not a directory\n"}),
     test_support::NamedAfter<&CommandCase::name>{});
+
+// Run from a folder beside two games, the saves named by paths: each path
+// into a SAVES folder (in any case) brings its own game, and every refusal
+// says who speaks and what is wrong: the exit status, a line that standard
+// output holds (or none), and how standard error begins.
+struct ElsewhereCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  int status;
+  std::string out_holds;
+  std::string err_begins;
+  friend void PrintTo(const ElsewhereCase& c, std::ostream* out) {
+    for (const std::string& argument : c.arguments) *out << ' ' << argument;
+  }
+};
+
+class FromElsewhere : public testing::TestWithParam<ElsewhereCase> {
+ protected:
+  // top/pilgrim/SAVES/GHSAVE01.SAV, GHSAVE02.SAV and its catalogue;
+  // top/other/saves/GHSAVE01.SAV with a catalogue that names its item
+  // otherwise; top/elsewhere/, where the program runs, holds an export of
+  // the first.
+  FromElsewhere() {
+    top.make_directory("pilgrim");
+    top.make_directory("pilgrim/SAVES");
+    top.make_directory("other");
+    top.make_directory("other/saves");
+    top.make_directory("elsewhere");
+    fixtures::SavedGameFixture pilgrim = test_support::saved_game("The Lone Pilgrim", 2);
+    pilgrim.characters[0].name = "Anna";
+    pilgrim.characters[0].equipment = {{.code = 0, .extra = 0, .quality = 50, .quantity = 3, .wt = 0}};
+    top.write("pilgrim/SAVES/GHSAVE01.SAV", fixtures::saved_game_bytes(pilgrim));
+    top.write("pilgrim/SAVES/GHSAVE02.SAV", fixtures::saved_game_bytes(test_support::saved_game("Second", 2)));
+    top.write("pilgrim/GRIMHOLT.LST", fixtures::catalogue_bytes({.items = {{"Ashwood Staff"}}}));
+    pilgrim.characters[0].age = 60;
+    top.write("other/saves/GHSAVE01.SAV", fixtures::saved_game_bytes(pilgrim));
+    top.write("other/GRIMHOLT.LST", fixtures::catalogue_bytes({.items = {{"Birch Staff"}}}));
+    const Finished exported = run_without_terminal(
+        {kProgram, top.path() + "pilgrim", "--export", "GHSAVE01.SAV", "-o", top.path() + "elsewhere/game.json"},
+        top.path());
+    EXPECT_EQ(exported.status, 0) << exported.err;
+  }
+  fixtures::TempDir top;
+};
+
+TEST_P(FromElsewhere, StatusOutputAndTheStartOfTheMessage) {
+  std::vector<std::string> command = {kProgram};
+  command.insert(command.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  const Finished finished = run_without_terminal(command, top.path() + "elsewhere");
+  EXPECT_EQ(finished.status, GetParam().status) << finished.err;
+  if (GetParam().out_holds.empty()) {
+    EXPECT_EQ(finished.out, "");
+  } else {
+    EXPECT_NE(finished.out.find(GetParam().out_holds), std::string::npos) << finished.out;
+  }
+  if (GetParam().err_begins.empty()) {
+    EXPECT_EQ(finished.err, "");
+  } else {
+    EXPECT_TRUE(finished.err.starts_with(kProgram + ": " + GetParam().err_begins)) << finished.err;
+    EXPECT_EQ(std::count(finished.err.begin(), finished.err.end(), '\n'), 1) << finished.err;
+  }
+}
+
+const std::string kFirst = "../pilgrim/SAVES/GHSAVE01.SAV";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FromElsewhere,
+    testing::Values(
+        ElsewhereCase{"list", {"--list", kFirst}, 0, " 0  Anna", ""},
+        ElsewhereCase{"sheet", {"--sheet", kFirst, "0"}, 0, "Ashwood Staff", ""},
+        ElsewhereCase{"report", {"--report", kFirst}, 0, "Fame: ", ""},
+        ElsewhereCase{"export", {"--export", kFirst}, 0, "\"item\": \"Ashwood Staff\"", ""},
+        ElsewhereCase{"import", {"--import", kFirst, "game.json"}, 0, "GHSAVE01.SAV: nothing to change", ""},
+        ElsewhereCase{"backups", {"--backups", kFirst}, 0, "GHSAVE01.SAV has no backups", ""},
+        ElsewhereCase{"restore", {"--restore", kFirst}, 1, "", "GHSAVE01.SAV has no backup 0: "},
+        ElsewhereCase{"sheet_by_an_absolute_path_in_saves_of_another_case",
+                      {"--sheet", "../other/saves/ghsave01.sav", "0"}, 0, "Birch Staff", ""},
+        // Each read with its own catalogue: the same item by two names.
+        ElsewhereCase{"diff_of_two_games",
+                      {"--diff", kFirst, "../other/saves/GHSAVE01.SAV"}, 1, "slot 0 Anna: Age ", ""},
+        ElsewhereCase{"diff_of_the_same_save", {"--diff", kFirst, kFirst}, 0, "", ""},
+        ElsewhereCase{"a_game_directory_named_wins", {"../other", "--sheet", kFirst, "0"}, 0, "Birch Staff", ""},
+        ElsewhereCase{"no_catalogue", {"--list", "GHSAVE01.SAV"}, 1, "", "no GRIMHOLT.LST in "},
+        ElsewhereCase{"output_folder_missing",
+                      {"--export", kFirst, "-o", "/nonexistent/x.json"}, 1, "",
+                      "x.json: there is no folder /nonexistent/"},
+        ElsewhereCase{"diff_without_a_backup", {"--diff", "../pilgrim/SAVES/GHSAVE02.SAV"}, 2, "",
+                      "GHSAVE02.SAV has no backup yet"},
+        ElsewhereCase{"save_not_there", {"--list", "../pilgrim/SAVES/GHSAVE09.SAV"}, 1, "",
+                      "GHSAVE09.SAV is not in ../pilgrim/SAVES/; there are GHSAVE01.SAV GHSAVE02.SAV"},
+        ElsewhereCase{"folder_not_there", {"--list", "../nowhere/SAVES/GHSAVE01.SAV"}, 1, "",
+                      "GHSAVE01.SAV: there is no folder ../nowhere/SAVES/"},
+        ElsewhereCase{"damaged_import", {"--import", kFirst, "missing.json"}, 1, "", "missing.json: "}),
+    test_support::NamedAfter<&ElsewhereCase::name>{});
 
 }  // namespace
 }  // namespace e2e

@@ -102,12 +102,17 @@ TEST_F(Editor, LoadingAGameShowsItsRow) {
   EXPECT_TRUE(exited_with(session, 0)) << session.dump();
 }
 
+// On standard error, after the program's name.
 TEST_F(Editor, WithoutSavedGamesItSaysSoAndLeavesTheScreenAlone) {
   std::filesystem::remove_all(dir.path() + "SAVES");
-  TmuxSession session(editor());
+  TmuxOptions options = editor();
+  options.command[2] = "printf 'the normal screen\\n'; \"$0\" 2>errors; echo \"exit=$?\"; exec sleep 60";
+  TmuxSession session(options);
   EXPECT_TRUE(exited_with(session, 1)) << session.dump();
-  EXPECT_TRUE(session.wait_for_line("No save game files found in directory " + dir.path() + "SAVES/"))
-      << session.dump();
+  const fixtures::Bytes errors = fixtures::read_file(dir.path() + "errors");
+  EXPECT_EQ(std::string(errors.begin(), errors.end()), std::string(GRIMHOLT_EDITOR_BINARY) +
+                                                           ": No save game files found in directory " + dir.path() +
+                                                           "SAVES/\n");
   EXPECT_NE(session.history().find("the normal screen"), std::string::npos);
   EXPECT_FALSE(session.alternate_screen());
 }
@@ -122,11 +127,16 @@ TEST_F(Editor, MissingCatalogueShowsItsMessageAndExitsOne) {
   EXPECT_FALSE(session.alternate_screen());
   // Once the screen is given back, the reason stays on the user's screen,
   // just above the shell's report of the exit status.
-  const std::string reason = std::string(GRIMHOLT_EDITOR_BINARY) + ": GRIMHOLT.LST: No such file or directory";
-  // A long path wraps: the lines are joined before looking.
-  std::string history = session.history();
-  std::erase(history, '\n');
-  EXPECT_NE(history.find(reason + "exit=1"), std::string::npos) << session.history();
+  const std::string reason = std::string(GRIMHOLT_EDITOR_BINARY) + ": no GRIMHOLT.LST in " + dir.path() +
+                             ": start the editor in the game's directory, or name it: grimholt-editor GAME_DIR ...";
+  // A long path wraps, where a blank at a line's end is not kept: line ends
+  // and blanks are left out of both before looking.
+  const auto squeezed = [](std::string text) {
+    std::erase(text, '\n');
+    std::erase(text, ' ');
+    return text;
+  };
+  EXPECT_NE(squeezed(session.history()).find(squeezed(reason + "exit=1")), std::string::npos) << session.history();
 }
 
 // Started elsewhere with the game's directory named, the program works in
@@ -147,7 +157,8 @@ TEST_F(Editor, GameDirectoryOnTheCommandLine) {
   std::filesystem::remove_all(dir.path() + "SAVES");
   TmuxSession session(options);
   EXPECT_TRUE(exited_with(session, 1)) << session.dump();
-  EXPECT_TRUE(session.wait_for_line("No save game files found in directory " + dir.path() + "SAVES/"))
+  EXPECT_TRUE(session.wait_for_line(std::string(GRIMHOLT_EDITOR_BINARY) + ": No save game files found in directory " +
+                                    dir.path() + "SAVES/"))
       << session.dump();
 }
 

@@ -233,10 +233,8 @@ TEST(SheetWithoutTheScreen, AStandardOutputThatTakesNothingIsReportedAndExitsOne
 struct SheetRefusalCase {
   const char* name;
   std::vector<std::string> arguments;
+  // After the program's name; "@SAVES@" stands for the saves folder's path.
   std::string message;
-  // A file of the game's directory that cannot be opened, for the open error
-  // that is the message then: `message` is the reason it ends with.
-  const char* unopened = nullptr;
   friend void PrintTo(const SheetRefusalCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -258,13 +256,11 @@ TEST_P(SheetRefusal, SaysWhyOnStandardErrorAndExitsOne) {
   const Finished finished = run_without_terminal(command, dir.path());
   EXPECT_EQ(finished.status, 1);
   EXPECT_EQ(finished.out, "");
-  if (GetParam().unopened != nullptr) {
-    EXPECT_EQ(finished.err, platform::open_error_text(dir.path() + GetParam().unopened, ENOENT));
-    EXPECT_TRUE(finished.err.ends_with(std::string(GetParam().unopened) + ": " + GetParam().message + "\n"))
-        << finished.err;
-  } else {
-    EXPECT_EQ(finished.err, GetParam().message);
+  std::string message = GetParam().message;
+  if (const std::size_t at = message.find("@SAVES@"); at != std::string::npos) {
+    message.replace(at, 7, dir.path() + "SAVES/");
   }
+  EXPECT_EQ(finished.err, std::string(GRIMHOLT_EDITOR_BINARY) + ": " + message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -273,8 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      "GHSAVE01.SAV holds no whole character record in slot 1.\n"},
                     SheetRefusalCase{"damaged", {"--report", "GHSAVE02.SAV"},
                                      "GHSAVE02.SAV is damaged - it is too short for a saved game.\n"},
-                    SheetRefusalCase{"missing", {"--sheet", "GHSAVE09.SAV", "0"}, "No such file or directory",
-                                     "SAVES/GHSAVE09.SAV"}),
+                    SheetRefusalCase{"missing", {"--sheet", "GHSAVE09.SAV", "0"},
+                                     "GHSAVE09.SAV is not in @SAVES@; there are GHSAVE01.SAV GHSAVE02.SAV\n"}),
     test_support::NamedAfter<&SheetRefusalCase::name>{});
 
 }  // namespace

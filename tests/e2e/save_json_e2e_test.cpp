@@ -50,7 +50,7 @@ TEST(JsonEndToEnd, ExportThenImportIsTheIdentity) {
     if (exported.status != 0) {
       EXPECT_EQ(exported.status, 1);
       EXPECT_TRUE(exported.err.find(" is damaged - ") != std::string::npos ||
-                  exported.err == "No characters found for this game\n")
+                  exported.err == std::string(GRIMHOLT_EDITOR_BINARY) + ": No characters found for this game\n")
           << exported.err;
       EXPECT_EQ(fixtures::read_file(path), before);
       continue;

@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(i == 0 || found[i - 1].listed_name < file.listed_name, "the list is in name order, each name once");
   }
 
-  const data::GameList list = data::scan_saved_games(saves_dir);
+  const data::GameList list = data::list_saved_games(saves_dir, data::read_saves_folder(saves_dir));
   require(list.game_count == std::min<int>(static_cast<int>(found.size()), data::game_list_room), "a row per file");
   require(list.more_files_found == (found.size() > static_cast<std::size_t>(data::game_list_room)),
           "the overflow is told");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/colour_roles.h"
+#include "kit/key_help.h"
 #include "kit/kit.h"
 #include "support/case_names.h"
 #include "support/colour_legend.h"
@@ -123,6 +124,23 @@ TEST_F(MenuRun, OtherKeysBeepAndDoNothing) {
   top.run();
   EXPECT_EQ(terminal.beeps(), (std::vector<test_support::ScriptedTerminal::Beep>(3, {10, 100})));
   EXPECT_EQ(log, (std::vector<std::string>{"Quit"}));
+}
+
+// A key of the menu's own runs its action from any item, as choosing an
+// item would, and its result counts as an item's: the run goes on or ends.
+TEST_F(MenuRun, AKeyOfItsOwnRunsItsActionAndF1NamesIt) {
+  top.add_key(keys::f(9), "F9", "the history", record("History", kit::MenuResult::stay()));
+  middle.add_key(keys::f(9), "F9", "leave", record("Leave", kit::MenuResult::close_all()));
+  terminal.type({keys::down, keys::f(9)});
+  expect_current("Edit");
+  terminal.type(kit::help_key);
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
+    EXPECT_NE(t.dump().find("F9                     the history"), std::string::npos) << t.dump();
+  });
+  terminal.type({keys::escape, keys::enter, keys::f(9)});
+  EXPECT_TRUE(top.run().closes_all());
+  EXPECT_EQ(log, (std::vector<std::string>{"History", "Leave"}));
+  EXPECT_TRUE(terminal.beeps().empty());
 }
 
 TEST_F(MenuRun, EscapeDoesNothingWhenClearedOnTheTopLevel) {

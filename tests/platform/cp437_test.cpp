@@ -42,6 +42,17 @@ TEST(Cp437, UpperCaseOfAccentedLetters) {
   EXPECT_FALSE(platform::cp437_is_letter(0xB0));
 }
 
+// A text field takes printable ASCII and the letters above 127: no control
+// character, no DEL, no line-drawing or other symbol.
+TEST(Cp437, ATextFieldTakesPrintableAsciiAndTheLettersAbove127) {
+  for (const int taken : {0x20, 0x41, 0x7E, 0x80, 0x94, 0xA5, 0xE1}) {
+    EXPECT_TRUE(platform::cp437_is_text_character(static_cast<std::uint8_t>(taken))) << taken;
+  }
+  for (const int refused : {0x00, 0x1F, 0x7F, 0x9B, 0xB0, 0xE0, 0xFF}) {
+    EXPECT_FALSE(platform::cp437_is_text_character(static_cast<std::uint8_t>(refused))) << refused;
+  }
+}
+
 // One character at a time gives the bytes of the text form.
 TEST(Cp437, OneCharacterToUtf8AsTheTextForm) {
   for (int code = 0; code < 256; ++code) {

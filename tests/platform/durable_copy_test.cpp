@@ -23,6 +23,12 @@ std::set<std::string> names_in(const std::string& directory) {
   return names;
 }
 
+platform::Done copy_durably(const std::string& source, const std::string& destination) {
+  platform::Outcome<platform::DurableCopy> copy = platform::DurableCopy::make(source, destination);
+  if (!copy) return copy.refusal();
+  return copy->put_in_place();
+}
+
 struct LeftoverCase {
   const char* name;
   bool removed;
@@ -31,7 +37,7 @@ struct LeftoverCase {
 // What a killed copy to GHSAVE1.BAK leaves is removed by the next copy
 // there; nothing else is, not even the leftovers of a game of another
 // spelling.
-TEST(CopyFileDurably, RemovesTheLeftoverTemporariesOfItsDestinationOnly) {
+TEST(DurableCopy, RemovesTheLeftoverTemporariesOfItsDestinationOnly) {
   const LeftoverCase cases[] = {
       {"GHSAVE1.BAK.a1B2c3", true},   {"GHSAVE1.BAK.ZZZZZZ", true},   {"GHSAVE1.BAK.a1B2c", false},
       {"GHSAVE1.BAK.a1B2c3d", false}, {"GHSAVE1.BAK.a1-2c3", false},  {"GHSAVE1.BAKXa1B2c3", false},
@@ -48,7 +54,7 @@ TEST(CopyFileDurably, RemovesTheLeftoverTemporariesOfItsDestinationOnly) {
   dir.make_directory("GHSAVE1.BAK.dir123");
   fs::create_symlink(game, dir.path() + "GHSAVE1.BAK.lnk123");
 
-  EXPECT_TRUE(platform::copy_file_durably(game, dir.path() + "GHSAVE1.BAK").done());
+  EXPECT_TRUE(copy_durably(game, dir.path() + "GHSAVE1.BAK").done());
   EXPECT_EQ(names_in(dir.path()), expected);
   EXPECT_EQ(fixtures::read_file(dir.path() + "GHSAVE1.BAK"), (fixtures::Bytes{1, 2, 3}));
   EXPECT_EQ(fixtures::read_file(game), (fixtures::Bytes{1, 2, 3}));
@@ -56,7 +62,7 @@ TEST(CopyFileDurably, RemovesTheLeftoverTemporariesOfItsDestinationOnly) {
 
 // A saved game stretched to a gibibyte with a page of data at each end of
 // a hole: the copy has the same bytes and the same holes, and takes no time.
-TEST(CopyFileDurably, KeepsHolesAsHoles) {
+TEST(DurableCopy, KeepsHolesAsHoles) {
   constexpr off_t kGibibyte = off_t{1} << 30;
   fixtures::TempDir dir;
   const std::string game = dir.path() + "GHSAVE1.SAV";
@@ -75,7 +81,7 @@ TEST(CopyFileDurably, KeepsHolesAsHoles) {
   if (source.st_blocks * 512 > 1 << 20) GTEST_SKIP() << "the temporary directory's file system keeps no holes";
 
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_TRUE(platform::copy_file_durably(game, dir.path() + "GHSAVE1.BAK").done());
+  EXPECT_TRUE(copy_durably(game, dir.path() + "GHSAVE1.BAK").done());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 
   const std::string backup = dir.path() + "GHSAVE1.BAK";
@@ -94,6 +100,53 @@ TEST(CopyFileDurably, KeepsHolesAsHoles) {
   EXPECT_EQ(bytes_at(kGibibyte / 2 - 1, 102), '\0' + middle + '\0');
   EXPECT_EQ(bytes_at(kGibibyte - 2, 4), std::string(2, '\0'));
   close(in);
+}
+
+// Until it is put in place the copy is only a temporary, which goes with
+// it: the destination stays as it was.
+TEST(DurableCopy, NotPutInPlaceLeavesNothing) {
+  fixtures::TempDir dir;
+  const std::string game = dir.write("GHSAVE1.SAV", {1, 2, 3});
+  dir.write("GHSAVE1.BAK", {7});
+  {
+    platform::Outcome<platform::DurableCopy> copy = platform::DurableCopy::make(game, dir.path() + "GHSAVE1.BAK");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(names_in(dir.path()).size(), 3u);
+  }
+  EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"GHSAVE1.SAV", "GHSAVE1.BAK"}));
+  EXPECT_EQ(fixtures::read_file(dir.path() + "GHSAVE1.BAK"), fixtures::Bytes{7});
+}
+
+// A temporary swapped for a link between its making and the rename: the
+// link does not become the backup, and what it leads to is untouched.
+TEST(DurableCopy, ATemporaryReplacedMeanwhileIsRefused) {
+  fixtures::TempDir dir;
+  const std::string game = dir.write("GHSAVE1.SAV", {1, 2, 3});
+  const std::string elsewhere = dir.write("SECRET", {4, 5});
+  platform::Outcome<platform::DurableCopy> copy = platform::DurableCopy::make(game, dir.path() + "GHSAVE1.BAK");
+  ASSERT_TRUE(copy);
+  for (const std::string& name : names_in(dir.path())) {
+    if (!name.starts_with("GHSAVE1.BAK.")) continue;
+    fs::remove(dir.path() + name);
+    fs::create_symlink(elsewhere, dir.path() + name);
+  }
+  const platform::Done placed = copy->put_in_place();
+  ASSERT_FALSE(placed);
+  EXPECT_EQ(placed.refusal().error_number, platform::replaced_while_made);
+  EXPECT_EQ(fixtures::read_file(elsewhere), (fixtures::Bytes{4, 5}));
+}
+
+TEST(DurableCopy, SameBytesOnlyForARegularFileOfTheSameBytes) {
+  fixtures::TempDir dir;
+  const std::string game = dir.write("GHSAVE1.SAV", fixtures::Bytes(5000, 3));
+  EXPECT_FALSE(platform::same_bytes(game, dir.path() + "GHSAVE1.BAK"));
+  fixtures::Bytes other(5000, 3);
+  other[4500] = 4;
+  EXPECT_FALSE(platform::same_bytes(game, dir.write("OTHER", other)));
+  EXPECT_FALSE(platform::same_bytes(game, dir.write("SHORTER", fixtures::Bytes(4999, 3))));
+  EXPECT_TRUE(platform::same_bytes(game, dir.write("GHSAVE1.BAK", fixtures::Bytes(5000, 3))));
+  fs::create_symlink(game, dir.path() + "LINK");
+  EXPECT_FALSE(platform::same_bytes(game, dir.path() + "LINK"));
 }
 
 }  // namespace

@@ -61,10 +61,37 @@ TEST_F(BackupCommands, RestoreRoundTrip) {
   EXPECT_EQ(fixtures::read_file(saves("GHSAVE1.B01")), generation(2));
   EXPECT_EQ(fixtures::read_file(saves("GHSAVE1.B03")), generation(0));
 
+  // The save as it was is kept in GHSAVE1.B03 already: no backup moves on.
   const shell::CommandOutput undone = shell_tests::run_command_line(dir.path(), {"--restore", "GHSAVE1.SAV", "0"});
   EXPECT_EQ(undone.status, 0) << undone.err;
+  EXPECT_EQ(undone.out, "GHSAVE1.SAV: GHSAVE1.BAK put back; the save as it was is GHSAVE1.B03\n");
   EXPECT_EQ(fixtures::read_file(game()), generation(3));
-  EXPECT_EQ(fixtures::read_file(saves("GHSAVE1.BAK")), generation(0));
+  EXPECT_EQ(fixtures::read_file(saves("GHSAVE1.BAK")), generation(3));
+  EXPECT_EQ(fixtures::read_file(saves("GHSAVE1.B03")), generation(0));
+  EXPECT_FALSE(std::filesystem::exists(saves("GHSAVE1.B04")));
+}
+
+// Restores back and forth push no other version out: after twelve, the
+// four states of the game are all still kept, each under one number, and
+// a restore typed twice puts back the same backup.
+TEST_F(BackupCommands, RepeatedRestoresKeepEveryVersion) {
+  for (int i = 0; i < 12; ++i) {
+    const std::string number = i % 2 == 0 ? "2" : "0";
+    const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--restore", "GHSAVE1.SAV", number});
+    EXPECT_EQ(output.status, 0) << output.err;
+  }
+  EXPECT_EQ(fixtures::read_file(saves("GHSAVE1.BAK")), generation(3));
+  EXPECT_EQ(fixtures::read_file(saves("GHSAVE1.B01")), generation(2));
+  EXPECT_EQ(fixtures::read_file(saves("GHSAVE1.B02")), generation(1));
+  EXPECT_EQ(fixtures::read_file(saves("GHSAVE1.B03")), generation(0));
+  EXPECT_FALSE(std::filesystem::exists(saves("GHSAVE1.B04")));
+
+  const shell::CommandOutput first = shell_tests::run_command_line(dir.path(), {"--restore", "GHSAVE1.SAV", "1"});
+  EXPECT_EQ(first.out, "GHSAVE1.SAV: GHSAVE1.B01 put back; the save as it was is GHSAVE1.BAK\n");
+  EXPECT_EQ(fixtures::read_file(game()), generation(2));
+  const shell::CommandOutput again = shell_tests::run_command_line(dir.path(), {"--restore", "GHSAVE1.SAV", "1"});
+  EXPECT_EQ(again.out, "GHSAVE1.SAV already is as GHSAVE1.B01\n");
+  EXPECT_EQ(fixtures::read_file(game()), generation(2));
 }
 
 TEST_F(BackupCommands, RestoreOfTheSameBytesWritesNothing) {

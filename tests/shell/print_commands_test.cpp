@@ -49,6 +49,27 @@ TEST_F(PrintCommands, ReportHoldsThePartysSheetsOnly) {
   EXPECT_EQ(output.out.find("Anna"), std::string::npos);
 }
 
+// The header names the game by its row in the list, from its own header,
+// whether or not the list has room for it: a folder of many games costs
+// nothing more.
+TEST_F(PrintCommands, ReportHeadsWithTheGamesRowWhereverItWouldStandInTheList) {
+  const auto first_line = [](const std::string& text) { return text.substr(0, text.find('\n')); };
+  game.game_name = "Dunmere Road";
+  dir.write("SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(game));
+  const shell::CommandOutput alone = shell_tests::run_command_line(dir.path(), {"--report", "GHSAVE1.SAV"});
+  ASSERT_EQ(alone.status, 0) << alone.err;
+  EXPECT_NE(first_line(alone.out).find(game.game_name), std::string::npos) << alone.out;
+  // A hundred names that the list shows before GHSAVE1.SAV.
+  for (const char first : std::string_view("!#$%&()+-0")) {
+    for (char second = '0'; second <= '9'; ++second) {
+      dir.write(std::string("SAVES/GHSAVE") + first + second + ".SAV", fixtures::saved_game_bytes(game));
+    }
+  }
+  const shell::CommandOutput crowded = shell_tests::run_command_line(dir.path(), {"--report", "GHSAVE1.SAV"});
+  ASSERT_EQ(crowded.status, 0) << crowded.err;
+  EXPECT_EQ(first_line(crowded.out), first_line(alone.out));
+}
+
 // One line a character, in slot order, names and nicknames in columns and
 // UTF-8, the party's order counted from 1.
 TEST_F(PrintCommands, ListHasALineForEveryCharacter) {
@@ -103,6 +124,21 @@ struct RefusalCase {
   friend void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 };
 
+// A save that is not there: the folder, and as many of the saves that are
+// as one line takes.
+TEST_F(PrintCommands, ASaveThatIsNotThereNamesTheFolderAndTheSavesThatAre) {
+  const shell::CommandOutput one = shell_tests::run_command_line(dir.path(), {"--list", "GHSAVE9.SAV"});
+  EXPECT_EQ(one.status, shell::kExitRefused);
+  EXPECT_EQ(one.err, "GHSAVE9.SAV is not in " + saves + "; there are GHSAVE1.SAV\n");
+
+  for (int i = 10; i < 30; ++i) dir.write("SAVES/GHSAVE" + std::to_string(i) + ".SAV", fixtures::saved_game_bytes(game));
+  const shell::CommandOutput many = shell_tests::run_command_line(dir.path(), {"--list", "GHSAVE9.SAV"});
+  const std::string names = many.err.substr(many.err.find("; there are ") + 12);
+  EXPECT_TRUE(names.starts_with("GHSAVE1.SAV GHSAVE10.SAV GHSAVE11.SAV")) << many.err;
+  EXPECT_TRUE(names.ends_with(" ...\n")) << many.err;
+  EXPECT_LE(names.size(), 66u) << many.err;
+}
+
 class PrintCommandRefusals : public PrintCommands, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(PrintCommandRefusals, GiveTheScreensTextAndStatusOne) {
@@ -114,12 +150,15 @@ TEST_P(PrintCommandRefusals, GiveTheScreensTextAndStatusOne) {
       c.report ? shell_tests::run_command_line(dir.path(), {"--report", c.save}) : shell_tests::run_command_line(dir.path(), {"--sheet", c.save, std::to_string(c.slot)});
   EXPECT_EQ(output.status, shell::kExitRefused);
   EXPECT_EQ(output.out, "");
-  EXPECT_EQ(output.err, c.message);
+  std::string message = c.message;
+  if (const std::size_t at = message.find("@GAME_DIR@"); at != std::string::npos) message.replace(at, 10, dir.path());
+  EXPECT_EQ(output.err, message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintCommandRefusals,
                          testing::Values(RefusalCase{"no_catalogue", "GHSAVE1.SAV", 0, false, "GRIMHOLT.LST",
-                                                     "GRIMHOLT.LST: No such file or directory\n"},
+                                                     "no GRIMHOLT.LST in @GAME_DIR@: start the editor in the game's "
+                                                     "directory, or name it: grimholt-editor GAME_DIR ...\n"},
                                          RefusalCase{"slot_not_held", "GHSAVE1.SAV", 2, false, "",
                                                      "GHSAVE1.SAV holds no whole character record in slot 2.\n"},
                                          RefusalCase{"empty_party", "GHSAVE2.SAV", 0, true, "",

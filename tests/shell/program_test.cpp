@@ -10,6 +10,7 @@
 #include "fixtures/fixtures.h"
 #include "game_directory.h"
 #include "kit/colour_roles.h"
+#include "kit/key_help.h"
 #include "kit/colour_table.h"
 #include "screen/colour_roles.h"
 #include "screen/colour_settings.h"
@@ -147,6 +148,18 @@ TEST_F(Program, EscapeOnTheMainMenuDoesNothing) {
   EXPECT_TRUE(terminal.script_done());
 }
 
+// F1 at the main menu names F9 beside the menu's own keys.
+TEST_F(Program, HelpAtTheMainMenuNamesTheHistoryKey) {
+  terminal.type(kit::help_key);
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
+    EXPECT_NE(t.dump().find("F9                     the loaded game's backups: put one back"), std::string::npos)
+        << t.dump();
+  });
+  terminal.type({keys::escape, keys::ctrl_end, keys::enter});
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(terminal.script_done());
+}
+
 TEST_F(Program, EditMenuBelowItsItem) {
   terminal.type(letter('e'));
   terminal.probe([](const test_support::ScriptedTerminal& t) {
@@ -225,7 +238,9 @@ TEST_F(Program, MissingCatalogueEndsWithItsMessage) {
   EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(terminal.beeps().size(), 1u);
   expect_screen_given_back();
-  EXPECT_EQ(fatal, "GRIMHOLT.LST: No such file or directory");
+  // On the user's screen once it is given back: where, and what to do.
+  EXPECT_EQ(fatal, "no GRIMHOLT.LST in " + dir.path() +
+                       ": start the editor in the game's directory, or name it: grimholt-editor GAME_DIR ...");
 }
 
 // A FIFO is refused as it is opened, without waiting for a writer.

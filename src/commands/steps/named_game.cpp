@@ -1,42 +1,100 @@
 #include "commands/steps/named_game.h"
 
+#include <cerrno>
+#include <optional>
 #include <utility>
 
 #include "data/catalogue.h"
 #include "data/game_list.h"
+#include "data/game_paths.h"
 #include "data/game_selection.h"
 #include "data/game_write.h"
 #include "data/program_state.h"
+#include "platform/directory.h"
 #include "platform/paths.h"
 
 namespace commands {
 namespace {
+
+// How much of a line the names of the games that are there take.
+constexpr std::size_t kNamesRoom = 60;
 
 // A path names its own directory; a plain name one in SAVES/.
 std::string directory_named(const PrintSession& session, std::string_view save) {
   return platform::has_directory(save) ? platform::directory_of(save) : session.state.paths.saves_dir;
 }
 
+// The game a save named by a path belongs to: the folder above its folder
+// when that is a SAVES folder, however it is spelt.
+std::optional<std::string> own_game_directory(std::string_view save) {
+  if (!platform::has_directory(save)) return std::nullopt;
+  std::string folder = platform::directory_of(save);
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (platform::dos_upper_case(platform::file_name_of(folder)) != "SAVES") return std::nullopt;
+  return platform::directory_of(folder);
+}
+
+// Without a game directory named, the game of the save's own SAVES folder
+// is the one worked on.
+void use_own_game(PrintSession& session, std::string_view save) {
+  if (session.game_directory_named) return;
+  if (const std::optional<std::string> own = own_game_directory(save)) session.state.paths = data::game_paths_in(*own);
+}
+
+// A save that is not there: where it was looked for, and what is there.
+platform::Refusal not_there(const std::string& directory, std::string_view save) {
+  if (!platform::file_identity(directory)) return {platform::file_name_of(save) + ": there is no folder " + directory, ENOENT};
+  std::string names;
+  // Their names alone: the headers of the games have nothing to say here.
+  for (const platform::FoundFile& found : data::read_saves_folder(directory).files) {
+    const std::string& name = found.real_name;
+    if (names.size() + name.size() + 1 > kNamesRoom) {
+      names += " ...";
+      break;
+    }
+    names += (names.empty() ? "" : " ") + name;
+  }
+  std::string text = platform::file_name_of(save) + " is not in " + directory;
+  text += names.empty() ? ", which holds no saved game" : "; there are " + names;
+  return {text, ENOENT};
+}
+
+platform::Refusal with_place(const platform::Refusal& refusal, const std::string& directory, std::string_view save) {
+  return refusal.error_number == ENOENT ? not_there(directory, save) : refusal;
+}
+
 }  // namespace
 
-platform::Outcome<std::string> named_game_path(const PrintSession& session, std::string_view save) {
-  return data::saved_game_path(directory_named(session, save), platform::file_name_of(save));
+platform::Outcome<std::string> named_game_path(PrintSession& session, std::string_view save) {
+  use_own_game(session, save);
+  const std::string directory = directory_named(session, save);
+  auto path = data::saved_game_path(directory, platform::file_name_of(save));
+  if (path && !platform::file_identity(path.value())) return not_there(directory, save);
+  return path;
 }
 
 platform::Done load_named_game(PrintSession& session, std::string_view save) {
+  use_own_game(session, save);
   data::ProgramState& state = session.state;
+  const std::string directory = directory_named(session, save);
+  // A path into a folder that is not there, before a catalogue beside it is
+  // missed; a plain name in a directory without either is the wrong place.
+  if (platform::has_directory(save) && !platform::file_identity(directory)) return not_there(directory, save);
   auto catalogue = data::read_catalogue(state.paths.catalogue_path);
-  if (!catalogue) return catalogue.refusal();
+  if (!catalogue) {
+    if (catalogue.refusal().error_number != ENOENT) return catalogue.refusal();
+    return platform::Refusal{data::no_catalogue_text(state.paths.game_directory), ENOENT};
+  }
   state.catalogue = std::move(catalogue->catalogue);
   for (const std::string& warning : catalogue->warnings) session.warnings += warning + "\n";
 
-  const std::string directory = directory_named(session, save);
   auto selection = data::select_saved_game(directory, platform::file_name_of(save));
-  if (!selection) return selection.refusal();
+  if (!selection) return with_place(selection.refusal(), directory, save);
   data::CurrentGame& game = state.current_game;
   data::make_current(game, std::move(selection).value());
-  const std::string file_name = data::game_file_name(game);
-  game.display_line = data::listed_row(data::scan_saved_games(directory), file_name).value_or(file_name);
+  // Its row as the list shows a name without a case twin: telling whether
+  // it has one would take a look at every other name in the folder.
+  game.display_line = data::saved_game_row(game.game_path, platform::dos_upper_case(data::game_file_name(game)));
   return {};
 }
 

@@ -13,12 +13,17 @@ namespace commands {
 
 // The path `save` names: a path its own, a plain name one in SAVES/ under
 // its spelling on disk (see data::saved_game_path). The game need not be
-// sound: a damaged one is what a backup is put back for.
-platform::Outcome<std::string> named_game_path(const PrintSession& session, std::string_view save);
+// sound: a damaged one is what a backup is put back for. A save that is not
+// there is refused with the folder looked in and the saves it holds. A
+// path into a SAVES folder, with no game directory named, makes the game
+// above that folder the session's (see PrintSession).
+platform::Outcome<std::string> named_game_path(PrintSession& session, std::string_view save);
 
 // Reads the catalogue and makes `save` the current game, as Load would.
 // `save` is a file name in SAVES/, matched as the game selection matches
-// it, or a path, which names its own directory.
+// it, or a path, which names its own directory (and, in a SAVES folder, its
+// own game, as named_game_path). A missing catalogue is refused with
+// data::no_catalogue_text, a missing save as named_game_path.
 platform::Done load_named_game(PrintSession& session, std::string_view save);
 
 // load_named_game, then the current game opened: read only, or for writing
