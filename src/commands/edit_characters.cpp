@@ -121,7 +121,6 @@ class CharacterEditor {
       if (record_on_disk() != state_.edit_buffers.record_as_read) show_notice(kit_, edit_kept_text(file_name_));
       return;
     }
-    if (state_.current_slot >= state_.current_game.party.character_count) return;
     if (const platform::Done read = read_current(); !read) {
       show_notice(kit_, read.refusal().message);
       return;
