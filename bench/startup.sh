@@ -3,7 +3,8 @@
 # whole process executes from exec to exit (callgrind), the bytes it writes
 # to the terminal, and its peak memory, in an 80 x 25 pseudo-terminal with
 # TERM=xterm-256color and a UTF-8 locale (the C locale for the rows that say
-# so, where lines come from the alternate character set), beside the same
+# so, where lines come from the alternate character set), COLORTERM empty
+# (COLORTERM=truecolor for the rows that say direct colour), beside the same
 # figures of the least a curses program does (bench/bare_ncurses.c: locale,
 # initscr, one string, one key, endwin), built and measured in the same run.
 # The counts repeat to the instruction on one machine, so two builds can be
@@ -40,6 +41,7 @@ cc -O2 -o "$bare" bench/bare_ncurses.c $(pkg-config --cflags --libs ncursesw)
 
 repeat=10
 locale=C.UTF-8
+colorterm=
 down=$'\e[B'
 f9=$'\e[20~'
 tab=$'\t'
@@ -50,7 +52,7 @@ tab=$'\t'
 measure() {
   local program=$1 dir=$2 keys=$3 log=$work/run
   rm -f "$log".*
-  (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color LC_ALL=$locale timeout 120 script -q -e -B /dev/null -T "$log.timing" \
+  (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color COLORTERM=$colorterm LC_ALL=$locale timeout 120 script -q -e -B /dev/null -T "$log.timing" \
     -m advanced -c "stty rows 25 cols 80 raw -echo; valgrind --tool=callgrind --log-file=/dev/null \
     --callgrind-out-file=$log.cg $program" >/dev/null 2>&1) || { echo "the run in $dir with keys $(printf '%q' "$keys") failed" >&2; exit 1; }
   local instructions bytes
@@ -70,7 +72,7 @@ peak_memory() {
   local dir=$1 keys=$2 i
   for ((i = 0; i < 21; i++)); do
     for program in "$editor" "$bare"; do
-      (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color LC_ALL=$locale timeout 60 script -q -e -B /dev/null \
+      (cd "$dir" && printf '%s' "$keys" | TERM=xterm-256color COLORTERM= LC_ALL=$locale timeout 60 script -q -e -B /dev/null \
         -c "stty rows 25 cols 80 raw -echo; /usr/bin/time -o $work/rss -f %M $program" >/dev/null 2>&1)
       echo "$(basename "$program") $(cat "$work/rss")"
     done
@@ -136,6 +138,9 @@ key_cost "one Down in the load list, scrolling" "$work/full" "l$(repeat=9 repeat
 key_cost "F9 and Escape: History of a game with ten backups" "$work/history" "l$down$down"$'\r\r' "$f9"$'\e' q 2000000
 locale=C key_cost "one Tab in the character form, C locale" "$work/demo" "$open_form" "$tab" "$leave_form" 15000
 locale=C key_cost "one Down in the load list, scrolling, C locale" "$work/full" "l$(repeat=9 repeated "$down")" "$down" $'\e\e''q' 30000
+colorterm=truecolor key_cost "one Tab in the character form, direct colour" "$work/demo" "$open_form" "$tab" "$leave_form" 15000
+colorterm=truecolor key_cost "one Down in the main menu, direct colour" "$work/demo" "" "$down" q 15000
+colorterm=truecolor key_cost "one Down in the load list, scrolling, direct colour" "$work/full" "l$(repeat=9 repeated "$down")" "$down" $'\e\e''q' 30000
 { read -r editor_peak; read -r bare_peak; } < <(peak_memory "$work/demo" "$open_form$leave_form")
 line "peak resident memory (KiB)" "" "" "" ""
 row "  the bare ncursesw program" "$bare_peak" "" ""

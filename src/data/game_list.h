@@ -47,8 +47,8 @@ std::optional<std::string> listed_row(const GameList& list, std::string_view fil
 // command that names one game shows, without a look at the others.
 std::string saved_game_row(const std::string& path, std::string_view listed_name);
 
-// That row made again, under the name it is listed by, from `summary`, what
-// the file holds now; nothing when the file is not listed.
+// The row listed_row finds, made again under the name it is listed by from
+// `summary`, what the file holds now; nothing when the file is not listed.
 std::optional<std::string> listed_row_anew(const GameList& list, std::string_view file_name,
                                            const SaveSummary& summary);
 

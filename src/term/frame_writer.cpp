@@ -77,6 +77,7 @@ void FrameWriter::write_screen(const ScreenImage& image, const CursorState& curs
                                const TerminalSize& size, std::string& out) {
   size_ = size;
   if (whole_ || placement != shown_placement_) {
+    reversed_ = reversed_cell_for(cursor);
     // Cleared in the terminal's own colours, so that what lies around a
     // centred screen is blank.
     out += controls_.plain;
@@ -87,8 +88,10 @@ void FrameWriter::write_screen(const ScreenImage& image, const CursorState& curs
     for (int row = 0; row < screen_rows; ++row) write_run(image, row, 0, screen_cols, out);
     shown_ = image;
   } else {
+    mark_cursor_cell(image, cursor);
     ChangedRows changed = changed_rows(image, shown_);
-    if (scroll_moved_band(image, changed, out)) changed = changed_rows(image, shown_);
+    // A cell in reverse would move with the band.
+    if (!reversed_ && scroll_moved_band(image, changed, out)) changed = changed_rows(image, shown_);
     for (int i = 0; i < changed.count; ++i) {
       const int row = changed.rows[static_cast<std::size_t>(i)];
       const auto& now = image[row];
@@ -172,16 +175,28 @@ void FrameWriter::write_run(const ScreenImage& image, int row, int from, int to,
   const bool ends_in_last_cell = controls_.last_cell_scrolls && line == size_.lines - 1 &&
                                  shown_placement_.left + to == size_.cols;
   if (!ends_in_last_cell) {
-    write_cells(image[row], from, to, out);
+    write_row_cells(row, image[row], from, to, out);
     return;
   }
-  write_cells(image[row], from, to - 1, out);
+  write_row_cells(row, image[row], from, to - 1, out);
   // Without a way to turn the margins off the last cell stays as it is:
   // writing it would scroll the whole screen up a line.
   if (controls_.margins_off.empty()) return;
   out += controls_.margins_off;
-  write_cells(image[row], to - 1, to, out);
+  write_row_cells(row, image[row], to - 1, to, out);
   out += controls_.margins_on;
+}
+
+void FrameWriter::write_row_cells(int row, const std::array<Cell, screen_cols>& cells, int from, int to,
+                                  std::string& out) {
+  if (!reversed_ || reversed_->row != row || reversed_->col < from || reversed_->col >= to) {
+    write_cells(cells, from, to, out);
+    return;
+  }
+  const int col = reversed_->col;
+  write_cells(cells, from, col, out);
+  write_reversed_cell(cells, col, out);
+  write_cells(cells, col + 1, to, out);
 }
 
 // Cells of one attribute at a time.
@@ -192,14 +207,47 @@ void FrameWriter::write_cells(const std::array<Cell, screen_cols>& cells, int fr
     set_attribute(attr, out);
     const int start = col;
     while (col < to && cells[static_cast<std::size_t>(col)].attr == attr) ++col;
-    if (look(attr).style.hidden) {
-      out.append(static_cast<std::size_t>(col - start), ' ');
-    } else if (glyphs_.uses_alternate_set()) {
-      write_switching_glyphs(cells, start, col, out);
-    } else {
-      append_glyphs(glyphs_, cells, start, col, out);
-    }
+    write_glyphs(cells, start, col, out);
   }
+}
+
+void FrameWriter::write_glyphs(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out) {
+  if (look(attribute_).style.hidden) {
+    out.append(static_cast<std::size_t>(to - from), ' ');
+  } else if (glyphs_.uses_alternate_set()) {
+    write_switching_glyphs(cells, from, to, out);
+  } else {
+    append_glyphs(glyphs_, cells, from, to, out);
+  }
+}
+
+// Its attribute and reverse video on top, which the next cell's attribute
+// does not expect.
+void FrameWriter::write_reversed_cell(const std::array<Cell, screen_cols>& cells, int col, std::string& out) {
+  const std::uint8_t attr = cells[static_cast<std::size_t>(col)].attr;
+  out += attribute_text(attr);
+  out += controls_.reverse;
+  attribute_ = attr;
+  write_glyphs(cells, col, col + 1, out);
+  forget_attribute();
+}
+
+std::optional<FrameWriter::CellPlace> FrameWriter::reversed_cell_for(const CursorState& cursor) const {
+  if (!controls_.reverse_cursor_cell || cursor.shape == CursorShape::hidden) return std::nullopt;
+  return CellPlace{cursor.row, cursor.col};
+}
+
+// The cells the reversal leaves and takes count as changed, so that the
+// frame writes them again with the rest.
+void FrameWriter::mark_cursor_cell(const ScreenImage& image, const CursorState& cursor) {
+  const std::optional<CellPlace> wanted = reversed_cell_for(cursor);
+  if (wanted == reversed_) return;
+  for (const std::optional<CellPlace>& place : {reversed_, wanted}) {
+    if (!place) continue;
+    Cell& shown = shown_[place->row][place->col];
+    shown.ch = static_cast<std::uint8_t>(image[place->row][place->col].ch ^ 1);
+  }
+  reversed_ = wanted;
 }
 
 // Each run of line-drawing glyphs between the switch to the alternate set

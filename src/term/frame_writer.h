@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ class FrameWriter {
   void invalidate() {
     whole_ = true;
     cursor_look_ = CursorLook::unknown;
+    reversed_.reset();
   }
   // Other controls for the same terminal, such as those without colour; the
   // next frame is written whole.
@@ -49,6 +51,12 @@ class FrameWriter {
  private:
   enum class CursorLook { unknown, hidden, normal, strong };
 
+  struct CellPlace {
+    int row = 0;
+    int col = 0;
+    friend bool operator==(const CellPlace&, const CellPlace&) = default;
+  };
+
   struct ChangedRows {
     std::array<int, screen_rows> rows{};
     int count = 0;
@@ -57,7 +65,16 @@ class FrameWriter {
   // true when it scrolled a band.
   bool scroll_moved_band(const ScreenImage& image, const ChangedRows& changed, std::string& out);
   void write_run(const ScreenImage& image, int row, int from, int to, std::string& out);
+  // The cells of a row, the one shown in reverse among them.
+  void write_row_cells(int row, const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out);
   void write_cells(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out);
+  // Cells of the attribute that is set.
+  void write_glyphs(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out);
+  void write_reversed_cell(const std::array<Cell, screen_cols>& cells, int col, std::string& out);
+  // Where the terminal needs it so, the cell under the cursor is to be
+  // written in reverse, and the one it was on before as it is.
+  void mark_cursor_cell(const ScreenImage& image, const CursorState& cursor);
+  std::optional<CellPlace> reversed_cell_for(const CursorState& cursor) const;
   void write_switching_glyphs(const std::array<Cell, screen_cols>& cells, int from, int to, std::string& out) const;
   void set_attribute(std::uint8_t attr, std::string& out);
   const std::string& attribute_text(std::uint8_t attr);
@@ -92,6 +109,9 @@ class FrameWriter {
   bool attribute_known_ = false;
   std::uint8_t attribute_ = 0;
   CursorLook cursor_look_ = CursorLook::unknown;
+  // The cell the terminal shows in reverse for the cursor (see
+  // TerminalControls::reverse_cursor_cell); shown_ holds it as it is.
+  std::optional<CellPlace> reversed_;
 };
 
 }  // namespace term

@@ -112,7 +112,9 @@ NcursesTerminal::NcursesTerminal(bool mouse) {
                              " cannot place the cursor, so no screen can be drawn on it");
   }
   mouse_ = mouse && terminal_reports_mouse();
-  TerminalControls controls = read_terminal_controls();
+  const char* colorterm = std::getenv("COLORTERM");
+  TerminalControls controls =
+      read_terminal_controls(ColourUse::as_the_terminal_has, colorterm != nullptr ? colorterm : "");
   GlyphTable glyphs = GlyphTable::for_codeset(codeset, controls.line_characters);
   writer_.emplace(std::move(controls), std::move(glyphs));
   output_.reserve(16384);

@@ -19,6 +19,9 @@ class ColourControls {
   ColourControls() = default;
   // The entry's setaf/setab, or setf/setb (pc_numbering: blue 1, red 4).
   ColourControls(const char* foreground_format, const char* background_format, bool pc_numbering);
+  // Each of the sixteen by its exact value in the PC's text mode, for a
+  // terminal that shows direct colour.
+  static ColourControls direct();
 
   // The view holds until another colour is first asked for.
   std::string_view foreground(int colour) { return expanded(foreground_, foreground_format_, colour); }
@@ -39,6 +42,7 @@ class ColourControls {
   std::string foreground_format_;
   std::string background_format_;
   bool pc_numbering_ = false;
+  bool direct_ = false;
   // Every expansion made so far, back to back.
   std::string texts_;
   Expansions foreground_;
@@ -83,14 +87,28 @@ struct TerminalControls {
   // The terminal has a screen of its own for full-screen programs and puts
   // the user's screen back when the program leaves.
   bool restores_screen = false;
+  // The cell under a shown cursor is written in reverse video. rxvt draws
+  // its cursor as the cell reversed in the terminal's own colours, whatever
+  // the cell's: a dark block on the dark background of a field by default,
+  // where the cell's own reverse makes it light.
+  bool reverse_cursor_cell = false;
 };
 
 // Whether the colours the entry has are used; without them the display is
 // monochrome.
 enum class ColourUse { as_the_terminal_has, none };
 
-// From the terminfo entry ncurses has made current.
-TerminalControls read_terminal_controls(ColourUse colour_use = ColourUse::as_the_terminal_has);
+// Whether the terminal shows colours given by their red, green and blue:
+// its COLORTERM says truecolor or 24bit, or the current entry has RGB (or
+// tmux's Tc).
+bool shows_direct_colour(std::string_view colorterm);
+
+// From the terminfo entry ncurses has made current. A colour display that
+// shows direct colour (as `colorterm`, the value of COLORTERM, or the
+// entry says) gets the sixteen colours by their exact values, whatever its
+// own palette.
+TerminalControls read_terminal_controls(ColourUse colour_use = ColourUse::as_the_terminal_has,
+                                        std::string_view colorterm = {});
 
 // Whether the current entry can place the cursor anywhere on the screen;
 // without that no screen can be drawn.

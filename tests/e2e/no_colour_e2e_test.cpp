@@ -69,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NoColour,
     testing::Values(ColourCase{"no_color_set", {}, {{"NO_COLOR", "1"}}, false},
                     ColourCase{"mono_option", {"--mono"}, {}, false},
+                    // Also where the terminal shows direct colour.
+                    ColourCase{"no_color_with_truecolor", {}, {{"NO_COLOR", "1"}, {"COLORTERM", "truecolor"}}, false},
+                    ColourCase{"mono_with_truecolor", {"--mono"}, {{"COLORTERM", "truecolor"}}, false},
                     ColourCase{"no_color_empty", {}, {{"NO_COLOR", ""}}, true},
                     ColourCase{"neither", {}, {}, true}),
     test_support::NamedAfter<&ColourCase::name>{});

@@ -1,6 +1,7 @@
 #include "e2e/styled_screen.h"
 
 #include <cstdlib>
+#include <iomanip>
 #include <sstream>
 
 namespace e2e {
@@ -50,6 +51,10 @@ void apply_sgr(const std::vector<int>& parameters, CellLook& look) {
     else if ((p == 38 || p == 48) && i + 2 < parameters.size() && parameters[i + 1] == 5) {
       (p == 38 ? look.foreground : look.background) = parameters[i + 2];
       i += 2;
+    } else if ((p == 38 || p == 48) && i + 4 < parameters.size() && parameters[i + 1] == 2) {
+      (p == 38 ? look.foreground : look.background) =
+          CellLook::rgb(parameters[i + 2] << 16 | parameters[i + 3] << 8 | parameters[i + 4]);
+      i += 4;
     }
   }
 }
@@ -125,9 +130,20 @@ StyledCell StyledScreen::cell(int row, int col) const {
   return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
 
+namespace {
+
+std::string colour_name(int colour) {
+  if ((colour & CellLook::direct_colour) == 0) return std::to_string(colour);
+  std::ostringstream out;
+  out << '#' << std::hex << std::setw(6) << std::setfill('0') << (colour & 0xFFFFFF);
+  return out.str();
+}
+
+}  // namespace
+
 std::string describe(const CellLook& look) {
   std::ostringstream out;
-  out << "fg " << look.foreground << " bg " << look.background << (look.bold ? " bold" : "")
+  out << "fg " << colour_name(look.foreground) << " bg " << colour_name(look.background) << (look.bold ? " bold" : "")
       << (look.reverse ? " reverse" : "") << (look.underline ? " underline" : "");
   return out.str();
 }

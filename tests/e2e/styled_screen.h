@@ -7,9 +7,11 @@
 namespace e2e {
 
 // How tmux shows one cell. Colours are palette numbers 0..255 (8..15 the
-// bright ones) or default_colour.
+// bright ones), direct colours as rgb() makes them, or default_colour.
 struct CellLook {
   static constexpr int default_colour = -1;
+  static constexpr int direct_colour = 1 << 24;
+  static constexpr int rgb(int value) { return direct_colour | value; }
   int foreground = default_colour;
   int background = default_colour;
   bool bold = false;

@@ -96,8 +96,11 @@ TmuxSession::TmuxSession(const TmuxOptions& options) {
     arguments.push_back("-c");
     arguments.push_back(options.working_directory);
   }
-  // env sets TERM after tmux has set its own for the pane.
+  // env sets TERM after tmux has set its own for the pane. COLORTERM, which
+  // the terminal the tests run in may have set, is the test's to give.
   arguments.push_back("env");
+  arguments.push_back("-u");
+  arguments.push_back("COLORTERM");
   arguments.push_back("TERM=" + options.term);
   arguments.push_back("LC_ALL=C.UTF-8");
   for (const auto& [name, value] : options.environment) arguments.push_back(name + "=" + value);

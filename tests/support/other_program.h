@@ -34,11 +34,6 @@ inline constexpr OtherProgramCase kOtherPrograms[] = {
     {"deleted", OtherProgram::deletes, " is gone - it was deleted or renamed since it was read."},
 };
 
-// The two that leave the editor's open file behind, so that a save from
-// an edit is refused whatever it changes (a change in place is merged with
-// the edit instead).
-inline constexpr OtherProgramCase kOtherProgramsPastTheOpenFile[] = {kOtherPrograms[1], kOtherPrograms[2]};
-
 // Does it to the file at `path`, putting `byte` at `offset` where it writes;
 // gives the file's bytes afterwards, nothing when it is gone.
 inline std::optional<fixtures::Bytes> other_program(OtherProgram does, const std::string& path, std::uint64_t offset,

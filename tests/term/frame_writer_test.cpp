@@ -21,9 +21,16 @@
 namespace term {
 namespace {
 
+// A direct colour as the emulator reads it: this bit and its value.
+constexpr int direct_colour = 1 << 24;
+
+// The PC's text-mode colours, by PC number.
+constexpr int kPcValues[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                               0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
 struct EmulatedCell {
   char32_t ch = ' ';
-  int foreground = -1;  // palette index, -1 for the terminal's own colour
+  int foreground = -1;  // palette index or direct colour, -1 for the terminal's own colour
   int background = -1;
   bool bold = false;
   bool reverse = false;
@@ -74,7 +81,7 @@ class Emulator {
   static int colour(const VTermColor& colour) {
     if (VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour)) return -1;
     if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
-    return -2;  // a colour the writer never sends
+    return direct_colour | colour.rgb.red << 16 | colour.rgb.green << 8 | colour.rgb.blue;
   }
 
   std::unique_ptr<VTerm, void (*)(VTerm*)> vterm_;
@@ -94,7 +101,15 @@ int pc_colour(int palette) {
 
 // What a cell must look like for the attribute, read back in PC terms where
 // the display can say them.
-std::string look_error(const EmulatedCell& seen, std::uint8_t attr, DisplayKind kind) {
+std::string look_error(const EmulatedCell& seen, std::uint8_t attr, DisplayKind kind, bool direct) {
+  if (direct) {
+    const bool exact = seen.foreground == (direct_colour | kPcValues[attr & 15]) &&
+                       seen.background == (direct_colour | kPcValues[attr >> 4]);
+    if (!exact || seen.bold || seen.reverse || seen.underline) {
+      return "shown as " + std::to_string(seen.foreground) + " on " + std::to_string(seen.background);
+    }
+    return "";
+  }
   switch (kind) {
     case DisplayKind::colours16: {
       const int shown = pc_colour(seen.foreground) + 16 * pc_colour(seen.background);
@@ -108,8 +123,8 @@ std::string look_error(const EmulatedCell& seen, std::uint8_t attr, DisplayKind 
     }
     case DisplayKind::monochrome: {
       const CellStyle style = map_attribute(attr, kind);
-      if (seen.foreground != -1 || seen.background != -1 || seen.bold != style.bold ||
-          seen.reverse != style.reverse || seen.underline != style.underline) {
+      if (seen.foreground != -1 || seen.background != -1 || seen.bold != style.bold || seen.reverse != style.reverse ||
+          seen.underline != style.underline) {
         return "bold " + std::to_string(seen.bold) + " reverse " + std::to_string(seen.reverse) + " underline " +
                std::to_string(seen.underline);
       }
@@ -166,7 +181,8 @@ const WriterCase kCases[] = {
      [] {
        Frame first{.image = varied_image()};
        Frame second = first;
-       for (int col = 70; col < screen_cols; ++col) second.image[5][col] = {static_cast<std::uint8_t>('a' + col - 70), 0x1E};
+       for (int col = 70; col < screen_cols; ++col)
+         second.image[5][col] = {static_cast<std::uint8_t>('a' + col - 70), 0x1E};
        second.most_bytes = 60;
        return std::vector<Frame>{first, second};
      }},
@@ -196,6 +212,17 @@ const WriterCase kCases[] = {
        third.cursor.shape = CursorShape::hidden;
        third.most_bytes = 20;
        return std::vector<Frame>{first, second, third};
+     }},
+    // As a character is typed into a field.
+    {"typed_character_moves_the_cursor",
+     [] {
+       Frame first{.image = plain_image(), .cursor = {CursorShape::overwrite, 6, 10}};
+       for (int col = 10; col < 20; ++col) first.image[6][col] = {' ', 0x07};
+       Frame second = first;
+       second.image[6][10] = {'k', 0x07};
+       second.cursor.col = 11;
+       second.most_bytes = 30;
+       return std::vector<Frame>{first, second};
      }},
     // As a list scrolls: a band of rows moves a line, one row is new.
     {"rows_moved_up_a_line",
@@ -230,6 +257,16 @@ const WriterCase kCases[] = {
 struct TerminalCase {
   const char* name;
   DisplayKind kind;
+  // The terminal's COLORTERM.
+  const char* colorterm = "";
+  bool direct = false;
+  // What a frame may cost beyond its most_bytes: a direct colour takes up
+  // to 19 bytes to set, 14 more than a colour of the palette; where the
+  // cursor's cell is drawn reversed, the cells it leaves and enters are
+  // written again, each with its whole attribute.
+  std::size_t room = 0;
+  // The cell under a shown cursor is in reverse video (rxvt).
+  bool reversed_cursor = false;
 };
 
 void PrintTo(const WriterCase& c, std::ostream* out) { *out << c.name; }
@@ -239,6 +276,11 @@ const TerminalCase kTerminals[] = {
     {"xterm-256color", DisplayKind::colours16},
     {"screen", DisplayKind::colours8},
     {"vt100", DisplayKind::monochrome},
+    {"xterm-256color", DisplayKind::colours16, "truecolor", true, 2 * 14},
+    {"screen", DisplayKind::colours16, "24bit", true, 2 * 14},
+    {"rxvt-unicode-256color", DisplayKind::colours16, "", false, 50, true},
+    // No colour at all, whatever COLORTERM says.
+    {"vt100", DisplayKind::monochrome, "truecolor", false},
 };
 
 class FrameWriterReplay : public testing::TestWithParam<std::tuple<TerminalCase, WriterCase>> {
@@ -250,7 +292,8 @@ TEST_P(FrameWriterReplay, GivesExactlyTheFramesOnTheEmulatedScreen) {
   const auto& [terminal, writer_case] = GetParam();
   TerminfoEntry entry(terminal.name);
   ASSERT_TRUE(entry.ok()) << "no terminfo entry for " << terminal.name;
-  FrameWriter writer(read_terminal_controls(), GlyphTable::for_codeset("UTF-8", ""));
+  FrameWriter writer(read_terminal_controls(ColourUse::as_the_terminal_has, terminal.colorterm),
+                     GlyphTable::for_codeset("UTF-8", ""));
   ASSERT_EQ(writer.controls().kind, terminal.kind);
 
   const std::vector<Frame> frames = writer_case.frames();
@@ -269,14 +312,19 @@ TEST_P(FrameWriterReplay, GivesExactlyTheFramesOnTheEmulatedScreen) {
     emulator.feed(bytes);
     SCOPED_TRACE("frame " + std::to_string(step));
     if (frame.most_bytes > 0) {
-      EXPECT_LE(bytes.size(), frame.most_bytes);
+      EXPECT_LE(bytes.size(), frame.most_bytes + terminal.room);
     }
 
     int wrong = 0;
     for (int line = 0; line < size.lines; ++line) {
       for (int col = 0; col < size.cols; ++col) {
-        const EmulatedCell seen = emulator.cell(line, col);
+        EmulatedCell seen = emulator.cell(line, col);
         const int row = line - placement.top, image_col = col - placement.left;
+        if (terminal.reversed_cursor && frame.cursor.shape != CursorShape::hidden && row == frame.cursor.row &&
+            image_col == frame.cursor.col) {
+          if (!seen.reverse && wrong++ < 5) ADD_FAILURE() << "the cell under the cursor is not in reverse";
+          seen.reverse = false;
+        }
         if (row < 0 || row >= screen_rows || image_col < 0 || image_col >= screen_cols) {
           if (seen.ch != U' ' && wrong++ < 5) ADD_FAILURE() << "outside the screen at " << line << "," << col;
           continue;
@@ -284,7 +332,7 @@ TEST_P(FrameWriterReplay, GivesExactlyTheFramesOnTheEmulatedScreen) {
         const Cell cell = frame.image[row][image_col];
         const bool hidden = map_attribute(cell.attr, terminal.kind).hidden;
         const char32_t expected = hidden ? U' ' : platform::cp437_to_unicode(cell.ch);
-        const std::string look = look_error(seen, cell.attr, terminal.kind);
+        const std::string look = look_error(seen, cell.attr, terminal.kind, terminal.direct);
         if ((seen.ch != expected || !look.empty()) && wrong++ < 5) {
           ADD_FAILURE() << "cell " << row << "," << image_col << ": character U+" << std::hex
                         << static_cast<unsigned>(seen.ch) << " for U+" << static_cast<unsigned>(expected) << std::dec
@@ -304,9 +352,11 @@ TEST_P(FrameWriterReplay, GivesExactlyTheFramesOnTheEmulatedScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FrameWriterReplay, testing::Combine(testing::ValuesIn(kTerminals), testing::ValuesIn(kCases)),
+INSTANTIATE_TEST_SUITE_P(Cases, FrameWriterReplay,
+                         testing::Combine(testing::ValuesIn(kTerminals), testing::ValuesIn(kCases)),
                          [](const auto& param_info) {
-                           return test_support::identifier(std::string(std::get<0>(param_info.param).name) + "_" +
+                           const TerminalCase& terminal = std::get<0>(param_info.param);
+                           return test_support::identifier(std::string(terminal.name) + "_" + terminal.colorterm + "_" +
                                                            std::get<1>(param_info.param).name);
                          });
 
