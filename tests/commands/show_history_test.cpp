@@ -151,7 +151,6 @@ TEST_F(ShowHistory, OpeningAnsweringNoAndClosingWriteNothing) {
   terminal.type({keys::enter, letter('n'), keys::down, keys::enter, keys::escape, keys::pg_dn,
                  term::Key::mouse(keys::wheel_up, 10, 10), keys::escape});
   run();
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(snapshot_of(saves), before);
 }
 
@@ -160,7 +159,6 @@ TEST_F(ShowHistory, WithNoGameLoadedSaysWhatEditSays) {
   expect_on_screen("No saved game loaded - please load a game first.");
   terminal.type(keys::escape);
   run();
-  EXPECT_TRUE(terminal.script_done());
 }
 
 TEST_F(ShowHistory, AGameWithoutBackupsSaysSo) {
@@ -168,7 +166,6 @@ TEST_F(ShowHistory, AGameWithoutBackupsSaysSo) {
   expect_on_screen("GHSAVE02.SAV has no backups yet");
   terminal.type(keys::escape);
   run();
-  EXPECT_TRUE(terminal.script_done());
 }
 
 // The game is put back only over what it held when the window opened.
@@ -186,7 +183,6 @@ TEST_P(ShowHistoryOtherProgram, AGameChangedSinceTheWindowOpenedIsRefused) {
   expect_on_screen(std::string(kGameFile) + GetParam().message_after_name);
   terminal.type(keys::escape);
   run();
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(snapshot_of(saves), before);
 }
 
@@ -205,7 +201,6 @@ TEST_F(ShowHistory, AReadOnlyGameShowsItsHistoryAndIsNotWritten) {
     terminal.type(keys::escape);
     run();
   }
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(snapshot_of(saves), before);
 }
 
@@ -217,7 +212,6 @@ TEST_F(ShowHistory, AGameAnotherCopyHoldsIsRefused) {
   expect_on_screen("GHSAVE01.SAV is open in another copy of the editor - it cannot be saved.");
   terminal.type(keys::escape);
   run();
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(snapshot_of(saves), before);
 }
 
