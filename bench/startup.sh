@@ -33,8 +33,10 @@ trap 'rm -rf "$work"' EXIT
 "$writer" "$work/demo"
 "$writer" --full "$work/full"
 "$writer" --history "$work/history"
+"$writer" --games 1 "$work/games-1"
 "$writer" --games 1000 "$work/games-1000"
 "$writer" --games 10000 "$work/games-10000"
+"$writer" --large "$work/large"
 bare=$work/bare
 # shellcheck disable=SC2046 # pkg-config prints flags to split
 cc -O2 -o "$bare" bench/bare_ncurses.c $(pkg-config --cflags --libs ncursesw)
@@ -141,8 +143,23 @@ locale=C key_cost "one Down in the load list, scrolling, C locale" "$work/full" 
 colorterm=truecolor key_cost "one Tab in the character form, direct colour" "$work/demo" "$open_form" "$tab" "$leave_form" 15000
 colorterm=truecolor key_cost "one Down in the main menu, direct colour" "$work/demo" "" "$down" q 15000
 colorterm=truecolor key_cost "one Down in the load list, scrolling, direct colour" "$work/full" "l$(repeat=9 repeated "$down")" "$down" $'\e\e''q' 30000
+# A command that names one game costs that game, however many lie beside it.
+read -r list_alone b < <(measure "$editor --list GHSAVE00.SAV" "$work/games-1" "")
+row "--list of one game, folder of one" "$list_alone" "$b" ""
+read -r i b < <(measure "$editor --list GHSAVE00.SAV" "$work/games-10000" "")
+row "--list of one game, 10,000 games" "$i" "$b" "$((list_alone * 6 / 5))"
+rm -f "$work/export.json"
+read -r export_alone b < <(measure "$editor --export GHSAVE00.SAV -o $work/export.json" "$work/games-1" "")
+row "--export -o FILE, folder of one" "$export_alone" "$b" ""
+rm -f "$work/export.json"
+read -r i b < <(measure "$editor --export GHSAVE00.SAV -o $work/export.json" "$work/games-1000" "")
+row "--export -o FILE, 1,000 games" "$i" "$b" "$((export_alone * 6 / 5))"
+# Its own export again: every record read and held against the file.
+(cd "$work/large" && "$editor" --export GHSAVE01.SAV -o "$work/large.json")
+read -r i b < <(measure "$editor --import GHSAVE01.SAV $work/large.json" "$work/large" "")
+row "--import of a 255-character save" "$i" "$b" 1000000000
 { read -r editor_peak; read -r bare_peak; } < <(peak_memory "$work/demo" "$open_form$leave_form")
 line "peak resident memory (KiB)" "" "" "" ""
 row "  the bare ncursesw program" "$bare_peak" "" ""
-row "  the editor, character editor open" "$editor_peak" "" "$((bare_peak * 5 / 4))"
+row "  the editor, character editor open" "$editor_peak" "" "$((bare_peak * 6 / 5))"
 exit "$over"

@@ -6,7 +6,9 @@
 // editor keeps, each of another run an hour before the next, for the
 // benchmark of the History window.
 // With --games N, N saved games beside the demo catalogue (up to 10,000),
-// for what a large saves folder costs.
+// for what a large saves folder costs; with --large, the full catalogue and
+// one saved game of 255 characters, each with a full equipment list and
+// half the saints and formulae, for what the JSON of a large save costs.
 // Every name here is made up.
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "data/backup_history.h"
+#include "data/edit_buffers.h"
 #include "fixtures/fixtures.h"
 #include "platform/cp437.h"
 
@@ -182,8 +185,42 @@ char name_digit(int value) {
              : static_cast<char>(0x80 + value - static_cast<int>(name_digits.size()));
 }
 
+// A character of the large save: every equipment row filled from the full
+// catalogue, and about half the saints and formulae known.
+fixtures::CharacterFixture large_character(Noise& noise, int number) {
+  fixtures::CharacterFixture character = demo_character(noise, number);
+  character.saints.clear();
+  for (int saint = 0; saint < full_saint_count; ++saint) {
+    if (noise.next(2) == 0) character.saints.push_back(saint);
+  }
+  character.formulae.clear();
+  for (int formula = 0; formula < full_formula_count; ++formula) {
+    if (noise.next(2) == 0) character.formulae.push_back(formula);
+  }
+  const std::vector<fixtures::ItemType> items = filled_items(full_item_count);
+  character.equipment.clear();
+  for (int row = 0; row < data::equipment_row_count; ++row) {
+    const int code = noise.next(full_item_count);
+    const fixtures::ItemType& type = items[static_cast<std::size_t>(code)];
+    character.equipment.push_back({code, type.extra, 1 + noise.next(99), 1 + noise.next(20), type.wt});
+  }
+  return character;
+}
+
+constexpr int large_character_count = 255;
+
+fixtures::SavedGameFixture large_game(Noise& noise) {
+  int character_number = 0;
+  fixtures::SavedGameFixture game =
+      demo_game({"GHSAVE01.SAV", "The Great Muster", "Every hall of the abbey full", 0, {0, 1, 2, 3, 4}}, noise,
+                character_number);
+  for (int i = 0; i < large_character_count; ++i) game.characters.push_back(large_character(noise, i));
+  return game;
+}
+
 struct Options {
   bool full = false;
+  bool large = false;
   bool history = false;
   // Saved games to write beside the demo catalogue; none for the demo's own.
   int games = 0;
@@ -195,6 +232,9 @@ std::optional<Options> parse(int argc, char** argv) {
   int next = 1;
   if (argc == 3 && std::string_view(argv[1]) == "--full") {
     options.full = true;
+    next = 2;
+  } else if (argc == 3 && std::string_view(argv[1]) == "--large") {
+    options.large = true;
     next = 2;
   } else if (argc == 3 && std::string_view(argv[1]) == "--history") {
     options.history = true;
@@ -268,21 +308,26 @@ std::vector<DemoGame> games_of(const Options& options) {
 int main(int argc, char** argv) {
   const std::optional<Options> options = parse(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "usage: %s [--full | --history | --games N] DIRECTORY\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--full | --large | --history | --games N] DIRECTORY\n", argv[0]);
     return 2;
   }
   try {
     const std::filesystem::path& directory = options->directory;
     std::filesystem::create_directories(directory / "SAVES");
     const fixtures::CatalogueFixture catalogue =
-        options->full ? fixtures::CatalogueFixture{.items = filled_items(full_item_count),
-                                                   .saints = filled_names(demo_saints, "St. Minor ", full_saint_count),
-                                                   .formulae = filled_names(demo_formulae, "Formula No. ",
-                                                                            full_formula_count)}
-                      : fixtures::CatalogueFixture{.items = demo_items, .saints = demo_saints, .formulae = demo_formulae};
+        options->full || options->large
+            ? fixtures::CatalogueFixture{.items = filled_items(full_item_count),
+                                         .saints = filled_names(demo_saints, "St. Minor ", full_saint_count),
+                                         .formulae = filled_names(demo_formulae, "Formula No. ", full_formula_count)}
+            : fixtures::CatalogueFixture{.items = demo_items, .saints = demo_saints, .formulae = demo_formulae};
     fixtures::write_file((directory / "GRIMHOLT.LST").string(), fixtures::catalogue_bytes(catalogue));
 
     Noise noise(1412);
+    if (options->large) {
+      fixtures::write_file((directory / "SAVES" / "GHSAVE01.SAV").string(),
+                           fixtures::saved_game_bytes(large_game(noise)));
+      return 0;
+    }
     int character_number = 0;
     for (const DemoGame& demo : games_of(*options)) {
       const fixtures::SavedGameFixture game = demo_game(demo, noise, character_number);

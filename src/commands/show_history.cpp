@@ -9,6 +9,7 @@
 #include "commands/steps/write_edit.h"
 #include "data/backup_history.h"
 #include "data/backup_restore.h"
+#include "data/backups.h"
 #include "data/game_list.h"
 #include "data/game_selection.h"
 #include "data/program_state.h"
@@ -120,10 +121,17 @@ platform::Done show_history(Session& session) {
   const auto batch =
       data::restore_batch(platform::file_name_of(backup.path), backup.save->bytes, game_name, now->bytes);
   if (!batch) return batch.refusal();
+  // The game as it is stays kept: in the backup that holds it already, or
+  // in a new one, also when this run has backed it up before its changes.
+  const bool held = std::ranges::any_of(rows, &screen::HistoryRow::same_as_now);
+  const bool again = !held && state.backups.back_up_again(game_path);
+  if (held) state.backups.kept_already(game_path);
   // The batch holds its expectation already: the game as the window read it.
   if (platform::Done written = write_edit(session.kit, state, game_file, game_path, "put back the backup", batch,
                                           [](platform::WriteBatch&) {});
       !written) {
+    // A refused put back costs no backup at the next save.
+    if (again) state.backups.kept_already(game_path);
     return written;
   }
   load_again(state);

@@ -135,6 +135,14 @@ void Backups::kept_already(const std::string& game_path) {
   }
 }
 
+bool Backups::back_up_again(const std::string& game_path) {
+  const std::optional<platform::FileIdentity> identity = platform::file_identity(game_path);
+  if (!identity || !backed_up_.contains(*identity)) return false;
+  backed_up_.erase(*identity);
+  rotated_.erase(*identity);
+  return true;
+}
+
 bool Backups::copy_takes_a_while(const std::string& game_path) const {
   if (!enabled_ || !refusal_by_name(game_path)) return false;
   if (const auto identity = platform::file_identity(game_path); !identity || backed_up_.contains(*identity)) {

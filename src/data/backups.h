@@ -46,6 +46,13 @@ class Backups {
   // are kept in a backup already (a restore's save that a backup holds).
   void kept_already(const std::string& game_path);
 
+  // Makes the next before_write of `game_path` copy it once more, as a new
+  // backup that moves the older ones on, though this run backed it up
+  // already: a put back from the History must keep the game as this run
+  // has changed it. True when this run had backed it up; if the write is
+  // then refused, kept_already takes it back.
+  bool back_up_again(const std::string& game_path);
+
   // The refusals of before_write that need no copy, so that a command can
   // give them before it asks the user anything more: a game that is a
   // backup, under its own name or through a link, and a game whose backup

@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <new>
 
+#include "data/json_checks.h"
 #include "data/save_json.h"
 #include "platform/cp437.h"
 #include "platform/fixed_text.h"
@@ -87,14 +89,13 @@ Json character_to_json(const DecodedCharacter& character, int slot, const Catalo
   }
   json["equipment"] = equipment_of(buffers);
   for (const KnownList& list : known_lists) json[list.key] = known_of(buffers, catalogue, list);
-  json["other_bytes"] = other_bytes(character.stored, record_other_ranges());
-  json["until_rewritten"] = until_rewritten(character);
+  json.update(record_bytes_to_json(character));
   return json;
 }
 
 }  // namespace
 
-Json save_to_json(const DecodedSave& save, const Catalogue& catalogue) {
+Json header_to_json(const DecodedSave& save) {
   const auto header = header_bytes(save);
   Json json;
   for (const HeaderText& text : header_texts) {
@@ -108,12 +109,26 @@ Json save_to_json(const DecodedSave& save, const Catalogue& catalogue) {
   json["character_count"] = save.party.character_count;
   json["party_list"] = save.party.party_slots;
   json["other_bytes"] = other_bytes(header, header_other_ranges(header, save.party.party_size));
+  return json;
+}
+
+Json record_bytes_to_json(const DecodedCharacter& character) {
+  Json json;
+  json["other_bytes"] = other_bytes(character.stored, record_other_ranges());
+  json["until_rewritten"] = until_rewritten(character);
+  return json;
+}
+
+std::string bytes_after_records_hex(const DecodedSave& save) { return hex_of(bytes_after_records(save)); }
+
+Json save_to_json(const DecodedSave& save, const Catalogue& catalogue) {
+  Json json = header_to_json(save);
   Json characters = Json::array();
   for (std::size_t slot = 0; slot < save.characters.size(); ++slot) {
     characters.push_back(character_to_json(save.characters[slot], static_cast<int>(slot), catalogue));
   }
   json["characters"] = std::move(characters);
-  json["bytes_after_records"] = hex_of(bytes_after_records(save));
+  json["bytes_after_records"] = bytes_after_records_hex(save);
   return json;
 }
 
@@ -137,8 +152,12 @@ platform::Done matches_fingerprint(const DecodedSave& save, const Json& json, st
 std::string json_text(const Json& json) { return json.dump(2) + "\n"; }
 
 platform::Outcome<Json> parse_json(std::string_view text, std::string_view source) {
+  if (text.size() > json_size_limit) return platform::Refusal{std::string(source) + ": too large for a saved game"};
+  if (platform::Done checked = check_json_text(text, source); !checked) return checked.refusal();
   try {
     return Json::parse(text);
+  } catch (const std::bad_alloc&) {
+    return platform::Refusal{std::string(source) + ": too large for a saved game"};
   } catch (const Json::exception& error) {
     // nlohmann says "[json.exception.parse_error.101] parse error at line 2,
     // column 5: syntax error ..." or, for a number too large for any type,

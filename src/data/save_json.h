@@ -20,6 +20,13 @@ using Json = nlohmann::ordered_json;
 
 Json save_to_json(const DecodedSave& save, const Catalogue& catalogue);
 
+// Its parts that no field interprets, which an import holds the JSON
+// against without exporting the whole save again: the header's fields, a
+// record's "other_bytes" and "until_rewritten", "bytes_after_records".
+Json header_to_json(const DecodedSave& save);
+Json record_bytes_to_json(const DecodedCharacter& character);
+std::string bytes_after_records_hex(const DecodedSave& save);
+
 // The key of the fingerprint an export carries: the SHA-256 of the file's
 // bytes as they were exported. An export written by hand may leave it out.
 inline constexpr std::string_view fingerprint_key = "file_sha256";

@@ -3,6 +3,7 @@
 #include "data/game_list.h"
 #include "data/save_layout.h"
 #include "platform/folder_read.h"
+#include "platform/intent_journal.h"
 
 namespace data {
 namespace {
@@ -53,6 +54,17 @@ std::vector<std::string> recover_interrupted_saves(const std::string& saves_dir,
     messages.push_back(message_for(found));
   }
   return messages;
+}
+
+std::optional<SaveRecovery> recover_interrupted_save(const std::string& directory, const std::string& file_name,
+                                                     const platform::FileSystemCalls& calls) {
+  const std::vector<std::string> names = {platform::journal_name(file_name),
+                                          platform::unfinished_journal_name(file_name)};
+  for (const platform::JournalFound& found : platform::recover_journals(directory, names, saved_game_scope(), calls)) {
+    return SaveRecovery{message_for(found), found.kind == platform::JournalFound::Kind::rolled_back,
+                        found.kind == platform::JournalFound::Kind::failed};
+  }
+  return std::nullopt;
 }
 
 }  // namespace data

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,22 @@ platform::JournalScope saved_game_scope();
 std::vector<std::string> recover_interrupted_saves(const std::string& saves_dir,
                                                    const std::vector<std::string>& journal_names,
                                                    const platform::FileSystemCalls& calls);
+
+// What became of the journal of one game, found before a command read or
+// wrote the game: the message the start would give for it, and whether the
+// game is back as it was (otherwise the journal is still there and the game
+// may be written in part).
+struct SaveRecovery {
+  std::string message;
+  bool put_back = false;
+  // Could not be applied now (the message says why), and is kept to try again.
+  bool kept_to_try_again = false;
+};
+
+// The same recovery as at start, for the one game `file_name` of
+// `directory` (its spelling on disk): nothing when it has no journal, or
+// when another copy's save into it is under way.
+std::optional<SaveRecovery> recover_interrupted_save(const std::string& directory, const std::string& file_name,
+                                                     const platform::FileSystemCalls& calls);
 
 }  // namespace data

@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -44,6 +46,13 @@ Done WriteBatch::check(BinaryFile& file, const std::string& path) const {
   struct stat status {};
   if (::lstat((directory_of(path) + journal).c_str(), &status) == 0) return Refusal{journal, journal_in_the_way};
   return {};
+}
+
+void WriteBatch::apply_to(std::vector<std::uint8_t>& bytes) const {
+  for (const Place& place : places_) {
+    if (place.offset > bytes.size() || place.bytes.size() > bytes.size() - place.offset) continue;
+    std::ranges::copy(place.bytes, bytes.begin() + static_cast<std::ptrdiff_t>(place.offset));
+  }
 }
 
 Done WriteBatch::write_into(BinaryFile& file, const std::string& path, const FileSystemCalls& calls) const {

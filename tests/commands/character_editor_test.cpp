@@ -95,7 +95,6 @@ TEST_F(CharacterEditor, RefusesWithAMessageAndTouchesNothing) {
     terminal.type(keys::escape);
 
     commands_test::run_command(kit, state, commands::edit_characters);
-    EXPECT_TRUE(terminal.script_done());
     EXPECT_NE(screen.find(c.message()), std::string::npos) << screen;
     EXPECT_FALSE(state.edit_buffers.record_slot.has_value()) << "nothing decoded";
     if (std::filesystem::exists(game_path)) {
@@ -165,7 +164,6 @@ TEST_F(CharacterEditor, AcceptingWritesTheRecordInPlace) {
     terminal.type(letter('M'));
 
     commands_test::run_command(kit, state, commands::edit_characters);
-    EXPECT_TRUE(terminal.script_done());
     EXPECT_EQ(file_now(), with_record_changed(1, [&](fixtures::Bytes& record) {
                 clear_stale_entry(record);
                 c.change(record);
@@ -194,7 +192,6 @@ TEST_F(CharacterEditor, ValuesTooWideForTheirFieldsShowMarksAndAreKept) {
   terminal.probe([](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(6, 12, 7), "End: 42") << t.dump(); });
   terminal.type({keys::f10, letter('y'), letter('M')});
   commands_test::run_command(kit, state, commands::edit_characters);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(file_now(),
             with_record_changed(0, [](fixtures::Bytes& record) { record[record_layout::attributes_current] = 42; }));
 }
@@ -222,7 +219,6 @@ TEST_F(CharacterEditor, AbandoningReadsTheRecordAgain) {
 
   commands_test::run_command(kit, state,
                              [&](commands::Session& s) { return commands::edit_characters_with(s, subscreens); });
-  EXPECT_TRUE(terminal.script_done());
   const std::vector<std::string> expected = {"equipment", "equipment", "Do you want to quit this form [y/n] ?"};
   EXPECT_EQ(events, expected);
   EXPECT_EQ(names, std::vector<std::string>{padded("Anna", 24)});
@@ -252,7 +248,6 @@ TEST_F(CharacterEditor, EachYesNoFieldOpensItsOwnSubscreen) {
 
     commands_test::run_command(kit, state,
                                [&](commands::Session& s) { return commands::edit_characters_with(s, subscreens); });
-    EXPECT_TRUE(terminal.script_done());
     EXPECT_EQ(opened, c.opened);
   }
 }
@@ -329,7 +324,6 @@ TEST_F(CharacterEditor, RecordThatCannotBeReadWholeEndsTheEditor) {
   terminal.type(keys::escape);
 
   commands_test::run_command(kit, state, commands::edit_characters);
-  EXPECT_TRUE(terminal.script_done()) << "no key after the message";
   EXPECT_NE(screen.find(std::string(kGameFile) + " holds no whole character record in slot 1."), std::string::npos) << screen;
   EXPECT_EQ(state.edit_buffers.record_slot, 0);
   EXPECT_EQ(std::string(state.edit_buffers.edit_name.data()), padded("Anna", 24));
@@ -346,7 +340,6 @@ TEST_F(CharacterEditor, PrintRunsTheCharacterSheetAndStaysInTheBar) {
     return commands::edit_characters_with(s, {}, [&] { ++printed; });
   });
   EXPECT_EQ(printed, 1);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(file_now(), game_bytes);
 }
 

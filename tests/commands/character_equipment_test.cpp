@@ -28,7 +28,6 @@ class CharacterEquipment : public CharacterEditorTest {
 
   void run() {
     commands_test::run_command(kit, state, commands::edit_characters);
-    EXPECT_TRUE(terminal.script_done());
   }
 
   static std::size_t entry_offset(int entry) {

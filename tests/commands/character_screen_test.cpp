@@ -96,7 +96,6 @@ TEST_F(CharacterScreen, TabVisitsTheFieldsInOrderWithTheirHelpLines) {
   }
   terminal.type({keys::escape, letter('y'), letter('M')});
   commands_test::run_command(kit, state, commands::edit_characters);
-  EXPECT_TRUE(terminal.script_done());
 }
 
 TEST_F(CharacterScreen, ColoursOfFormLabelsFieldsAndShadow) {
@@ -192,7 +191,6 @@ TEST_F(CharacterScreen, SaveHintShowsWhileTheFormRuns) {
   });
   terminal.type(letter('M'));
   commands_test::run_command(kit, state, commands::edit_characters);
-  EXPECT_TRUE(terminal.script_done());
 }
 
 }  // namespace

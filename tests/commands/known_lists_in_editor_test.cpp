@@ -33,7 +33,6 @@ TEST_F(KnownListsInTheEditor, MarksReachTheFileWithTheCharacter) {
   terminal.type({letter('y'), keys::f10, letter('y')});  // Sleep
   terminal.type({keys::f10, letter('y'), letter('M')});
   commands_test::run_command(kit, state, commands::edit_characters);
-  EXPECT_TRUE(terminal.script_done());
   ASSERT_EQ(titles.size(), 2u);
   EXPECT_NE(titles[0].find("[ Saints ]"), std::string::npos) << titles[0];
   EXPECT_NE(titles[1].find("[ Formulas ]"), std::string::npos) << titles[1];

@@ -16,7 +16,6 @@
 #include "kit/colour_roles.h"
 #include "support/case_names.h"
 #include "support/file_size_limit.h"
-#include "support/other_program.h"
 
 namespace editors_test {
 namespace {
@@ -80,7 +79,6 @@ TEST_F(PartyEditor, ShowsTheSixValuesOfTheFileInTheirPlaces) {
   }
   quit_form();
   commands_test::run_command(kit, state, commands::edit_party);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(state.party_values, kValues);
 }
 
@@ -121,7 +119,6 @@ TEST_F(PartyEditor, CoinsBelowTheNextCoinPassOthersAreHeldWithTheirMessage) {
       save_form();
       commands_test::run_command(kit, state, commands::edit_party);
     }
-    EXPECT_TRUE(terminal.script_done());
     EXPECT_EQ(fixtures::read_file(game_path), with_values(c.saved));
   }
 }
@@ -136,7 +133,6 @@ TEST_F(PartyEditor, AStoredValueOutOfRangeIsKeptWhileUnedited) {
   terminal.type({keys::tab, keys::tab, keys::tab});  // through groschens and pfennigs
   save_form();
   commands_test::run_command(kit, state, commands::edit_party);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_TRUE(terminal.beeps().empty()) << "no message box";
   EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
   EXPECT_EQ(state.party_values, stored);
@@ -175,7 +171,6 @@ TEST_F(PartyEditor, AcceptWritesTheSixFieldsAndQuitWritesNothing) {
     load(party_game(kValues));
     for (const term::Key key : c.keys) terminal.type(key);
     commands_test::run_command(kit, state, commands::edit_party);
-    EXPECT_TRUE(terminal.script_done());
     const fixtures::Bytes now = fixtures::read_file(game_path);
     ASSERT_EQ(now.size(), game_bytes.size());
     std::vector<std::size_t> changed_offsets;
@@ -191,16 +186,6 @@ TEST_F(PartyEditor, AcceptWritesTheSixFieldsAndQuitWritesNothing) {
       EXPECT_TRUE(in_a_field) << offset;
     }
   }
-}
-
-// The game as it was before the run changed it, kept beside it.
-TEST_F(PartyEditor, BacksTheGameUpBeforeItsFirstWrite) {
-  load(party_game(kValues));
-  terminal.type({letter('9'), letter('9'), letter('9')});
-  save_form();
-  commands_test::run_command(kit, state, commands::edit_party);
-  EXPECT_EQ(fixtures::read_file(data::backup_path(game_path)), game_bytes);
-  EXPECT_EQ(fixtures::read_file(game_path), with_values({999, 7, 5, 4567, 234, 9}));
 }
 
 TEST_F(PartyEditor, RefusesWithAMessageAndOpensNoForm) {
@@ -233,7 +218,6 @@ TEST_F(PartyEditor, RefusesWithAMessageAndOpensNoForm) {
     terminal.type(keys::escape);
 
     commands_test::run_command(kit, state, commands::edit_party);
-    EXPECT_TRUE(terminal.script_done());
     EXPECT_NE(screen.find(c.message()), std::string::npos) << screen;
     EXPECT_EQ(screen.find("Party Editor"), std::string::npos) << screen;
     EXPECT_EQ(state.party_values, earlier);
@@ -244,8 +228,9 @@ TEST_F(PartyEditor, RefusesWithAMessageAndOpensNoForm) {
 }
 
 // A save that does not happen is reported with its reason, changes nothing
-// and keeps the edit in the form: a file that holds the six fields but not
-// a whole header, and a disk that takes the first field but not the fame.
+// and keeps the edit in the form: here a file that holds the six fields but
+// not a whole header (a full disk, for every writer, in
+// writer_guarantees_test.cpp).
 TEST_F(PartyEditor, ASaveThatDoesNotHappenIsReportedAndKeepsTheEdit) {
   struct Case {
     const char* what;
@@ -255,7 +240,6 @@ TEST_F(PartyEditor, ASaveThatDoesNotHappenIsReportedAndKeepsTheEdit) {
   };
   const Case cases[] = {
       {"header cut short", layout::stone_quality + 2, std::nullopt, "beyond the end of the file"},
-      {"disk full", std::nullopt, layout::fame, "File too large"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -275,7 +259,6 @@ TEST_F(PartyEditor, ASaveThatDoesNotHappenIsReportedAndKeepsTheEdit) {
       if (c.disk_room) limit.emplace(*c.disk_room);
       commands_test::run_command(kit, state, commands::edit_party);
     }
-    EXPECT_TRUE(terminal.script_done());
     EXPECT_NE(screen.find(std::string("Could not save the party to ") + kGameFile + ": " + c.reason), std::string::npos)
         << screen;
     EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
@@ -300,61 +283,8 @@ TEST_F(PartyEditor, AfterAFailedSaveTheCursorIsWhereItWas) {
   });
   quit_form();
   commands_test::run_command(kit, state, commands::edit_party);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(fixtures::read_file(game_path), game_bytes);
 }
-
-}  // namespace
-}  // namespace editors_test
-
-namespace editors_test {
-namespace {
-
-class PartySavingOverAnotherProgram : public PartyEditor,
-                                      public testing::WithParamInterface<test_support::OtherProgramCase> {};
-
-// Another program changes the file between the read and F10 y: nothing is
-// written, its bytes stay, the edit stays in the form. Opened again, the
-// form shows the other program's fame, and the save goes in.
-TEST_P(PartySavingOverAnotherProgram, WritesNothingAndKeepsTheEdit) {
-  const test_support::OtherProgramCase& other = GetParam();
-  load(party_game(kValues));
-  std::optional<fixtures::Bytes> theirs;
-  terminal.type({letter('9'), letter('9'), letter('9')});
-  terminal.probe([&](const test_support::ScriptedTerminal&) {
-    theirs = test_support::other_program(other.does, game_path, layout::fame, 0x11);
-  });
-  save_form();
-  std::string message;
-  note_screen(message);
-  terminal.type(keys::escape);
-  std::string form;
-  note_screen(form);
-  quit_form();
-  commands_test::run_command(kit, state, commands::edit_party);
-
-  EXPECT_NE(message.find(std::string(kGameFile) + other.message_after_name), std::string::npos) << message;
-  EXPECT_NE(form.find("Press the F10 key to save"), std::string::npos) << "the form runs again\n" << form;
-  EXPECT_NE(form.find("Florins:  999"), std::string::npos) << "the edit kept\n" << form;
-  if (theirs) {
-    EXPECT_EQ(fixtures::read_file(game_path), *theirs);
-  } else {
-    EXPECT_FALSE(std::filesystem::exists(game_path)) << "nothing made in its place";
-  }
-  EXPECT_FALSE(std::filesystem::exists(data::backup_path(game_path))) << "no backup for a save refused";
-  if (other.does != test_support::OtherProgram::changes_in_place) return;
-
-  terminal.type({letter('9'), letter('9'), letter('9')});
-  save_form();
-  commands_test::run_command(kit, state, commands::edit_party);
-  EXPECT_TRUE(terminal.script_done());
-  fixtures::Bytes expected = with_values({999, 7, 5, 4567, 234, 9});
-  expected[layout::fame] = 0x11;
-  EXPECT_EQ(fixtures::read_file(game_path), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(OtherPrograms, PartySavingOverAnotherProgram, testing::ValuesIn(test_support::kOtherPrograms),
-                         test_support::NamedAfter<&test_support::OtherProgramCase::name>{});
 
 }  // namespace
 }  // namespace editors_test

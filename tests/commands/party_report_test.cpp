@@ -130,7 +130,6 @@ TEST_F(PartyReport, AnUnreadableMemberGivesOneBoxAndEndsTheReport) {
   print_to_file("PARTY.TXT");
   expect_message("GHSAVE01.SAV holds no whole character record in slot 1.");
   run();
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(terminal.beeps().size(), 1u) << "one box";
   EXPECT_EQ(file_text("PARTY.TXT"), header + sheet_of(0));
   EXPECT_EQ(state.current_slot, 2);

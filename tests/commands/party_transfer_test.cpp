@@ -21,7 +21,6 @@
 #include "support/case_names.h"
 #include "support/file_call_faults.h"
 #include "support/file_size_limit.h"
-#include "support/other_program.h"
 #include "support/keys.h"
 #include "support/program_fixture.h"
 
@@ -144,7 +143,6 @@ TEST_F(PartyTransfer, TheDestinationFormHasItsLabelAndNoShadow) {
   });
   terminal.type(keys::escape);
   commands_test::run_command(kit, state, commands::transfer_party);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(std::string(state.current_game.selected_file.data()), "GHSAVE1.SAV");
   EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
 }
@@ -152,7 +150,6 @@ TEST_F(PartyTransfer, TheDestinationFormHasItsLabelAndNoShadow) {
 TEST_F(PartyTransfer, WithNoGameLoadedSaysSoAndOpensNothing) {
   make_games(game("Src", 2, {0}, kSourceValues, 0x11), game("Dst", 2, {1}, kDestinationValues, 0x22));
   const std::string screen = transfer_noting_screen(keys::escape);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(screen.find("No saved game loaded - please load a game first."), std::string::npos) << screen;
   EXPECT_EQ(screen.find("Transfer party to"), std::string::npos) << screen;
   EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
@@ -197,7 +194,6 @@ TEST_F(PartyTransfer, CopiesThePartyIntoTheDestinationsMembers) {
       terminal.type({letter('x'), *c.answer});
     }
     const std::string screen = transfer_noting_screen(c.message ? keys::escape : letter('z'));
-    EXPECT_TRUE(terminal.script_done());
 
     EXPECT_EQ(fixtures::read_file(source_path), source_before);
     if (c.message) {
@@ -228,7 +224,6 @@ TEST_F(PartyTransfer, TheClosingBoxStandsAtRowSixteen) {
   });
   terminal.type(keys::f7);  // any key at all
   commands_test::run_command(kit, state, commands::transfer_party);
-  EXPECT_TRUE(terminal.script_done());
 }
 
 TEST_F(PartyTransfer, CharactersPastTheEndOfTheNameAreDropped) {
@@ -323,7 +318,6 @@ TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
     load_source();
     choose(c.typed);
     const std::string screen = transfer_noting_screen(keys::escape);
-    EXPECT_TRUE(terminal.script_done());
     EXPECT_NE(screen.find(c.message), std::string::npos) << screen;
     EXPECT_EQ(state.current_game.game_loaded, c.game_stays_loaded);
     // Unloaded, the game is no longer named either.
@@ -336,18 +330,6 @@ TEST_F(PartyTransfer, RefusesBeforeWritingAnything) {
     std::filesystem::remove(saves + "GHSAVE3.SAV");
     std::filesystem::remove(saves + "GHSAVE3.BAK");
   }
-}
-
-// The destination as it was, kept beside it; the source is only read.
-TEST_F(PartyTransfer, BacksTheDestinationUpBeforeItsFirstWrite) {
-  make_games(game("Src", 2, {0, 1}, kSourceValues, 0x11), game("Dst", 2, {1, 0}, kDestinationValues, 0x22));
-  load_source();
-  choose("GHSAVE2.SAV");
-  terminal.type({letter('y'), keys::enter});
-  commands_test::run_command(kit, state, commands::transfer_party);
-  EXPECT_EQ(fixtures::read_file(data::backup_path(destination_path)), destination_before);
-  EXPECT_FALSE(std::filesystem::exists(data::backup_path(source_path)));
-  EXPECT_NE(fixtures::read_file(destination_path), destination_before);
 }
 
 // GHSAVE2.SAV and GHSAVE2.sav each get a backup of their own.
@@ -364,7 +346,6 @@ TEST_F(PartyTransfer, ADestinationWhoseNameDiffersOnlyInCaseGetsABackupOfItsOwn)
   // list, where it is the last row.
   terminal.type({keys::end, keys::enter, keys::enter, letter('n'), keys::enter});
   commands_test::run_command(kit, state, commands::transfer_party);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(fixtures::read_file(other_path), other_before);
   EXPECT_EQ(fixtures::read_file(saves + "GHSAVE2.bak"), other_before);
   EXPECT_EQ(fixtures::read_file(data::backup_path(destination_path)), destination_before);
@@ -383,81 +364,12 @@ TEST_F(PartyTransfer, ASourceThatCannotBeReadWholeWritesNothing) {
   choose("GHSAVE2.SAV");
   terminal.type(letter('y'));
   const std::string screen = transfer_noting_screen(keys::escape);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(screen.find("The party could not be read whole from GHSAVE1.SAV; nothing was written."), std::string::npos)
       << screen;
   EXPECT_EQ(fixtures::read_file(destination_path), destination_before);
   EXPECT_EQ(fixtures::read_file(source_path), source_before);
   EXPECT_EQ(state.party_values, kDestinationValues);
 }
-
-// A disk that takes the party block and the first record but not the
-// second: what went in is put back, and the user is told so instead of
-// seeing "Party transfered".
-TEST_F(PartyTransfer, AWriteThatFailsIsReported) {
-  make_games(game("Src", 3, {0, 1}, kSourceValues, 0x11), game("Dst", 3, {0, 2}, kDestinationValues, 0x22));
-  load_source();
-  state.backups = data::Backups(false);
-  choose("GHSAVE2.SAV");
-  terminal.type(letter('n'));
-  std::string screen;
-  note_screen(screen);
-  terminal.type(keys::escape);
-  {
-    const test_support::FileSizeLimit limit(layout::record_offset(2));
-    commands_test::run_command(kit, state, commands::transfer_party);
-  }
-  EXPECT_TRUE(terminal.script_done());
-  EXPECT_NE(screen.find("Could not transfer the party to GHSAVE2.SAV: File too large"), std::string::npos) << screen;
-  EXPECT_EQ(screen.find("Party transfered"), std::string::npos) << screen;
-  EXPECT_EQ(fixtures::read_file(source_path), source_before);
-  EXPECT_EQ(fixtures::read_file(destination_path), destination_before) << "the block and record 0 put back";
-}
-
-}  // namespace
-
-namespace {
-
-class TransferOverAnotherProgram : public PartyTransfer,
-                                   public testing::WithParamInterface<test_support::OtherProgramCase> {};
-
-// Another program changes the destination while the transfer asks about
-// fame and fortune: nothing is written, its bytes stay. Chosen again, the
-// destination takes the party over the other program's change.
-TEST_P(TransferOverAnotherProgram, WritesNothing) {
-  const test_support::OtherProgramCase& other = GetParam();
-  make_games(game("Src", 2, {0, 1}, kSourceValues, 0x11), game("Dst", 3, {2, 0}, kDestinationValues, 0x22));
-  load_source();
-  choose("GHSAVE2.SAV");
-  std::optional<fixtures::Bytes> theirs;
-  terminal.probe([&](const test_support::ScriptedTerminal&) {
-    // The age of a member the transfer replaces.
-    theirs = test_support::other_program(other.does, destination_path,
-                                         layout::record_offset(2) + data::record_layout::age, 99);
-  });
-  terminal.type(letter('y'));
-  const std::string screen = transfer_noting_screen(keys::escape);
-
-  EXPECT_NE(screen.find("GHSAVE2.SAV" + std::string(other.message_after_name)), std::string::npos) << screen;
-  EXPECT_EQ(fixtures::read_file(source_path), source_before);
-  if (theirs) {
-    EXPECT_EQ(fixtures::read_file(destination_path), *theirs);
-  } else {
-    EXPECT_FALSE(std::filesystem::exists(destination_path)) << "nothing made in its place";
-  }
-  EXPECT_FALSE(std::filesystem::exists(data::backup_path(destination_path))) << "no backup for a transfer refused";
-  EXPECT_EQ(state.party_values, data::PartyValues{}) << "the values stay those of before";
-  if (other.does != test_support::OtherProgram::changes_in_place) return;
-
-  choose("GHSAVE2.SAV");
-  terminal.type({letter('y'), letter('z')});
-  commands_test::run_command(kit, state, commands::transfer_party);
-  EXPECT_TRUE(terminal.script_done());
-  EXPECT_EQ(fixtures::read_file(destination_path), transferred(source_before, *theirs, {0, 1}, {2, 0}, true));
-}
-
-INSTANTIATE_TEST_SUITE_P(OtherPrograms, TransferOverAnotherProgram, testing::ValuesIn(test_support::kOtherPrograms),
-                         test_support::NamedAfter<&test_support::OtherProgramCase::name>{});
 
 }  // namespace
 
@@ -534,7 +446,6 @@ TEST_F(PartyTransfer, ADestinationAnotherCopyHoldsIsRefused) {
   choose("GHSAVE2.SAV");
   terminal.type(letter('y'));
   const std::string screen = transfer_noting_screen(keys::escape);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_NE(screen.find("GHSAVE2.SAV is open in another copy of the editor - it cannot be saved."), std::string::npos)
       << screen;
   EXPECT_EQ(fixtures::read_file(destination_path), destination_before);

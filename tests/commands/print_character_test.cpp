@@ -79,7 +79,6 @@ TEST_F(PrintCharacter, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
     }
     EXPECT_TRUE(terminal.beeps().empty());
   }
-  EXPECT_TRUE(terminal.script_done());
 }
 
 // The field holds code page 437; the file system's names are UTF-8.

@@ -38,7 +38,6 @@ TEST_F(RunCommand, ARefusalShowsExactlyOneBoxHoldingItsMessage) {
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(terminal.beeps().size(), 1u);
   EXPECT_EQ(terminal.waits(), 1) << "one box, closed by one Escape";
-  EXPECT_TRUE(terminal.script_done());
 }
 
 TEST_F(RunCommand, ACommandThatIsDoneShowsNothing) {

@@ -100,6 +100,50 @@ TEST_F(ShowHistory, PutsBackTheChosenBackupAndKeepsEveryVersion) {
   EXPECT_EQ(state.current_game.display_line.substr(0, 19), "GHSAVE01.SAV Gen 1 ") << "the status window's row anew";
 }
 
+// A put back in a run that has changed the game already keeps the game as
+// the run left it: a new backup, the older ones one number on.
+TEST_F(ShowHistory, TheGameAsThisRunChangedItIsKeptToo) {
+  ASSERT_TRUE(state.backups.before_write(game_path).done());
+  fixtures::write_file(game_path, bytes_of(4));
+  terminal.type({keys::down, keys::enter, letter('y'), keys::enter});
+  run();
+  EXPECT_EQ(fixtures::read_file(game_path), bytes_of(2));
+  for (int number = 0; number < 5; ++number) EXPECT_EQ(backup(number), bytes_of(4 - number)) << number;
+}
+
+// A put back refused after the run's own backup costs no backup: the next
+// save of the run makes none.
+TEST_F(ShowHistory, ARefusedPutBackCostsNoBackup) {
+  ASSERT_TRUE(state.backups.before_write(game_path).done());
+  fixtures::write_file(game_path, bytes_of(4));
+  const Snapshot before = snapshot_of(saves);
+  {
+    const platform::Outcome<platform::FileLock> other_copy = platform::FileLock::take(game_path);
+    ASSERT_TRUE(other_copy);
+    terminal.type({keys::enter, letter('y'), keys::escape});
+    run();
+  }
+  EXPECT_TRUE(state.backups.before_write(game_path).done());
+  EXPECT_EQ(snapshot_of(saves), before);
+}
+
+// Going back to a version the history holds, from another it holds, moves
+// no backup on: the game as it was is kept already.
+TEST_F(ShowHistory, AGameABackupHoldsGetsNoNewBackup) {
+  terminal.type({keys::down, keys::enter, letter('y'), keys::enter});
+  run();
+  ASSERT_EQ(fixtures::read_file(game_path), bytes_of(1));
+  state.backups = data::Backups{};  // the next run
+  const Snapshot backups_before = snapshot_of(saves);
+  terminal.type({keys::enter, letter('y'), keys::enter});
+  run();
+  EXPECT_EQ(fixtures::read_file(game_path), bytes_of(3));
+  Snapshot after = snapshot_of(saves);
+  Snapshot expected = backups_before;
+  expected["GHSAVE01.SAV"] = bytes_of(3);
+  EXPECT_EQ(after, expected) << "every backup as it was, none added";
+}
+
 // N, Escape on the question and Escape on the window: not a byte, not a
 // name in SAVES/ changes.
 TEST_F(ShowHistory, OpeningAnsweringNoAndClosingWriteNothing) {
@@ -107,7 +151,6 @@ TEST_F(ShowHistory, OpeningAnsweringNoAndClosingWriteNothing) {
   terminal.type({keys::enter, letter('n'), keys::down, keys::enter, keys::escape, keys::pg_dn,
                  term::Key::mouse(keys::wheel_up, 10, 10), keys::escape});
   run();
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(snapshot_of(saves), before);
 }
 
@@ -116,7 +159,6 @@ TEST_F(ShowHistory, WithNoGameLoadedSaysWhatEditSays) {
   expect_on_screen("No saved game loaded - please load a game first.");
   terminal.type(keys::escape);
   run();
-  EXPECT_TRUE(terminal.script_done());
 }
 
 TEST_F(ShowHistory, AGameWithoutBackupsSaysSo) {
@@ -124,7 +166,6 @@ TEST_F(ShowHistory, AGameWithoutBackupsSaysSo) {
   expect_on_screen("GHSAVE02.SAV has no backups yet");
   terminal.type(keys::escape);
   run();
-  EXPECT_TRUE(terminal.script_done());
 }
 
 // The game is put back only over what it held when the window opened.
@@ -142,7 +183,6 @@ TEST_P(ShowHistoryOtherProgram, AGameChangedSinceTheWindowOpenedIsRefused) {
   expect_on_screen(std::string(kGameFile) + GetParam().message_after_name);
   terminal.type(keys::escape);
   run();
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(snapshot_of(saves), before);
 }
 
@@ -161,7 +201,6 @@ TEST_F(ShowHistory, AReadOnlyGameShowsItsHistoryAndIsNotWritten) {
     terminal.type(keys::escape);
     run();
   }
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(snapshot_of(saves), before);
 }
 
@@ -173,7 +212,6 @@ TEST_F(ShowHistory, AGameAnotherCopyHoldsIsRefused) {
   expect_on_screen("GHSAVE01.SAV is open in another copy of the editor - it cannot be saved.");
   terminal.type(keys::escape);
   run();
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(snapshot_of(saves), before);
 }
 

@@ -93,6 +93,8 @@ struct RefusedCase {
   const char* message;
   // What the editor's start says first, if anything.
   const char* start_message = nullptr;
+  // What the command line says instead of `message`, if it differs.
+  const char* command_line_message = nullptr;
 };
 
 const RefusedCase kRefusedCases[] = {
@@ -114,7 +116,9 @@ const RefusedCase kRefusedCases[] = {
      },
      {},
      "GHSAVE01.SAV not changed: .GHSAVE01.SAV.journal is still there.",
-     ".GHSAVE01.SAV.journal is damaged - GHSAVE01.SAV is left as it is."},
+     ".GHSAVE01.SAV.journal is damaged - GHSAVE01.SAV is left as it is.",
+     ".GHSAVE01.SAV.journal is damaged - GHSAVE01.SAV is left as it is. GHSAVE01.SAV may be written in part: look at "
+     "it, then remove .GHSAVE01.SAV.journal (--restore puts a backup back)."},
 };
 
 class RefusedImports : public KeptBackups, public testing::WithParamInterface<RefusedCase> {};
@@ -126,7 +130,8 @@ TEST_P(RefusedImports, FiveTriesKeepEveryBackup) {
     SCOPED_TRACE(attempt);
     const Finished finished = import(GetParam().wrapper);
     EXPECT_EQ(finished.status, 1);
-    EXPECT_NE(finished.err.find(GetParam().message), std::string::npos) << finished.err;
+    const char* message = GetParam().command_line_message ? GetParam().command_line_message : GetParam().message;
+    EXPECT_NE(finished.err.find(message), std::string::npos) << finished.err;
     EXPECT_EQ(snapshot_of(dir_.path()), before);
   }
 }

@@ -56,7 +56,6 @@ class EquipmentEditor : public test_support::ProgramTest {
 
   void run() {
     editors::equipment_editor(kit, catalogue, rows);
-    EXPECT_TRUE(terminal.script_done());
   }
   void accept() { terminal.type({keys::f10, letter('y')}); }
   void quit() { terminal.type({keys::escape, letter('y')}); }

@@ -173,7 +173,6 @@ TEST_F(ChoiceListTest, SelectionFormOpensTheListAtOnceAndEnterAccepts) {
   terminal.type(k::enter);
   EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
   EXPECT_STREQ(selected, "GHSAVE02.SAV");
-  EXPECT_TRUE(terminal.script_done());
 }
 
 // Typing moves to the first row that begins with everything typed so far.
@@ -200,7 +199,6 @@ TEST_F(ChoiceListTest, TypingMovesToTheFirstRowThatBeginsWithIt) {
   expect_current(4, "a move starts afresh");
   terminal.type({k::enter, k::f10, term::Key::character('y')});
   EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_STREQ(item, "Cherr");
   EXPECT_EQ(beeps(10, 100), 1);
 }

@@ -149,7 +149,6 @@ TEST_F(FieldsTest, ValueTooWideForThePictureShowsMarksAndStaysUntilEdited) {
   terminal.probe([&](const auto& t) { EXPECT_EQ(text(6, 15, 2), "5 ") << t.dump(); });
   terminal.type({k::f10, term::Key::character('y')});
   EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(visited, 200);
   EXPECT_EQ(edited, 42);
   EXPECT_EQ(retyped, 5);

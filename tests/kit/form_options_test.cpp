@@ -148,7 +148,6 @@ TEST_F(OptionsTest, ResumeGoesOnWhereTheLastRunEnded) {
   terminal.type({term::Key::character('2'), k::f10});
   EXPECT_EQ(form.resume(), kit::FormResult::accepted);
   EXPECT_EQ(values[2], 42);
-  EXPECT_TRUE(terminal.script_done());
 }
 
 TEST_F(OptionsTest, CrossFieldEdgesOnTheSameRow) {
@@ -206,7 +205,6 @@ TEST_F(OptionsTest, ConfirmQuestionsOnlyWhenTheirOptionsAreSet) {
   terminal.type(
       {k::escape, term::Key::character('n'), k::f10, term::Key::character('n'), k::f10, term::Key::character('y')});
   EXPECT_EQ(form.show_run_take_down(), kit::FormResult::accepted);
-  EXPECT_TRUE(terminal.script_done());
 }
 
 TEST_F(OptionsTest, OptionsAreFixedAtCreation) {

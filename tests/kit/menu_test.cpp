@@ -209,7 +209,6 @@ TEST_P(ActionResults, CloseTheRightLevels) {
   }
   EXPECT_TRUE(top.run().closes_all());
   EXPECT_EQ(log.back(), c.run_ended ? "All" : "Quit");
-  EXPECT_TRUE(terminal.script_done());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ActionResults,

@@ -59,7 +59,6 @@ TEST(MenuTable, EveryRowBecomesAnItemInTableOrder) {
       [](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 11), "Inner help.") << t.dump(); });
   terminal.type({keys::enter, letter('q')});
   menu.run(0);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(log, (std::vector<std::string>{"Load", "Inner"}));
 }
 

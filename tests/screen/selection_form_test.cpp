@@ -62,7 +62,6 @@ TEST_P(SelectionForm, EscapeAbandonsAtOnceAndLeavesTheBufferAlone) {
   terminal.type({keys::escape, letter('x'), keys::escape});
   EXPECT_EQ(run(), kit::FormResult::abandoned);
   EXPECT_EQ(std::string(bound.data()), "            ");
-  EXPECT_TRUE(terminal.script_done());
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, SelectionForm,

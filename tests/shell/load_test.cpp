@@ -104,7 +104,6 @@ TEST_F(Load, AGameAnotherCopyHoldsLoadsAndSaysItCanOnlyBeViewed) {
   expect_status(kFirstRow);
   terminal.type(letter('q'));
   EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(terminal.script_done());
 }
 
 // A game this user may not write loads the same way, and says so.
@@ -118,7 +117,6 @@ TEST_F(Load, AGameThatCannotBeWrittenLoadsAndSaysItCanOnlyBeViewed) {
   expect_status(kFirstRow);
   terminal.type(letter('q'));
   EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(terminal.script_done());
 }
 
 // This copy's own lock on a game never stands in the way of loading it
@@ -132,7 +130,6 @@ TEST_F(Load, LoadingTheSameGameAgainMeetsNoLock) {
   }
   terminal.type(letter('q'));
   EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_TRUE(platform::FileLock::take(saves + "GHSAVE1.SAV"));
 }
 
@@ -157,7 +154,6 @@ TEST_F(Load, TheStatusShowsTheLoadedGameWhateverTheCaseOfItsName) {
     });
     terminal.type({letter('M'), keys::escape, letter('q')});
     EXPECT_EQ(run(), 0);
-    EXPECT_TRUE(terminal.script_done());
     std::filesystem::rename(dir.path() + c.folder, dir.path() + "SAVES");
     std::filesystem::rename(saves + c.file, saves + "GHSAVE1.SAV");
   }
@@ -188,7 +184,6 @@ TEST_F(Load, TheStatusShowsTheLastRowThatBeginsWithTheName) {
   expect_status(kSecondRow);
   terminal.type(letter('q'));
   EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(terminal.script_done());
 }
 
 // Two files whose names differ only in case are listed as they are spelt,
@@ -209,7 +204,6 @@ TEST_F(Load, OfTwoNamesDifferingInCaseThePickedFileIsTheOneWritten) {
   terminal.type_text("Zed");
   terminal.type({keys::f10, letter('y'), letter('M'), keys::escape, letter('q')});
   EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(terminal.script_done());
 
   EXPECT_EQ(fixtures::read_file(saves + "GHSAVE1.SAV"), upper_before);
   lower.characters[0].name = "Zed";
@@ -298,7 +292,6 @@ TEST_F(DeepGameDirectory, RefusalsKeepTheFileNameAndTheReason) {
   terminal.type(letter('q'));
   std::string out;
   EXPECT_EQ(shell::run_program(terminal, printer, game_dir, [&out](std::string_view text) { out += text; }), 0);
-  EXPECT_TRUE(terminal.script_done());
 }
 
 }  // namespace

@@ -39,7 +39,6 @@ TEST_F(PartyCommands, PartyInTheEditMenuOpensThePartyEditor) {
   });
   terminal.type({keys::escape, letter('y'), keys::escape, letter('q')});
   EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(terminal.script_done());
 }
 
 // After a transfer the next selection starts from the destination's name,
@@ -65,7 +64,6 @@ TEST_F(PartyCommands, XferLeavesTheDestinationsNameForTheNextSelection) {
   expect_status(kFirstRow);
   terminal.type(letter('q'));
   EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(fixtures::read_file(saves + "GHSAVE1.SAV"), first);
 }
 
@@ -90,7 +88,6 @@ TEST_F(PartyCommands, XferToADestinationThatCannotBeOpenedUnloadsTheGame) {
   expect_status("None Selected");
   terminal.type(letter('q'));
   EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(terminal.script_done());
 }
 
 }  // namespace

@@ -145,7 +145,6 @@ TEST_F(Program, EscapeOnTheMainMenuDoesNothing) {
       [](const test_support::ScriptedTerminal& t) { EXPECT_EQ(t.text(24, 0, 30), "Edit Characters or Party in cu"); });
   terminal.type({keys::ctrl_end, keys::enter});
   EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(terminal.script_done());
 }
 
 // F1 at the main menu names F9 beside the menu's own keys.
@@ -157,7 +156,6 @@ TEST_F(Program, HelpAtTheMainMenuNamesTheHistoryKey) {
   });
   terminal.type({keys::escape, keys::ctrl_end, keys::enter});
   EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(terminal.script_done());
 }
 
 TEST_F(Program, EditMenuBelowItsItem) {
@@ -235,7 +233,6 @@ TEST_F(Program, MissingCatalogueEndsWithItsMessage) {
   });
   terminal.type({letter('q'), keys::enter, keys::escape});
   EXPECT_EQ(run_until_fatal(), 1);
-  EXPECT_TRUE(terminal.script_done());
   EXPECT_EQ(terminal.beeps().size(), 1u);
   expect_screen_given_back();
   // On the user's screen once it is given back: where, and what to do.

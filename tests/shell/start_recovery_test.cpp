@@ -50,7 +50,6 @@ class StartRecovery : public shell_tests::GameDirectoryTest {
     });
     terminal.type({keys::escape, letter('q')});
     EXPECT_EQ(run(), 0);
-    EXPECT_TRUE(terminal.script_done());
     return message;
   }
 

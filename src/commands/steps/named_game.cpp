@@ -10,7 +10,9 @@
 #include "data/game_selection.h"
 #include "data/game_write.h"
 #include "data/program_state.h"
+#include "data/save_recovery.h"
 #include "platform/directory.h"
+#include "platform/intent_journal.h"
 #include "platform/paths.h"
 
 namespace commands {
@@ -59,6 +61,24 @@ platform::Refusal not_there(const std::string& directory, std::string_view save)
   return {text, ENOENT};
 }
 
+// The same recovery as the start's for the save at `game_path`, before
+// anything reads it, said on standard error; refused, saying what to do,
+// when its journal is there and was not applied, since the save may then be
+// written in part.
+platform::Done deal_with_journal(PrintSession& session, const std::string& game_path) {
+  const std::string name = platform::file_name_of(game_path);
+  const std::optional<data::SaveRecovery> recovery =
+      data::recover_interrupted_save(platform::directory_of(game_path), name, *session.state.file_calls);
+  if (!recovery) return {};
+  if (recovery->put_back) {
+    session.warnings += recovery->message + "\n";
+    return {};
+  }
+  if (recovery->kept_to_try_again) return platform::Refusal{recovery->message + "; mend that and try again."};
+  return platform::Refusal{recovery->message + " " + name + " may be written in part: look at it, then remove " +
+                           platform::journal_name(name) + " (--restore puts a backup back)."};
+}
+
 platform::Refusal with_place(const platform::Refusal& refusal, const std::string& directory, std::string_view save) {
   return refusal.error_number == ENOENT ? not_there(directory, save) : refusal;
 }
@@ -70,6 +90,9 @@ platform::Outcome<std::string> named_game_path(PrintSession& session, std::strin
   const std::string directory = directory_named(session, save);
   auto path = data::saved_game_path(directory, platform::file_name_of(save));
   if (path && !platform::file_identity(path.value())) return not_there(directory, save);
+  if (path) {
+    if (platform::Done dealt = deal_with_journal(session, path.value()); !dealt) return dealt.refusal();
+  }
   return path;
 }
 
@@ -88,6 +111,10 @@ platform::Done load_named_game(PrintSession& session, std::string_view save) {
   state.catalogue = std::move(catalogue->catalogue);
   for (const std::string& warning : catalogue->warnings) session.warnings += warning + "\n";
 
+  if (const auto path = data::saved_game_path(directory, platform::file_name_of(save));
+      path && platform::file_identity(path.value())) {
+    if (platform::Done dealt = deal_with_journal(session, path.value()); !dealt) return dealt;
+  }
   auto selection = data::select_saved_game(directory, platform::file_name_of(save));
   if (!selection) return with_place(selection.refusal(), directory, save);
   data::CurrentGame& game = state.current_game;

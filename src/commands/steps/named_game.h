@@ -8,7 +8,9 @@
 #include "platform/outcome.h"
 
 // The first step of every command of the command line that works on a
-// saved game: find the game it names and open it.
+// saved game: find the game it names, deal with its journal as the start
+// does (a save cut short is put back, and standard error says so; a
+// journal that is not applied refuses the command), and open it.
 namespace commands {
 
 // The path `save` names: a path its own, a plain name one in SAVES/ under
