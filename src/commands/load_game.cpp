@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "data/followed_game.h"
 #include "data/game_list.h"
 #include "data/game_lock.h"
 #include "data/game_selection.h"
@@ -23,6 +24,8 @@ platform::Done load_game(Session& session) {
   data::ProgramState& state = session.state;
   data::CurrentGame& game = state.current_game;
   const data::SelectedFileText previous = game.selected_file;
+  // The folder as it is now: the game may have saved a moment ago.
+  state.games = data::list_saved_games(state.paths.saves_dir, data::read_saves_folder(state.paths.saves_dir));
   if (screen::run_selection_form(session.kit, kGameLabel, kGameHelp, game.selected_file, state.games.game_list,
                                  screen::SelectionShadow::drop) != kit::FormResult::accepted) {
     game.selected_file = previous;
@@ -35,6 +38,7 @@ platform::Done load_game(Session& session) {
     return selection.refusal();
   }
   data::make_current(game, std::move(selection).value());
+  data::remember_game_on_disk(game);
   // Loaded all the same, to be looked at; the writes say why they cannot.
   if (const platform::Done locked = data::lock_loaded_game(state.game_lock, game.game_path); !locked) {
     screen::message_box(session.kit, locked.refusal().message);

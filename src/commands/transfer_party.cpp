@@ -78,6 +78,8 @@ platform::Outcome<bool> transfer(Session& session) {
   auto source = data::open_current_game(state.current_game);
   if (!source) return source.refusal();
   data::CurrentGame& game = state.current_game;
+  // The folder as it is now: the game may have saved a moment ago.
+  state.games = data::list_saved_games(state.paths.saves_dir, data::read_saves_folder(state.paths.saves_dir));
   if (screen::run_selection_form(session.kit, kLabel, kHelp, game.selected_file, state.games.game_list,
                                  screen::SelectionShadow::none) != kit::FormResult::accepted) {
     return false;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "data/game_on_disk.h"
 #include "data/saved_game.h"
 #include "platform/binary_file.h"
 #include "platform/outcome.h"
@@ -33,6 +35,12 @@ struct CurrentGame {
   // The game_list row of the current game, trailing blanks removed.
   std::string display_line{no_game_display_line};
   PartyList party;
+  // What the file held when this program last read or wrote it; nothing
+  // when that could not be read.
+  std::optional<GameOnDisk> on_disk;
+  // Counts the times the game was loaded, again included, so that a screen
+  // open over it can tell.
+  int loads = 0;
 };
 
 // The name the messages give the current game: that of the file opened.

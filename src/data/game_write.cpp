@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "data/followed_game.h"
 #include "data/game_lock.h"
 #include "platform/file_lock.h"
 #include "platform/joined_text.h"
@@ -63,6 +64,8 @@ platform::Done write_saved_game(ProgramState& state, platform::BinaryFile& game_
   if (platform::Done written = planned->write_into(game_file, game_path, *state.file_calls); !written) {
     return write_refusal(game_path, doing, written.refusal());
   }
+  // Not news when the folder's watch reports it.
+  follow_own_write(state.current_game, game_file, game_path, planned.value());
   return {};
 }
 

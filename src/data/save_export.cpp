@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <new>
 
+#include "data/json_checks.h"
 #include "data/save_json.h"
 #include "platform/cp437.h"
 #include "platform/fixed_text.h"
@@ -150,8 +152,12 @@ platform::Done matches_fingerprint(const DecodedSave& save, const Json& json, st
 std::string json_text(const Json& json) { return json.dump(2) + "\n"; }
 
 platform::Outcome<Json> parse_json(std::string_view text, std::string_view source) {
+  if (text.size() > json_size_limit) return platform::Refusal{std::string(source) + ": too large for a saved game"};
+  if (platform::Done checked = check_json_text(text, source); !checked) return checked.refusal();
   try {
     return Json::parse(text);
+  } catch (const std::bad_alloc&) {
+    return platform::Refusal{std::string(source) + ": too large for a saved game"};
   } catch (const Json::exception& error) {
     // nlohmann says "[json.exception.parse_error.101] parse error at line 2,
     // column 5: syntax error ..." or, for a number too large for any type,

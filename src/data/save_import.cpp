@@ -100,8 +100,11 @@ Done is_array(const Json& json, const Path& path) {
 
 Outcome<long long> whole_number(const Json& json, const Path& path) {
   if (json.is_number_unsigned()) {
-    return static_cast<long long>(
-        std::min<std::uint64_t>(json.get<std::uint64_t>(), std::numeric_limits<long long>::max()));
+    const std::uint64_t value = json.get<std::uint64_t>();
+    if (value > static_cast<std::uint64_t>(std::numeric_limits<long long>::max())) {
+      return at(path, std::to_string(value) + " is more than any number of a saved game");
+    }
+    return static_cast<long long>(value);
   }
   if (json.is_number_integer()) return json.get<long long>();
   return at(path, "a whole number is needed, not " + described(json));

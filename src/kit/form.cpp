@@ -202,6 +202,10 @@ Field& Form::current_field() { return field_at(subject_); }
 
 bool Form::current_field_changed() const { return state_at(subject_).changed; }
 
+bool Form::any_field_changed() const {
+  return std::ranges::any_of(all_spots(), [this](const Spot& spot) { return state_at(spot).changed; });
+}
+
 bool Form::current_field_changed_since_entry() const { return state_at(subject_).changed_since_entry; }
 
 }  // namespace kit

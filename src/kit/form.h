@@ -107,6 +107,9 @@ class Form {
   int current_item() const { return subject_.item; }
   Field& current_field();
   bool current_field_changed() const;
+  // Whether any field or cell holds a change not yet stored: the user has
+  // typed something in this run.
+  bool any_field_changed() const;
   bool current_field_changed_since_entry() const;
   int grid_row() const { return subject_.row; }
 

@@ -30,7 +30,16 @@ void Kit::set_cursor_position(int row, int col) {
 
 term::Key Kit::read_key() {
   terminal_.present(screen_.image(), cursor_);
-  return terminal_.read_key();
+  for (;;) {
+    const term::Key key = terminal_.read_key();
+    if (key != term::keys::files_changed) {
+      message_line_->end_notice();
+      return key;
+    }
+    // Whoever asked for the key still waits for one; the screen is shown
+    // again only when the handler changed it (most changes are no news).
+    if (files_changed_ && files_changed_()) terminal_.present(screen_.image(), cursor_);
+  }
 }
 
 void Kit::present() {

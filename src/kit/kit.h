@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "kit/colour_table.h"
@@ -46,8 +47,16 @@ class Kit {
   void restore_cursor() { cursor_ = remembered_cursor_; }
   const term::CursorState& cursor() const { return cursor_; }
 
-  // Shows the screen as it stands, then waits for a key.
+  // Shows the screen as it stands, then waits for a key. Changes in the
+  // watched folder that come meanwhile go to the files-changed handler, and
+  // the wait goes on.
   term::Key read_key();
+  // What the program does when files in the watched folder changed; true
+  // when that changed the screen. Nothing without one. FilesChangedHandler
+  // sets one for a while.
+  using FilesChanged = std::function<bool()>;
+  const FilesChanged& files_changed_handler() const { return files_changed_; }
+  void set_files_changed_handler(FilesChanged handler) { files_changed_ = std::move(handler); }
   // Shows the screen as it stands, without waiting: for work that keeps the
   // program from reading a key for a while, so the user sees what it does.
   // Other drawing reaches the terminal only at the next key.
@@ -67,6 +76,7 @@ class Kit {
   ColourTable colours_;
   FormDefaults form_defaults_;
   std::unique_ptr<MessageLine> message_line_;
+  FilesChanged files_changed_;
   term::CursorState cursor_{};
   term::CursorState remembered_cursor_{};
   bool full_screen_ = false;

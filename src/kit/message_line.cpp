@@ -17,6 +17,7 @@ void MessageLine::place(Rect rect) {
 }
 
 void MessageLine::show(std::string_view text, int colour) {
+  text_ = text;
   // The window takes the colour of what it says, so its blank rest matches.
   // One of that colour still on top is written over: menus and forms say
   // something new at nearly every key.
@@ -36,5 +37,24 @@ void MessageLine::hide() {
 }
 
 bool MessageLine::shown() const { return window_ && window_->shown(); }
+
+void MessageLine::show_notice(std::string_view text, int colour) {
+  if (!before_notice_) {
+    before_notice_.emplace();
+    if (shown()) before_notice_->emplace(Said{text_, window_->colour()});
+  }
+  show(text, colour);
+}
+
+void MessageLine::end_notice() {
+  if (!before_notice_) return;
+  const std::optional<Said> said = std::move(*before_notice_);
+  before_notice_.reset();
+  if (said) {
+    show(said->text, said->colour);
+  } else {
+    hide();
+  }
+}
 
 }  // namespace kit

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "kit/rect.h"
@@ -24,7 +26,21 @@ class MessageLine {
   void hide();
   bool shown() const;
 
+  // Says something that was not asked for, over whatever the line says,
+  // until the next key (end_notice): then the line says that again.
+  void show_notice(std::string_view text, int colour);
+  void end_notice();
+
  private:
+  // What the line said before a notice: its text and colour, or nothing
+  // shown.
+  struct Said {
+    std::string text;
+    int colour = 0;
+  };
+  std::optional<std::optional<Said>> before_notice_;
+  std::string text_;
+
   Kit& kit_;
   Rect rect_{24, 0, 1, 80};
   std::unique_ptr<Window> window_;

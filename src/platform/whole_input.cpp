@@ -9,7 +9,8 @@
 
 namespace platform {
 
-Outcome<std::string> read_whole_input(const std::string& path, std::string_view name) {
+Outcome<std::string> read_whole_input(const std::string& path, std::string_view name, std::size_t limit,
+                                      std::string_view too_large) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(path == "-" ? nullptr : std::fopen(path.c_str(), "rb"),
                                                                std::fclose);
   std::FILE* stream = path == "-" ? stdin : opened.get();
@@ -20,7 +21,10 @@ Outcome<std::string> read_whole_input(const std::string& path, std::string_view 
   if (stream == nullptr) return refused();
   std::string text;
   char block[65536];
-  while (const std::size_t got = std::fread(block, 1, sizeof block, stream)) text.append(block, got);
+  while (const std::size_t got = std::fread(block, 1, sizeof block, stream)) {
+    text.append(block, got);
+    if (text.size() > limit) return Refusal{joined_text({name, ": ", too_large, "\n"}), EFBIG};
+  }
   if (std::ferror(stream)) return refused();
   return text;
 }

@@ -46,6 +46,13 @@ Done WriteBatch::check(BinaryFile& file, const std::string& path) const {
   return {};
 }
 
+void WriteBatch::apply_to(std::vector<std::uint8_t>& bytes) const {
+  for (const Place& place : places_) {
+    if (place.offset > bytes.size() || place.bytes.size() > bytes.size() - place.offset) continue;
+    std::memcpy(bytes.data() + place.offset, place.bytes.data(), place.bytes.size());
+  }
+}
+
 Done WriteBatch::write_into(BinaryFile& file, const std::string& path, const FileSystemCalls& calls) const {
   if (Done checked = check(file, path); !checked) return checked;
 

@@ -40,6 +40,10 @@ class WriteBatch {
   // The checks alone, as write_into makes them first.
   Done check(BinaryFile& file, const std::string& path) const;
 
+  // `bytes` (a copy of the whole file) as the batch leaves the file: every
+  // place that lies inside them written over them.
+  void apply_to(std::vector<std::uint8_t>& bytes) const;
+
  private:
   struct Place {
     std::uint64_t offset;

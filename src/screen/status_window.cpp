@@ -26,4 +26,10 @@ void StatusWindow::show(std::string_view display_line) {
   window_->write_centred(0, display_line, kStatusColour);
 }
 
+void StatusWindow::update(std::string_view display_line) {
+  if (!window_ || !window_->shown()) return;
+  window_->clear_text_area();
+  window_->write_centred(0, display_line, kStatusColour);
+}
+
 }  // namespace screen

@@ -21,6 +21,9 @@ class StatusWindow {
 
   // (Re)opens the window with display_line centred in it.
   void show(std::string_view display_line);
+  // Writes display_line into the window where it stands, under whatever
+  // covers it; nothing before it is opened.
+  void update(std::string_view display_line);
 
  private:
   kit::Kit& kit_;

@@ -9,6 +9,7 @@
 #include "commands/list_characters.h"
 #include "commands/print_report.h"
 #include "commands/print_sheet.h"
+#include "data/json_checks.h"
 #include "platform/whole_input.h"
 #include "shell/exit_status.h"
 
@@ -43,7 +44,8 @@ platform::Outcome<int> import_json(CommandLineSession& session, const CommandArg
   const bool standard_input = arguments.json_file == "-";
   const std::string source = standard_input ? "standard input" : arguments.json_file;
   const auto text =
-      platform::read_whole_input(standard_input ? arguments.json_file : session.as_started(arguments.json_file), source);
+      platform::read_whole_input(standard_input ? arguments.json_file : session.as_started(arguments.json_file), source,
+                                 data::json_size_limit, "too large for a saved game");
   if (!text) return text.refusal();
   return status_of(commands::import_save(session.print, arguments.save, text.value(), source));
 }

@@ -3,19 +3,23 @@
 #include <cerrno>
 #include <string>
 
+#include "commands/follow_game.h"
 #include "commands/session.h"
 #include "data/catalogue.h"
 #include "data/game_list.h"
 #include "data/game_paths.h"
 #include "data/program_state.h"
 #include "data/save_recovery.h"
+#include "kit/files_changed.h"
 #include "kit/kit.h"
 #include "kit/window.h"
+#include "platform/folder_watch.h"
 #include "screen/boxes.h"
 #include "screen/screen_settings.h"
 #include "screen/status_window.h"
 #include "shell/menus.h"
 #include "shell/title_screen.h"
+#include "term/folder_watch_use.h"
 
 namespace shell {
 namespace {
@@ -71,11 +75,16 @@ int run_program(term::Terminal& terminal, platform::Printer& printer,
     return kExitEarly;
   }
 
+  // Before the screen is taken over; without one the program only never
+  // hears of another program's writes.
+  std::optional<platform::FolderWatch> watch = platform::FolderWatch::open(state.paths.saves_dir);
+  const term::FolderWatchUse watching(terminal, watch ? &*watch : nullptr);
   kit.take_over_screen();
   kit.clear_screen();
   std::unique_ptr<kit::Window> title_box = paint_title_screen(kit);
 
   commands::Session session{kit, state, printer};
+  const kit::FilesChangedHandler following(kit, [&] { return commands::follow_and_tell(session, status); });
   ProgramMenus menus(kit);
   build_menus(menus, session, status);
   screen::apply_screen_settings(kit);

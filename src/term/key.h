@@ -92,5 +92,10 @@ inline constexpr Key wheel_down{0x1E2};
 // character without a code page 437 form: every picture refuses it.
 inline constexpr Key unknown{0x1FF};
 
+// Not typed: files in the watched folder changed (see
+// Terminal::set_folder_watch). The kit hands it to the program, never to a
+// form or menu.
+inline constexpr Key files_changed{0x1FE};
+
 }  // namespace keys
 }  // namespace term

@@ -15,6 +15,8 @@
 #include "term/character_locale.h"
 #include "term/curses_width.h"
 #include "term/input_end.h"
+#include "platform/folder_watch.h"
+#include "term/key_wait.h"
 #include "term/keypad_setup.h"
 #include "term/mouse_input.h"
 #include "term/mouse_reports.h"
@@ -22,8 +24,9 @@
 namespace term {
 namespace {
 
-// get_wch gives up after this long, so that a caught signal is acted on soon.
-constexpr int key_poll_ms = 100;
+// get_wch never waits: the program waits in one place for keys, the
+// watched folder and signals alike (next_key), and costs nothing meanwhile.
+constexpr int no_wait = 0;
 
 std::string terminal_type() {
   const char* name = std::getenv("TERM");
@@ -137,7 +140,7 @@ void NcursesTerminal::begin_full_screen() {
   key_window_ = newpad(1, 1);
   keypad(key_window_, TRUE);
   set_escdelay(25);
-  wtimeout(key_window_, key_poll_ms);
+  wtimeout(key_window_, no_wait);
   key_codes_ = set_up_keypad(mouse_);
   // Makes curses send its own start now (the terminal's full-screen mode
   // and keypad mode), before the first frame; some terminals would get it
@@ -242,8 +245,9 @@ Key NcursesTerminal::read_key() {
     if (stops_->take_stop_request()) stop_for_the_shell(StopSignals::Whom::process);
     if (stops_->take_continued()) take_over_after_continue();
     wint_t ch = 0;
-    errno = 0;
-    const int result = wget_wch(key_window_, &ch);
+    bool folder_changed = false;
+    const int result = next_key(ch, folder_changed);
+    if (folder_changed) return keys::files_changed;
     if (result == ERR) {
       // Bytes that are no character of the locale's codeset: a key typed
       // that no screen can take.
@@ -280,7 +284,7 @@ Key NcursesTerminal::read_key() {
     const int code = static_cast<int>(ch);
     if (result == KEY_CODE_YES && mouse_ && (code == key_codes_.sgr_mouse || code == key_codes_.x10_mouse)) {
       const Placement placement = place_screen(size_.lines, size_.cols);
-      if (const auto key = read_mouse_key(key_window_, key_poll_ms, code, key_codes_, placement)) {
+      if (const auto key = read_mouse_key(key_window_, no_wait, code, key_codes_, placement)) {
         return *key;
       }
       continue;
@@ -290,14 +294,29 @@ Key NcursesTerminal::read_key() {
   }
 }
 
+int NcursesTerminal::next_key(wint_t& ch, bool& folder_changed) {
+  errno = 0;
+  int result = wget_wch(key_window_, &ch);
+  if (result != ERR || errno == EILSEQ) return result;
+  const KeyWait wait;
+  // Caught before they were held: the loop acts on them first.
+  if (signals_->pending() || stops_->any_noted()) return ERR;
+  // What came before they were held, a resize among them.
+  errno = 0;
+  result = wget_wch(key_window_, &ch);
+  if (result != ERR || errno == EILSEQ) return result;
+  const int watched = watch_ != nullptr ? watch_->descriptor() : -1;
+  folder_changed = wait.wait(STDIN_FILENO, watched) == KeyWait::Woken::watch && watch_->take_changes();
+  errno = 0;
+  return ERR;
+}
+
 // Meta sends the digit with the Escape, so it is there already when curses
 // gives the Escape (after its Escape delay); an Escape pressed alone has
-// nothing behind it, and waits no longer for this.
+// nothing behind it, and waits no longer for this (get_wch never waits).
 Key NcursesTerminal::escape_or_alt_digit() {
-  wtimeout(key_window_, 0);
   wint_t next = 0;
   const int result = wget_wch(key_window_, &next);
-  wtimeout(key_window_, key_poll_ms);
   if (const auto key = alt_digit_key(result, next)) return *key;
   if (result == OK) {
     unget_wch(static_cast<wchar_t>(next));

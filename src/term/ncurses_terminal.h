@@ -2,6 +2,7 @@
 
 #include <termios.h>
 
+#include <cwchar>
 #include <optional>
 #include <string>
 
@@ -54,11 +55,16 @@ class NcursesTerminal : public Terminal {
   // Keys typed while the terminal is too small for the screen are dropped:
   // the user cannot see what they would act on.
   Key read_key() override;
+  void set_folder_watch(platform::FolderWatch* watch) override { watch_ = watch; }
   // A terminal bell has neither pitch nor length.
   void sound(int hundredths, int hz) override;
 
  private:
   void draw();
+  // One key if one is there (get_wch's result); otherwise waits for one, a
+  // change in the watched folder (`folder_changed`) or a signal, and gives
+  // ERR.
+  int next_key(wint_t& ch, bool& folder_changed);
   // After an Escape: Alt with a digit, or the Escape alone.
   Key escape_or_alt_digit();
   void write_out();
@@ -90,6 +96,7 @@ class NcursesTerminal : public Terminal {
   CursorState cursor_{CursorShape::hidden, 0, 0};
   std::optional<TerminationSignals> signals_;
   std::optional<StopSignals> stops_;
+  platform::FolderWatch* watch_ = nullptr;
 };
 
 }  // namespace term

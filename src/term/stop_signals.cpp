@@ -36,6 +36,8 @@ bool StopSignals::take_stop_request() { return stop_requested.exchange(false); }
 
 bool StopSignals::take_continued() { return continued.exchange(false); }
 
+bool StopSignals::any_noted() const { return stop_requested.load() || continued.load(); }
+
 void StopSignals::stop(Whom whom) {
   if (!stopping_allowed_) return;
   struct sigaction default_action {};

@@ -21,6 +21,8 @@ class StopSignals {
   bool take_stop_request();
   // Whether the process was continued since the last call.
   bool take_continued();
+  // Whether either is noted and not yet taken.
+  bool any_noted() const;
 
   // The suspend key stops the whole process group, as the terminal does in
   // its normal mode, so that a wrapper script stops too and the shell gets

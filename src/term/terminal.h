@@ -3,6 +3,10 @@
 #include "term/key.h"
 #include "term/screen_image.h"
 
+namespace platform {
+class FolderWatch;
+}
+
 namespace term {
 
 // All the kit needs of a terminal. The kit draws into its own screen image
@@ -35,6 +39,11 @@ class Terminal {
 
   // Blocks until a key arrives.
   virtual Key read_key() = 0;
+  // From now on read_key() also gives keys::files_changed once `watch`
+  // reports changes, in the same wait as the keys; nothing stops that.
+  // The watch must outlive its use. A terminal that waits on nothing but
+  // its own input leaves it alone.
+  virtual void set_folder_watch(platform::FolderWatch* /*watch*/) {}
 
   virtual void sound(int hundredths, int hz) = 0;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -60,6 +61,9 @@ struct Writer {
   std::uint64_t relied_on;
   // The room on the disk with which the write fails part of the way.
   std::uint64_t disk_room;
+  // An editor's save merges the edit with a change another program wrote
+  // into the open file, rather than refuse it.
+  bool merges = false;
   friend void PrintTo(const Writer& w, std::ostream* out) { *out << w.name; }
 };
 
@@ -165,7 +169,8 @@ const Writer kWriters[] = {
      "Zed" + std::string(21, ' '),
      "save the character",
      layout::record_offset(2) + data::record_layout::age,
-     layout::record_offset(2)},
+     layout::record_offset(2),
+     true},
     {"party_editor", commands::edit_party, &WriterGuarantees::party_game,
      keys_of("999"),
      {keys::f10, letter('y')},
@@ -174,7 +179,8 @@ const Writer kWriters[] = {
      "Florins:  999",
      "save the party",
      layout::fame,
-     layout::fame},
+     layout::fame,
+     true},
     // Asked about fame and fortune after the destination is read.
     {"party_transfer", commands::transfer_party, &WriterGuarantees::transfer_games,
      choose_destination(),
@@ -251,7 +257,11 @@ struct OverAnotherProgram {
 std::vector<OverAnotherProgram> writers_over_other_programs() {
   std::vector<OverAnotherProgram> cases;
   for (const Writer& writer : kWriters) {
-    for (const test_support::OtherProgramCase& other : test_support::kOtherPrograms) cases.push_back({writer, other});
+    for (const test_support::OtherProgramCase& other : test_support::kOtherPrograms) {
+      // Merged instead (EveryEditor.MergesAChangeWrittenInPlace).
+      if (writer.merges && other.does == test_support::OtherProgram::changes_in_place) continue;
+      cases.push_back({writer, other});
+    }
   }
   return cases;
 }
@@ -302,6 +312,38 @@ TEST_P(EveryWriterOverAnotherProgram, WritesNothingAndKeepsTheEdit) {
   EXPECT_NE(now, *theirs) << "the edit went in";
   EXPECT_EQ(now.at(writer().relied_on), kTheirs) << "over the other program's change";
 }
+
+// An editor's save over a change another program wrote into the open file
+// goes in at once: the edit's field and the other program's byte are both
+// in the file, the rest as the other program left it.
+class EveryEditor : public EveryWriter {};
+
+std::vector<Writer> editors() {
+  std::vector<Writer> merging;
+  std::ranges::copy_if(kWriters, std::back_inserter(merging), &Writer::merges);
+  return merging;
+}
+
+TEST_P(EveryEditor, MergesAChangeWrittenInPlace) {
+  constexpr std::uint8_t kTheirs = 0x4D;
+  std::optional<fixtures::Bytes> theirs;
+  type(writer().edit);
+  terminal.probe([&](const test_support::ScriptedTerminal&) {
+    theirs = test_support::other_program(test_support::OtherProgram::changes_in_place, written, writer().relied_on,
+                                         kTheirs);
+  });
+  type(writer().save);
+  type(writer().leave_after_save);
+  run();
+  const fixtures::Bytes now = fixtures::read_file(written);
+  EXPECT_NE(now, *theirs) << "the edit went in";
+  EXPECT_EQ(now.at(writer().relied_on), kTheirs) << "beside the other program's change";
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < now.size(); ++i) differing += now[i] != (*theirs)[i] ? 1 : 0;
+  EXPECT_LE(differing, 4u) << "only the edit's bytes written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, EveryEditor, testing::ValuesIn(editors()), test_support::NamedAfter<&Writer::name>{});
 
 std::string case_name(const testing::TestParamInfo<OverAnotherProgram>& c) {
   return std::string(c.param.writer.name) + "_" + c.param.other.name;

@@ -6,6 +6,7 @@
 
 #include "data/save_json.h"
 #include "data/save_layout.h"
+#include "e2e/directory_snapshot.h"
 #include "e2e/editor_steps.h"
 #include "e2e/run_without_terminal.h"
 #include "e2e/tmux_session.h"
@@ -136,6 +137,53 @@ TEST(JsonEndToEnd, AScriptedEditWritesWhatTheScreensWrite) {
       << compared.out;
   EXPECT_NE(compared.out.find("slot 0 Wendel Krähenfels: Fenwick Arrows x11 -> x14\n"), std::string::npos)
       << compared.out;
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// Input no export of a saved game can be, given to the real program with
+// its address space limited to a gibibyte: each is refused with a message
+// and status 1 (no allocation failure, no abort), and the save and its
+// folder stay as they were.
+TEST(JsonEndToEnd, InputThatCannotBeASavedGameIsRefusedWithinAGibibyte) {
+  fixtures::TempDir dir;
+  write_demo_games(dir);
+  const Finished exported = editor({"--export", "GHSAVE01.SAV", "-o", dir.path() + "game.json"}, dir);
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  const fixtures::Bytes json = fixtures::read_file(dir.path() + "game.json");
+  std::string twice(json.begin(), json.end());
+  const std::size_t florins = twice.find("\"florins\": ");
+  ASSERT_NE(florins, std::string::npos);
+  twice.insert(florins, "\"florins\": 999, ");
+  dir.write("twice.json", fixtures::Bytes(twice.begin(), twice.end()));
+  fixtures::Bytes followed = json;
+  followed.insert(followed.end(), {0, '{', '}'});
+  dir.write("followed.json", followed);
+
+  struct Case {
+    std::string file;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"/dev/zero", "/dev/zero: too large for a saved game\n"},
+      {dir.path() + "twice.json", "florins: given twice\n"},
+      {dir.path() + "followed.json", dir.path() + "followed.json: a NUL byte at byte " +
+                                         std::to_string(json.size() + 1) + ": nothing may follow the document\n"},
+  };
+  const DirectorySnapshot before = snapshot_of(dir.path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const Finished finished = run_without_terminal(
+        {"/usr/bin/prlimit", "--as=1073741824", "--", GRIMHOLT_EDITOR_BINARY, "--import", "GHSAVE01.SAV", c.file},
+        dir.path());
+    EXPECT_EQ(finished.status, 1);
+    EXPECT_EQ(finished.err, std::string(GRIMHOLT_EDITOR_BINARY) + ": " + c.message);
+    EXPECT_EQ(snapshot_of(dir.path()), before);
+  }
 }
 
 }  // namespace

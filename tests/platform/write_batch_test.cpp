@@ -76,4 +76,16 @@ TEST_F(WriteBatchTest, APlaceBeyondTheEndWritesNothing) {
   EXPECT_EQ(contents(), std::vector<std::uint8_t>(before_.begin(), before_.end()));
 }
 
+// The bytes a batch leaves: each place that lies inside them, and none
+// that reaches past their end.
+TEST(WriteBatchApplied, PutsEveryPlaceInsideTheBytes) {
+  platform::WriteBatch batch;
+  batch.add(0, kFour);
+  batch.add(6, std::array<std::uint8_t, 2>{7, 8});
+  batch.add(7, kFour);
+  std::vector<std::uint8_t> bytes(8, 0);
+  batch.apply_to(bytes);
+  EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0xEE, 0xEE, 0xEE, 0xEE, 0, 0, 7, 8}));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/json_checks.h"
 #include "data/save_json.h"
 #include "data/save_layout.h"
 #include "fixtures/fixtures.h"
@@ -264,6 +265,46 @@ TEST_F(SaveCommands, ANumberTooLargeForAnyTypeIsRefused) {
   EXPECT_EQ(output.status, shell::kExitRefused);
   EXPECT_EQ(output.err, "edit.json: number overflow parsing '5e999'\n");
   EXPECT_EQ(fixtures::read_file(save_path()), fixtures::saved_game_bytes(game));
+}
+
+// Texts that no export of a saved game can be, refused before they are
+// held as values, with the place and the number as they were given.
+TEST_F(SaveCommands, TextsThatCannotBeASavedGameAreRefused) {
+  const std::string exported_text = data::json_text(exported());
+  const auto with = [&](std::string_view from, std::string_view to) {
+    std::string text = exported_text;
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+  };
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {with("\"florins\": 100,", "\"florins\": 100, \"florins\": 999,"), "florins: given twice"},
+      {with("\"age\": 20,", "\"age\": 20, \"age\": 20,"), "characters[0].age: given twice"},
+      {with("\"florins\": 100,", "\"florins\": 99999999999999999999,"),
+       "florins: 99999999999999999999 is more than any number of a saved game"},
+      {with("\"florins\": 100,", "\"florins\": -99999999999999999999,"),
+       "florins: -99999999999999999999 is less than any number of a saved game"},
+      {with("\"age\": 20,", "\"age\": 9223372036854775808,"),
+       "characters[0].age: 9223372036854775808 is more than any number of a saved game"},
+      {std::string("123\0", 4), "edit.json: a NUL byte at byte 4: nothing may follow the document"},
+      {exported_text + std::string("\0{}", 3), "edit.json: a NUL byte at byte " +
+                                                   std::to_string(exported_text.size() + 1) +
+                                                   ": nothing may follow the document"},
+      {std::string(100, '[') + std::string(100, ']'), "edit.json: nested deeper than a saved game"},
+      {exported_text + std::string(data::json_size_limit, ' '), "edit.json: too large for a saved game"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const shell::CommandOutput output = import_text(c.text);
+    EXPECT_EQ(output.status, shell::kExitRefused);
+    EXPECT_EQ(output.err, c.message + "\n");
+    EXPECT_EQ(fixtures::read_file(save_path()), fixtures::saved_game_bytes(game));
+    EXPECT_FALSE(std::filesystem::exists(backup()));
+  }
 }
 
 struct Difference {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/followed_game.h"
 #include "data/program_state.h"
 #include "data/saved_game.h"
 #include "fixtures/fixtures.h"
@@ -47,6 +48,7 @@ class ProgramTest : public KitTest {
     if (auto file = platform::BinaryFile::open(game_path, platform::FileMode::read_only)) {
       if (auto party = data::read_party_list(file.value(), file_name)) current.party = party.value();
     }
+    data::remember_game_on_disk(current);
   }
 
   // The open error of `path` as a message box shows it: the path shortened
