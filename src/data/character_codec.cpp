@@ -141,12 +141,11 @@ void encode_character(EditBuffers& buffers) {
 
   const PackedEquipment packed = pack_equipment(buffers.equipment_rows);
   buffers.edit_equipment_count = static_cast<std::int16_t>(packed.count);
-  for (std::size_t i = 0; i < equipment_entries; ++i) {
+  const auto count = static_cast<std::size_t>(packed.count);
+  // The entries past the count are cleared in one go.
+  std::memset(record.data() + equipment_entry(count), 0, (equipment_entries - count) * equipment_entry_size);
+  for (std::size_t i = 0; i < count; ++i) {
     std::uint8_t* entry = &record[equipment_entry(i)];
-    if (static_cast<int>(i) >= packed.count) {
-      std::memset(entry, 0, equipment_entry_size);
-      continue;
-    }
     const PackedEntry& item = packed.entries[i];
     const auto code = static_cast<std::uint16_t>(item.code);
     entry[item_code_low] = low_byte(code);

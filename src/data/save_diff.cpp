@@ -1,6 +1,7 @@
 #include "data/save_diff.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -185,18 +186,27 @@ std::string bytes_named(std::string_view what, int count) {
 // replaces (they say nothing that the field lines could). Those that the
 // later record holds as a save writes them are named by what the save did;
 // the rest are counted.
+constexpr std::size_t kEqualBlock = 32;
+
 void other_byte_lines(const DecodedCharacter& before, const DecodedCharacter& after, const Subject& subject,
                       Differences& lines) {
-  std::vector<bool> uninterpreted(save_layout::record_size, false);
-  for (const ByteRange& range : record_other_ranges()) {
-    std::fill_n(uninterpreted.begin() + static_cast<std::ptrdiff_t>(range.offset), range.size, true);
-  }
+  // Asked only of the few bytes that differ.
+  const auto uninterpreted = [](std::size_t i) {
+    return std::ranges::any_of(record_other_ranges(),
+                               [i](const ByteRange& range) { return i >= range.offset && i < range.offset + range.size; });
+  };
   std::vector<std::pair<std::string_view, int>> named;
   int unexplained = 0;
   for (std::size_t i = 0; i < save_layout::record_size; ++i) {
+    // Most of a record is as it was: equal blocks are passed over whole.
+    if (i % kEqualBlock == 0 && i + kEqualBlock <= save_layout::record_size &&
+        std::memcmp(&before.stored[i], &after.stored[i], kEqualBlock) == 0) {
+      i += kEqualBlock - 1;
+      continue;
+    }
     if (before.stored[i] == after.stored[i]) continue;
     const bool rewritten = before.stored[i] != before.rewritten[i] || after.stored[i] != after.rewritten[i];
-    if (!uninterpreted[i] && !rewritten) continue;
+    if (!rewritten && !uninterpreted(i)) continue;
     const std::string_view what =
         after.stored[i] == after.rewritten[i] ? rewrite_of(i, after.buffers.edit_equipment_count) : std::string_view{};
     if (what.empty()) {
