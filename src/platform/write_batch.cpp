@@ -2,9 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -51,7 +49,7 @@ Done WriteBatch::check(BinaryFile& file, const std::string& path) const {
 void WriteBatch::apply_to(std::vector<std::uint8_t>& bytes) const {
   for (const Place& place : places_) {
     if (place.offset > bytes.size() || place.bytes.size() > bytes.size() - place.offset) continue;
-    std::ranges::copy(place.bytes, bytes.begin() + static_cast<std::ptrdiff_t>(place.offset));
+    std::memcpy(bytes.data() + place.offset, place.bytes.data(), place.bytes.size());
   }
 }
 
