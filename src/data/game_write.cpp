@@ -32,7 +32,9 @@ platform::Done lock_for_writing(const std::optional<platform::FileLock>& held, c
   }
   // Gone since it was opened: the checks word that.
   if (error_number == ENOENT) return {};
-  return write_refusal(game_path, doing, {std::strerror(error_number), error_number});
+  // The lock is what failed, not the save's bytes.
+  return write_refusal(game_path, doing,
+                       {std::string("it cannot be locked: ") + std::strerror(error_number), error_number});
 }
 
 }  // namespace

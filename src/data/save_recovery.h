@@ -17,7 +17,9 @@ platform::JournalScope saved_game_scope();
 // (the journal beside it says so) is put back whole as it was before that
 // save. Gives one message for each game put back, and for each journal
 // that is damaged, cannot be read, is not this editor's, is not its game's,
-// or could not be applied, naming the file; a journal is only ever removed
+// or could not be applied, naming the file; several journals not applied
+// give one text of lines ('\n' between them) that names them by their
+// reason, so that one box shows them all; a journal is only ever removed
 // once applied, so a game is reported put back once. `journal_names` are
 // those a read of `saves_dir` found.
 std::vector<std::string> recover_interrupted_saves(const std::string& saves_dir,

@@ -47,6 +47,8 @@ bool has_other_names(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 && status.st_nlink > 1;
 }
 
+bool is_directory(const std::string& path) { return is_kind(path, EntryKind::directory); }
+
 std::optional<std::uintmax_t> regular_file_size(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;

@@ -38,6 +38,9 @@ std::optional<std::string> real_path(const std::string& path);
 // only then can another name in its directory be the same file.
 bool has_other_names(const std::string& path);
 
+// Whether `path` leads to a directory.
+bool is_directory(const std::string& path);
+
 // The size of the regular file `path` leads to; nothing for anything else.
 std::optional<std::uintmax_t> regular_file_size(const std::string& path);
 

@@ -1,6 +1,7 @@
 #include "platform/file_lock.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,7 +32,13 @@ Outcome<FileLock> FileLock::take(const std::string& path) {
   whole.l_len = 0;  // to the end, however the file grows
   if (::fcntl(owned.get(), F_OFD_SETLK, &whole) != 0) {
     if (errno == EAGAIN || errno == EACCES) return Refusal{open_error_text(path, errno), held_elsewhere};
-    return Refusal{open_error_text(path, errno), errno};
+    // A file system without open file description locks (some network
+    // ones): flock's lock also belongs to the open description.
+    if (errno != EINVAL && errno != ENOLCK && errno != EOPNOTSUPP) return Refusal{open_error_text(path, errno), errno};
+    if (::flock(owned.get(), (writable ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+      if (errno == EWOULDBLOCK) return Refusal{open_error_text(path, errno), held_elsewhere};
+      return Refusal{open_error_text(path, errno), errno};
+    }
   }
   return FileLock(owned.release(), identity.value(), writable);
 }

@@ -10,7 +10,9 @@ namespace platform {
 // An advisory lock on a whole file, held on an open file description of its
 // own (F_OFD_SETLK): it never blocks, goes when the lock is destroyed or the
 // process ends however it ends, and is refused to any other description,
-// in this process or another, while it is held. Copies of the editor take it
+// in this process or another, while it is held; on a file system without
+// such locks, flock's lock, which also belongs to the open description, takes
+// its place. Copies of the editor take it
 // on the games they load and write, so that two never write one file.
 class FileLock {
  public:

@@ -54,6 +54,8 @@ Outcome<JournalOnDisk> JournalOnDisk::write(const std::string& file_path, const 
   const int descriptor = calls.create_at(made.directory_, unfinished.c_str());
   if (descriptor < 0) {
     made.name_.clear();
+    // A leftover of that name, whatever it is, is named, not "File exists".
+    if (errno == EEXIST) return Refusal{unfinished, journal_in_the_way};
     return because(errno);
   }
   int failure = write_whole(descriptor, encode_journal(journal), calls);

@@ -39,10 +39,12 @@ Done WriteBatch::check(BinaryFile& file, const std::string& path) const {
     if (!file.read_whole_at(place.offset, held) || held != place.bytes) return Refusal{{}, changed_since_read};
   }
   // An earlier batch's journal, not yet applied: the file may be half
-  // written, and nothing (its backup neither) may be made from it.
-  const std::string journal = journal_name(file_name_of(path));
-  struct stat status {};
-  if (::lstat((directory_of(path) + journal).c_str(), &status) == 0) return Refusal{journal, journal_in_the_way};
+  // written, and nothing (its backup neither) may be made from it; or a
+  // leftover where this batch's journal is to be made.
+  for (const std::string& journal : {journal_name(file_name_of(path)), unfinished_journal_name(file_name_of(path))}) {
+    struct stat status {};
+    if (::lstat((directory_of(path) + journal).c_str(), &status) == 0) return Refusal{journal, journal_in_the_way};
+  }
   return {};
 }
 

@@ -67,6 +67,22 @@ void message_box(kit::Kit& kit, std::string_view text) {
   box->hide();
 }
 
+void message_lines_box(kit::Kit& kit, const BoxLines& lines) {
+  kit.beep(kit::low_beep);
+  std::size_t longest = kPressEscape.size();
+  for (const std::string_view line : lines) longest = std::max(longest, std::min(line.size(), kMessageCut));
+  const int width = static_cast<int>(longest) + 4;
+  const int height = std::min(static_cast<int>(lines.size()) + 3, 25);
+  CursorHidden cursor(kit);
+  auto box = show_box(kit, {(25 - height) / 2, (80 - width) / 2, height, width}, colour::message_box);
+  for (int i = 0; i + 3 < height; ++i) {
+    box->write(i, 1, lines[static_cast<std::size_t>(i)].substr(0, kMessageCut), colour::message_box);
+  }
+  box->write_centred(height - 3, kPressEscape, colour::message_box);
+  wait_for_escape(kit);
+  box->hide();
+}
+
 kit::HookResult refuse_with_message_box(kit::Form& form, std::string_view text) {
   message_box(form.kit(), text);
   form.clear_pending_field_error();

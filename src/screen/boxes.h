@@ -29,6 +29,10 @@ inline constexpr BoxPlace centred{};
 // low beep; only Escape closes it. Texts longer than 76 characters are cut.
 void message_box(kit::Kit& kit, std::string_view text);
 
+// The same for several lines of text, left-aligned, the box centred on the
+// screen; lines longer than 76 characters are cut.
+void message_lines_box(kit::Kit& kit, const BoxLines& lines);
+
 // What a validation hook of the program gives when it refuses a value: the
 // message box says why, so the kit adds no field error of its own.
 kit::HookResult refuse_with_message_box(kit::Form& form, std::string_view text);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/backup_history.h"
+#include "platform/directory.h"
 #include "platform/joined_text.h"
 
 namespace shell {
@@ -174,6 +175,10 @@ CommandLine with_positionals(std::vector<Positional> positionals, CommandLine co
       if (has_after) arguments.second_save = take_after();
       break;
     case PositionalRule::backup_number:
+      // A word after the save that names no directory was meant for N.
+      if (has_after && !all_digits(after->text) && !platform::is_directory(after->text)) {
+        return bad("invalid backup number '" + after->text + "': 0 to " + std::to_string(data::kept_backups - 1));
+      }
       if (has_after && all_digits(after->text)) {
         const std::string number = take_after();
         const auto [end, error] =
@@ -264,7 +269,8 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
   if (command_line.command != nullptr) {
     for (const FixedOption& screen_option : kEditorOptions) {
       if (given.has(screen_option.code)) {
-        return bad("option '--" + std::string(screen_option.name) + "' is for the editor's screen, not for printing");
+        return bad(platform::joined_text({"option '--", screen_option.name, "' is for the editor's screen, not for '--",
+                                          command_line.command->long_option, "'"}));
       }
     }
   }

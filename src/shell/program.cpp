@@ -27,6 +27,19 @@ namespace {
 constexpr std::string_view kNoGamesText = "No save game files found in directory ";
 constexpr std::string_view kReadingCatalogueText = "Reading GRIMHOLT.LST";
 
+// A message of the start's recovery: one line in a message box, several in
+// a box of lines.
+void show_recovery(kit::Kit& kit, std::string_view message) {
+  if (message.find('\n') == std::string_view::npos) return screen::message_box(kit, message);
+  screen::BoxLines lines;
+  for (std::size_t start = 0; start <= message.size();) {
+    const std::size_t end = std::min(message.find('\n', start), message.size());
+    lines.push_back(message.substr(start, end - start));
+    start = end + 1;
+  }
+  screen::message_lines_box(kit, lines);
+}
+
 // What every end after the screen was taken over goes through.
 void shutdown_tail(kit::Kit& kit, data::ProgramState& state, bool free_game_list) {
   kit.clear_screen();
@@ -105,7 +118,7 @@ int run_program(term::Terminal& terminal, platform::Printer& printer,
   }
   state.catalogue = std::move(catalogue).value();
   screen::close_banner_box(banner);
-  for (const std::string& message : recovered) screen::message_box(kit, message);
+  for (const std::string& message : recovered) show_recovery(kit, message);
   title_box.reset();
 
   status.show(state.current_game.display_line);

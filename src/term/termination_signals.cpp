@@ -27,11 +27,13 @@ TerminationSignals::TerminationSignals() {
   caught_signal.store(0);
   install_signal_handler(SIGTERM, note_signal, previous_term_);
   install_signal_handler(SIGHUP, note_signal, previous_hangup_);
+  install_signal_handler(SIGINT, note_signal, previous_interrupt_);
 }
 
 TerminationSignals::~TerminationSignals() {
   sigaction(SIGTERM, &previous_term_, nullptr);
   sigaction(SIGHUP, &previous_hangup_, nullptr);
+  sigaction(SIGINT, &previous_interrupt_, nullptr);
 }
 
 std::optional<int> TerminationSignals::pending() const {

@@ -6,7 +6,7 @@
 
 namespace term {
 
-// Thrown by a terminal's key loop after SIGTERM or SIGHUP, once the terminal
+// Thrown by a terminal's key loop after SIGTERM, SIGHUP or SIGINT, once the terminal
 // has been given back. Unwinding closes every file the program holds open;
 // main ends the process with 128 + signal.
 class TerminationRequested : public std::runtime_error {
@@ -18,9 +18,11 @@ class TerminationRequested : public std::runtime_error {
   int signal_number_;
 };
 
-// While an object of this class lives, SIGTERM and SIGHUP are caught and only
-// noted, to be acted on by whoever polls pending(). Only one may live at a
-// time, as the note is shared with the signal handler.
+// While an object of this class lives, SIGTERM, SIGHUP and SIGINT are caught
+// and only noted, to be acted on by whoever polls pending(), so that a save
+// under way when one comes is finished first (and curses' own handler, which
+// would end the program at once, never runs). Only one may live at a time,
+// as the note is shared with the signal handler.
 class TerminationSignals {
  public:
   TerminationSignals();
@@ -34,6 +36,7 @@ class TerminationSignals {
  private:
   struct sigaction previous_term_ {};
   struct sigaction previous_hangup_ {};
+  struct sigaction previous_interrupt_ {};
 };
 
 }  // namespace term

@@ -15,6 +15,7 @@
 #include "data/game_paths.h"
 #include "data/program_state.h"
 #include "fixtures/fixtures.h"
+#include "platform/intent_journal.h"
 #include "platform/open_error.h"
 #include "support/file_call_faults.h"
 #include "support/file_size_limit.h"
@@ -96,6 +97,23 @@ TEST(GameWrite, ARefusedWriteChangesNothing) {
     platform::BinaryFile file = data::open_saved_game(path).value();
     EXPECT_EQ(outcome_text(data::write_saved_game(state, file, path, c.doing, c.planned)), c.message);
     EXPECT_EQ(fixtures::read_file(path), g.original);
+  }
+}
+
+// What is in the way of the journal is named, and nothing is written, not
+// even the backup.
+TEST(GameWrite, ALeftoverWhereTheJournalGoesIsNamed) {
+  for (const std::string& leftover :
+       {platform::journal_name("GHSAVE1.SAV"), platform::unfinished_journal_name("GHSAVE1.SAV")}) {
+    SCOPED_TRACE(leftover);
+    OpenGame g;
+    g.dir.make_directory("SAVES/" + leftover);
+    data::ProgramState state = g.state();
+    platform::BinaryFile file = g.open();
+    EXPECT_EQ(outcome_text(data::write_saved_game(state, file, g.game, "save the party", batch_at({10}))),
+              "GHSAVE1.SAV not changed: " + leftover + " is still there.");
+    EXPECT_EQ(fixtures::read_file(g.game), g.original);
+    EXPECT_FALSE(std::filesystem::exists(g.saves + "GHSAVE1.BAK"));
   }
 }
 

@@ -337,8 +337,10 @@ TEST_P(TerminationSignal, RestoresTheTerminalAndEnds) {
   expect_terminal_given_back(session, 128 + GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, testing::Values(SIGTERM, SIGHUP),
-                         [](const auto& param_info) { return param_info.param == SIGTERM ? "sigterm" : "sighup"; });
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const auto& param_info) {
+                           return test_support::identifier(sigabbrev_np(param_info.param));
+                         });
 
 }  // namespace
 }  // namespace e2e

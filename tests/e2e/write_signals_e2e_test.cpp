@@ -1,15 +1,17 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "data/save_layout.h"
 #include "e2e/directory_snapshot.h"
 #include "e2e/editor_steps.h"
 #include "e2e/tmux_session.h"
@@ -129,6 +131,41 @@ TEST(WriteSignals, ABackupPastTheFileSizeLimitIsAMessage) {
   // No half-made backup and no change to the game.
   EXPECT_EQ(snapshot_of(dir.path()), before);
 }
+
+// A signal that ends the editor, sent (by strace) as the save writes the
+// game's record: the save goes on to its end, whole, and only then does the
+// editor end, with 128 + the signal, the terminal given back.
+class SignalDuringASave : public testing::TestWithParam<int> {};
+
+TEST_P(SignalDuringASave, LetsTheSaveFinishThenEnds) {
+  fixtures::TempDir dir;
+  make_game_directory(dir);
+  const std::string game = dir.path() + "SAVES/GHSAVE01.SAV";
+  const fixtures::Bytes before = fixtures::read_file(game);
+  // The journal's write is the first pwrite, the record's the second.
+  TmuxSession session(editor_in(dir, {"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=pwrite64", "-e",
+                                      std::string("inject=pwrite64:signal=") + sigabbrev_np(GetParam()) + ":when=2"}));
+  ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
+  ASSERT_TRUE(open_character_editor(session));
+  ASSERT_TRUE(press(session, {"e"}, "Press the F10 key to save"));
+  session.send_keys({"F6"});
+  session.send_text("Jo");
+  ASSERT_TRUE(press(session, {"F10"}, "Do you want to exit this form [y/n] ?"));
+  session.send_keys({"y"});
+  ASSERT_TRUE(session.wait_for_text("exit=" + std::to_string(128 + GetParam()))) << session.dump();
+  EXPECT_FALSE(session.alternate_screen());
+  const fixtures::Bytes after = fixtures::read_file(game);
+  const std::size_t name = data::save_layout::record_offset(0) + data::record_layout::char_name;
+  EXPECT_EQ(std::string(after.begin() + static_cast<std::ptrdiff_t>(name),
+                        after.begin() + static_cast<std::ptrdiff_t>(name) + 3),
+            std::string("Jo\0", 3));
+  EXPECT_EQ(fixtures::read_file(dir.path() + "SAVES/GHSAVE01.BAK"), before);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "SAVES/.GHSAVE01.SAV.journal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, SignalDuringASave, testing::Values(SIGINT, SIGTERM, SIGHUP), [](const auto& param_info) {
+  return test_support::identifier(sigabbrev_np(param_info.param));
+});
 
 }  // namespace
 }  // namespace e2e

@@ -1,6 +1,9 @@
 #include "platform/journal_recovery.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -159,6 +162,42 @@ TEST_F(JournalRecoveryTest, AFailedPutBackKeepsTheJournalForTheNextStart) {
   ASSERT_EQ(again.size(), 1U);
   EXPECT_EQ(again[0].kind, Kind::rolled_back);
   EXPECT_EQ(fixtures::read_file(path_), before_);
+}
+
+// A journal this user cannot read (mode 000) is named with the system's
+// reason, not taken for damage. Root reads any file, so as root the start
+// runs as another user, who owns the folder.
+TEST_F(JournalRecoveryTest, AnUnreadableJournalIsNamedWithTheReason) {
+  write_three(FileCallFaults::killed({7, false}));
+  const Bytes cut_short = fixtures::read_file(path_);
+  ASSERT_EQ(::chmod(journal_path().c_str(), 0), 0);
+  const uid_t user = ::geteuid() == 0 ? 65534 : ::geteuid();
+  for (const std::string& owned : {dir_.path(), path_, journal_path()}) {
+    ASSERT_EQ(::chown(owned.c_str(), user, static_cast<gid_t>(-1)), 0);
+  }
+  int report[2];
+  ASSERT_EQ(::pipe(report), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(report[0]);
+    if (::setresuid(user, user, user) != 0) ::_exit(2);
+    const std::vector<platform::JournalFound> found = recover(dir_.path());
+    const std::string said =
+        found.size() == 1 && found[0].kind == Kind::unreadable ? found[0].failure : std::string("something else");
+    (void)!::write(report[1], said.data(), said.size());
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  std::string said;
+  char chunk[256];
+  for (ssize_t got; (got = ::read(report[0], chunk, sizeof chunk)) > 0;)
+    said.append(chunk, static_cast<std::size_t>(got));
+  ::close(report[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_EQ(said, std::strerror(EACCES));
+  EXPECT_EQ(fixtures::read_file(path_), cut_short);
+  EXPECT_TRUE(std::filesystem::exists(journal_path()));
 }
 
 }  // namespace

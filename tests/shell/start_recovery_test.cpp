@@ -1,6 +1,7 @@
 // At start, a save that a crash cut short is put back and the user told.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -84,6 +85,35 @@ TEST_F(StartRecovery, ADamagedJournalIsReportedAndTheSaveLeftAlone) {
   EXPECT_NE(first_message().find(".GHSAVE2.SAV.journal is damaged - GHSAVE2.SAV is left as it is."), std::string::npos);
   EXPECT_EQ(fixtures::read_file(game_path), cut_short);
   EXPECT_EQ(fixtures::read_file(journal()), damaged);
+}
+
+// Many journals that are not applied give one box, which names them by
+// their reason; one Escape leads on to the menu.
+TEST_F(StartRecovery, ManyJournalsLeftAloneGiveOneBox) {
+  for (int i = 0; i < 60; ++i) {
+    const std::string name = "GHSAVE" + std::to_string(10 + i) + ".SAV";
+    fixtures::write_file(saves + platform::journal_name(name), {1, 2, 3});
+  }
+  fixtures::write_file(saves + platform::journal_name("GHSAVE2.SAV"), fixtures::Bytes(40, 7));
+  ::chmod((saves + platform::journal_name("GHSAVE2.SAV")).c_str(), 0660);
+  std::string box;
+  bool seen = false;
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
+    if (!seen) box = t.dump();
+    seen = true;
+  });
+  terminal.type(keys::escape);
+  terminal.probe([&](const test_support::ScriptedTerminal& t) {
+    EXPECT_EQ(t.dump().find("journals are not applied"), std::string::npos) << t.dump();
+  });
+  terminal.type(letter('q'));
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_NE(box.find("61 journals are not applied; their games are left as they are:"), std::string::npos) << box;
+  EXPECT_NE(box.find("damaged: .GHSAVE10.SAV.journal .GHSAVE11.SAV.journal"), std::string::npos) << box;
+  EXPECT_NE(box.find("writable by others: .GHSAVE2.SAV.journal"), std::string::npos) << box;
+  EXPECT_NE(box.find(" more"), std::string::npos) << box;
+  EXPECT_EQ(fixtures::read_file(game_path), before);
 }
 
 }  // namespace
