@@ -102,6 +102,8 @@ class CupsJob final : public platform::PrintOutput {
     const auto refusal = [&] {
       failure.after = last_error();
       failure.gave_up_waiting = connection.gave_up_waiting();
+      // A server that died leaves libcups's word for some other trouble.
+      failure.server_gone = !failure.gave_up_waiting && Connection(timeout_).get() == nullptr;
       return platform::Refusal{job_failure_text(failure)};
     };
     if (connection.get() == nullptr) return refusal();

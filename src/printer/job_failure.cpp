@@ -15,7 +15,7 @@ std::string reason(const JobFailure& failure) {
   }
   const bool no_error_of_its_own = failure.after.status == IPP_STATUS_OK || failure.after == failure.before;
   const bool lost_after_taking_the_job = failure.job_created && failure.after.status == IPP_STATUS_ERROR_INTERNAL;
-  if (no_error_of_its_own || lost_after_taking_the_job) return std::string(kStoppedAnswering);
+  if (no_error_of_its_own || lost_after_taking_the_job || failure.server_gone) return std::string(kStoppedAnswering);
   return failure.after.text;
 }
 

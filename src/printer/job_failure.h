@@ -28,13 +28,17 @@ struct JobFailure {
   // Before the step that failed, and after it.
   LastError before{};
   LastError after{};
+  // After the step failed, the server took no new connection: it died.
+  bool server_gone = false;
 };
 
 // "Printer NAME: " and the reason. libcups keeps its last error until a
 // request sets another, and gives its own failures to reach the server as an
 // internal error, often with the text of an errno of 0 ("Success"): when the
 // failed step left no error of its own, or the job was taken and the server
-// then gave no answer, the reason is that the server stopped answering.
+// then gave no answer, or the server takes no new connection after the step
+// failed (whatever libcups made of it: "Success", "No default
+// destination."), the reason is that the server stopped answering.
 // After a time-out, a job the server had taken may print later unless it
 // could be cancelled.
 std::string job_failure_text(const JobFailure& failure);

@@ -110,6 +110,15 @@ TEST_F(CupsPrinterWithDaemon, AServerKilledDuringTheJobStoppedAnswering) {
             "Printer grimholt: The print server stopped answering during the job.");
 }
 
+// Gone a moment into the job, before it had found the printer: libcups
+// names some other trouble, the message the server's end.
+TEST_F(CupsPrinterWithDaemon, AServerGoneBeforeTheJobStoppedAnswering) {
+  auto job = printer_.open_job("Sheet");
+  job->write("A sheet\n");
+  daemon_->send_signal(SIGKILL);
+  EXPECT_EQ(test_support::outcome_text(job->finish()), "Printer: The print server stopped answering during the job.");
+}
+
 // Its cancel finds the server frozen too.
 TEST_F(CupsPrinterWithDaemon, AServerFrozenDuringTheJobMayStillPrintIt) {
   printer::CupsPrinter printer(2s);
