@@ -153,9 +153,10 @@ std::string json_text(const Json& json) { return json.dump(2) + "\n"; }
 
 platform::Outcome<Json> parse_json(std::string_view text, std::string_view source) {
   if (text.size() > json_size_limit) return platform::Refusal{std::string(source) + ": too large for a saved game"};
-  if (platform::Done checked = check_json_text(text, source); !checked) return checked.refusal();
   try {
-    return Json::parse(text);
+    Json values;
+    if (platform::Done checked = parse_checked_json(text, source, values); !checked) return checked.refusal();
+    return values;
   } catch (const std::bad_alloc&) {
     return platform::Refusal{std::string(source) + ": too large for a saved game"};
   } catch (const Json::exception& error) {

@@ -284,6 +284,9 @@ TEST_F(SaveCommands, TextsThatCannotBeASavedGameAreRefused) {
   const Case cases[] = {
       {with("\"florins\": 100,", "\"florins\": 100, \"florins\": 999,"), "florins: given twice"},
       {with("\"age\": 20,", "\"age\": 20, \"age\": 20,"), "characters[0].age: given twice"},
+      {with("\"age\": 30,", "\"age\": 30, \"age\": 30,"), "characters[1].age: given twice"},
+      {with("\"quality\": 50,", "\"quality\": 50, \"quality\": 50,"),
+       "characters[0].equipment[0].quality: given twice"},
       {with("\"florins\": 100,", "\"florins\": 99999999999999999999,"),
        "florins: 99999999999999999999 is more than any number of a saved game"},
       {with("\"florins\": 100,", "\"florins\": -99999999999999999999,"),
