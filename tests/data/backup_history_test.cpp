@@ -16,6 +16,7 @@
 #include "platform/text_file_output.h"
 #include "support/file_call_faults.h"
 #include "support/file_size_limit.h"
+#include "support/kept_runs.h"
 
 namespace {
 
@@ -134,22 +135,7 @@ class TenBackups : public testing::Test {
       fixtures::write_file(data::numbered_backup_path(game, number), run_bytes(number));
     }
   }
-  // The run each number holds (its florins), 10 entries; -1 for a missing
-  // one and -2 for one that is not a backup of a run.
-  std::vector<int> backups() const {
-    std::vector<int> held;
-    for (int number = 0; number < data::kept_backups; ++number) {
-      const std::string path = data::numbered_backup_path(game, number);
-      if (!std::filesystem::is_regular_file(path)) {
-        held.push_back(-1);
-        continue;
-      }
-      const fixtures::Bytes bytes = fixtures::read_file(path);
-      const int run = bytes[data::save_layout::florins] | (bytes[data::save_layout::florins + 1] << 8);
-      held.push_back(bytes == run_bytes(run) ? run : -2);
-    }
-    return held;
-  }
+  std::vector<int> backups() const { return test_support::runs_in_backups(game, run_bytes); }
   // After a run that backed the game up: the game's run newest, then runs
   // 0 to 8.
   std::vector<int> after_one_more(int newest) const {

@@ -18,6 +18,7 @@
 #include "fixtures/fixtures.h"
 #include "platform/intent_journal.h"
 #include "support/case_names.h"
+#include "support/kept_runs.h"
 #include "support/saved_games.h"
 
 namespace e2e {
@@ -66,22 +67,7 @@ class KeptBackups : public testing::Test {
   Finished import(const std::vector<std::string>& wrapper = {}) const {
     return editor({"--import", "GHSAVE01.SAV", dir_.path() + "edit.json"}, wrapper);
   }
-  // The run each backup number holds, checked byte for byte: -1 for none,
-  // -2 for bytes of no run.
-  std::vector<int> backups() const {
-    std::vector<int> held;
-    for (int number = 0; number < data::kept_backups; ++number) {
-      const std::string path = data::numbered_backup_path(game(), number);
-      if (!std::filesystem::is_regular_file(path)) {
-        held.push_back(-1);
-        continue;
-      }
-      const fixtures::Bytes bytes = fixtures::read_file(path);
-      const int run = bytes[data::save_layout::florins] | (bytes[data::save_layout::florins + 1] << 8);
-      held.push_back(bytes == run_bytes(run) ? run : -2);
-    }
-    return held;
-  }
+  std::vector<int> backups() const { return test_support::runs_in_backups(game(), run_bytes); }
 
   fixtures::TempDir dir_;
 };
@@ -157,9 +143,7 @@ TEST_P(RefusedSaves, FourTriesInOneRunKeepEveryBackup) {
   }
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
   ASSERT_TRUE(open_character_editor(session));
-  ASSERT_TRUE(press(session, {"e"}, "Press the F10 key to save"));
-  session.send_keys({"F6"});
-  session.send_text("Jo");
+  ASSERT_TRUE(type_character_name(session, "Jo"));
   for (int attempt = 0; attempt < 4; ++attempt) {
     SCOPED_TRACE(attempt);
     ASSERT_TRUE(press(session, {"F10"}, "Do you want to exit this form [y/n] ?"));

@@ -66,9 +66,7 @@ TEST_P(CharacterEditorEndToEnd, ChangesANameAndAnAttributeAndSavesThem) {
   ASSERT_TRUE(open_character_editor(session));
   EXPECT_NE(session.row(4).find("Anselm"), std::string::npos) << session.dump();
 
-  ASSERT_TRUE(press(session, {"e"}, "Press the F10 key to save"));
-  session.send_keys({"F6"});
-  session.send_text("Jörg");
+  ASSERT_TRUE(type_character_name(session, "Jörg"));
   // From the name to the current "End: " value, which two digits fill.
   session.send_keys({"Tab", "Tab", "Tab"});
   session.send_text("42");

@@ -36,6 +36,13 @@ testing::AssertionResult open_character_editor(TmuxSession& session) {
   return shows(session, "Edit this character.");
 }
 
+testing::AssertionResult type_character_name(TmuxSession& session, std::string_view name) {
+  if (auto form = press(session, {"e"}, "Press the F10 key to save"); !form) return form;
+  session.send_keys({"F6"});
+  session.send_text(name);
+  return testing::AssertionSuccess();
+}
+
 testing::AssertionResult press(TmuxSession& session, std::initializer_list<std::string_view> keys,
                                std::string_view text) {
   session.send_keys(keys);

@@ -19,6 +19,10 @@ testing::AssertionResult load_proposed_game(TmuxSession& session, std::string_vi
 // From the main menu with a game loaded: Edit, Characters.
 testing::AssertionResult open_character_editor(TmuxSession& session);
 
+// From "Edit this character.": E, then F6 and `name` typed into the name
+// field, the form left open.
+testing::AssertionResult type_character_name(TmuxSession& session, std::string_view name);
+
 // Presses `keys` (tmux names) and waits for `text` on the screen.
 testing::AssertionResult press(TmuxSession& session, std::initializer_list<std::string_view> keys,
                                std::string_view text);

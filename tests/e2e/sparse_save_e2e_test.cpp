@@ -47,9 +47,7 @@ TEST(SparseSave, AGameStretchedToAGibibyteIsBackedUpAtOnce) {
   TmuxSession session(options);
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
   ASSERT_TRUE(open_character_editor(session));
-  ASSERT_TRUE(press(session, {"e"}, "Press the F10 key to save"));
-  session.send_keys({"F6"});
-  session.send_text("Jo");
+  ASSERT_TRUE(type_character_name(session, "Jo"));
   ASSERT_TRUE(press(session, {"F10"}, "Do you want to exit this form [y/n] ?"));
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(press(session, {"y"}, "Edit this character."));

@@ -56,9 +56,7 @@ TEST_P(StopUnderAShell, GivesTheTerminalBackAndFgGoesOnWithTheEdit) {
   session.send_keys({"Enter"});
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
   ASSERT_TRUE(open_character_editor(session));
-  ASSERT_TRUE(press(session, {"e"}, "Press the F10 key to save"));
-  session.send_keys({"F6"});
-  session.send_text("Zed");
+  ASSERT_TRUE(type_character_name(session, "Zed"));
   ASSERT_TRUE(session.wait_for_text("Zed ")) << session.dump();
   const CursorPosition typing_at = session.cursor();
   const auto editor_pid = session.child_pid();

@@ -121,9 +121,7 @@ TEST(WriteSignals, ABackupPastTheFileSizeLimitIsAMessage) {
   TmuxSession session(editor_in(dir, {"prlimit", "--fsize=1024", "--"}));
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
   ASSERT_TRUE(open_character_editor(session));
-  ASSERT_TRUE(press(session, {"e"}, "Press the F10 key to save"));
-  session.send_keys({"F6"});
-  session.send_text("Jo");
+  ASSERT_TRUE(type_character_name(session, "Jo"));
   ASSERT_TRUE(press(session, {"F10"}, "Do you want to exit this form [y/n] ?"));
   session.send_keys({"y"});
   expect_message_then_a_clean_quit(session, "Could not back up GHSAVE01.SAV to GHSAVE01.BAK: File too large",
@@ -147,9 +145,7 @@ TEST_P(SignalDuringASave, LetsTheSaveFinishThenEnds) {
                                       std::string("inject=pwrite64:signal=") + sigabbrev_np(GetParam()) + ":when=2"}));
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
   ASSERT_TRUE(open_character_editor(session));
-  ASSERT_TRUE(press(session, {"e"}, "Press the F10 key to save"));
-  session.send_keys({"F6"});
-  session.send_text("Jo");
+  ASSERT_TRUE(type_character_name(session, "Jo"));
   ASSERT_TRUE(press(session, {"F10"}, "Do you want to exit this form [y/n] ?"));
   session.send_keys({"y"});
   ASSERT_TRUE(session.wait_for_text("exit=" + std::to_string(128 + GetParam()))) << session.dump();
