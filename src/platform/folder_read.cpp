@@ -205,16 +205,21 @@ std::vector<FoundFile> in_listed_order(std::vector<Candidate>& kept) {
   std::sort(kept.begin(), kept.end(), before_by_upper_name);
   std::vector<FoundFile> found;
   found.reserve(kept.size());
+  bool relisted = false;
   for (std::size_t i = 0; i < kept.size(); ++i) {
     const bool twin = (i > 0 && same_upper_name(kept[i - 1], kept[i])) ||
                       (i + 1 < kept.size() && same_upper_name(kept[i], kept[i + 1]));
     const std::string_view real = kept[i].real_name();
-    found.push_back({twin ? std::string(real) : dos_upper_case(real), std::string(real)});
+    found.push_back({twin ? std::string(real) : std::string(kept[i].upper.data(), real.size()), std::string(real)});
+    relisted = relisted || twin;
   }
-  std::sort(found.begin(), found.end(), [](const FoundFile& a, const FoundFile& b) {
-    const int order = a.listed_name.compare(b.listed_name);
-    return order != 0 ? order < 0 : a.real_name < b.real_name;
-  });
+  // Without twins the order of the capitals is the listed order already.
+  if (relisted) {
+    std::sort(found.begin(), found.end(), [](const FoundFile& a, const FoundFile& b) {
+      const int order = a.listed_name.compare(b.listed_name);
+      return order != 0 ? order < 0 : a.real_name < b.real_name;
+    });
+  }
   return found;
 }
 
