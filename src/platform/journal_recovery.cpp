@@ -97,6 +97,13 @@ class Recovery {
     }
     const Outcome<FileIdentity> identity = file.identity();
     if (!identity || identity.value() != lock.value().identity()) return found(Kind::foreign);
+    // Read before the lock was ours: another copy may have ended that batch
+    // meanwhile, its journal removed and its bytes whole, not to be undone.
+    struct stat still {};
+    if (::fstatat(descriptor_, name.c_str(), &still, AT_SYMLINK_NOFOLLOW) != 0 || still.st_dev != status.st_dev ||
+        still.st_ino != status.st_ino) {
+      return std::nullopt;
+    }
 
     std::vector<std::uint8_t> head(static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), scope_.head_size)));
     head.resize(file.read_at(0, head));

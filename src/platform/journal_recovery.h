@@ -59,7 +59,8 @@ bool may_be_journal_name(std::string_view name);
 // that file's layout, and when each byte of every place holds either its
 // old or its new value, as a batch cut short leaves them. A journal whose
 // file another copy holds locked is that copy's batch in progress and is
-// left alone, unreported.
+// left alone, unreported; so is one that is no longer there once the lock
+// is taken (that batch has ended).
 std::vector<JournalFound> recover_journals(const std::string& directory, const std::vector<std::string>& names,
                                            const JournalScope& scope,
                                            const FileSystemCalls& calls = system_file_calls());

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <numeric>
@@ -149,6 +150,29 @@ TEST_F(JournalRecoveryTest, AJournalWhoseFileAnotherCopyHoldsIsLeftAloneUnreport
   EXPECT_TRUE(recover(dir_.path()).empty());
   EXPECT_EQ(fixtures::read_file(path_), mid_batch);
   EXPECT_TRUE(std::filesystem::exists(journal_path()));
+}
+
+// Another copy ends its batch (every place written, its journal removed, its
+// lock let go) between this start's read of the journal and its lock: the
+// file holds the new bytes, whole, and they stay.
+TEST_F(JournalRecoveryTest, AJournalThatGoesOnceReadIsNotAppliedToTheBatchItEnded) {
+  FileCallFaults counting;
+  write_three(counting);
+  const auto removal = std::ranges::find(counting.calls(), "remove");
+  ASSERT_NE(removal, counting.calls().end());
+  fixtures::write_file(path_, before_);
+  write_three(FileCallFaults::killed({static_cast<std::size_t>(removal - counting.calls().begin()), false}));
+  ASSERT_EQ(fixtures::read_file(path_), after_);
+  ASSERT_TRUE(std::filesystem::exists(journal_path()));
+
+  platform::JournalScope batch_ends_meanwhile = kWholeFiles;
+  batch_ends_meanwhile.lists = [&](std::string_view name) {
+    std::filesystem::remove(journal_path());
+    return kWholeFiles.lists(name);
+  };
+  const platform::FolderEntries read = platform::read_folder(dir_.path(), "", 0, platform::may_be_journal_name);
+  EXPECT_TRUE(platform::recover_journals(dir_.path(), read.hidden_names, batch_ends_meanwhile).empty());
+  EXPECT_EQ(fixtures::read_file(path_), after_);
 }
 
 TEST_F(JournalRecoveryTest, AFailedPutBackKeepsTheJournalForTheNextStart) {
