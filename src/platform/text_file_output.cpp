@@ -60,17 +60,16 @@ Refusal link_refusal(std::string_view name) {
 
 FileIdentity identity_of(const struct stat& status) { return {status.st_dev, status.st_ino}; }
 
-// Whether a file with more than one name is one of those in `folder` under
-// another: only then are the folder's entries looked at.
+// Whether a file is one of those in `folder` under another name, or the one
+// a link there leads to, as the folder's scans follow links.
 bool is_in_folder(const KeptFiles::Folder& folder, const FileIdentity& identity) {
   const Descriptor descriptor(::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!descriptor.valid()) return false;
   for (const std::string& entry : entry_names(folder.path)) {
     struct stat status {};
-    if (::fstatat(descriptor.get(), entry.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
-        identity_of(status) == identity) {
-      return true;
-    }
+    if (::fstatat(descriptor.get(), entry.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISLNK(status.st_mode) && ::fstatat(descriptor.get(), entry.c_str(), &status, 0) != 0) continue;
+    if (S_ISREG(status.st_mode) && identity_of(status) == identity) return true;
   }
   return false;
 }
@@ -124,7 +123,10 @@ Outcome<std::unique_ptr<TextFileOutput>> create_text_file(const std::string& pat
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) return system_refusal(name);
   if (std::ranges::find(kept.files, identity_of(status)) != kept.files.end()) return kept_file_refusal(name);
-  if (S_ISREG(status.st_mode) && status.st_nlink > 1 &&
+  // Only a file that was there already can be one of the folder's, by a
+  // second name or a link there: only then are the folder's entries looked
+  // at.
+  if (S_ISREG(status.st_mode) && !created &&
       std::ranges::any_of(kept.folders, [&](const KeptFiles::Folder& kept_folder) {
         return is_in_folder(kept_folder, identity_of(status));
       })) {

@@ -28,7 +28,8 @@ struct KeptFiles {
   };
   // A directory in which no print file is made at all: what the game's
   // scans find there is taken for the game's own. Nothing elsewhere that is
-  // a second name of one of its files is printed over either.
+  // a second name of one of its files, or that a link there leads to, is
+  // printed over either.
   struct Folder {
     FileIdentity identity;
     std::string path;

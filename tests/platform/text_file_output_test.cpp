@@ -155,6 +155,23 @@ TEST(TextFileOutput, ASecondNameOfAFileInAKeptFolderIsRefusedAndLeftWhole) {
       << "two names of a file outside the folder are anybody's";
 }
 
+// A save in the saves folder may be a link to a file elsewhere: the
+// folder's scans follow it, so that file is the game's as surely.
+TEST(TextFileOutput, AFileThatALinkInAKeptFolderLeadsToIsRefusedAndLeftWhole) {
+  fixtures::TempDir directory;
+  const std::string saves = directory.make_directory("SAVES");
+  const std::string game = directory.write("REAL.SAV", {1, 2, 3});
+  ASSERT_EQ(::symlink("../REAL.SAV", (saves + "GHSAVE1.SAV").c_str()), 0);
+  const std::string mine = directory.write("MINE.TXT", {5});
+  const platform::KeptFiles kept{.folders = {{*platform::file_identity(saves), saves}}};
+  for (const platform::ExistingFile existing : {keep, replace}) {
+    EXPECT_EQ(platform::create_text_file(game, "REAL.SAV", kept, existing).refusal().message,
+              "REAL.SAV is one of the game's own files - not printed over");
+  }
+  EXPECT_EQ(fixtures::read_file(game), (fixtures::Bytes{1, 2, 3}));
+  EXPECT_TRUE(platform::create_text_file(mine, "MINE.TXT", kept, replace)) << "a file no link leads to is anybody's";
+}
+
 TEST(TextFileOutput, KeptNamesAreRefusedInTheirDirectoryWithoutRegardToCaseAndNothingIsCreated) {
   fixtures::TempDir directory;
   directory.write("GRIMHOLT.LST", {5, 6});
