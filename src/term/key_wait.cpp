@@ -5,7 +5,7 @@
 namespace term {
 namespace {
 
-constexpr int kHeld[] = {SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH};
+constexpr int kHeld[] = {SIGTERM, SIGHUP, SIGINT, SIGTSTP, SIGCONT, SIGWINCH};
 
 }  // namespace
 

@@ -278,6 +278,12 @@ TEST_F(SaveCommands, TextsThatCannotBeASavedGameAreRefused) {
     EXPECT_NE(at, std::string::npos) << from;
     return text.replace(at, from.size(), to);
   };
+  // "k0": 0, "k1": 0, ...: no saved game has an object of so many keys.
+  const auto many_keys = [](int count) {
+    std::string keys;
+    for (int i = 0; i < count; ++i) keys += (i == 0 ? "\"k" : ", \"k") + std::to_string(i) + "\": 0";
+    return keys;
+  };
   struct Case {
     std::string text;
     std::string message;
@@ -299,6 +305,9 @@ TEST_F(SaveCommands, TextsThatCannotBeASavedGameAreRefused) {
                                                    std::to_string(exported_text.size() + 1) +
                                                    ": nothing may follow the document"},
       {std::string(100, '[') + std::string(100, ']'), "edit.json: nested deeper than a saved game"},
+      {with("\"skills\": {", "\"skills\": {" + many_keys(2000) + ","),
+       "characters[0].skills: more keys than any saved game has"},
+      {"{" + many_keys(2000) + "}", "edit.json: more keys than any saved game has"},
       {exported_text + std::string(data::json_size_limit, ' '), "edit.json: too large for a saved game"},
   };
   for (const Case& c : cases) {
