@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <ostream>
@@ -170,6 +171,8 @@ class FromElsewhere : public testing::TestWithParam<ElsewhereCase> {
     pilgrim.characters[0].age = 60;
     top.write("other/saves/GHSAVE01.SAV", fixtures::saved_game_bytes(pilgrim));
     top.write("other/GRIMHOLT.LST", fixtures::catalogue_bytes({.items = {{"Birch Staff"}}}));
+    // A second name of pilgrim's SAVES folder, as a user may keep one.
+    EXPECT_EQ(::symlink("../pilgrim/SAVES", (top.path() + "elsewhere/current").c_str()), 0);
     const Finished exported = run_without_terminal(
         {kProgram, top.path() + "pilgrim", "--export", "GHSAVE01.SAV", "-o", top.path() + "elsewhere/game.json"},
         top.path());
@@ -208,6 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
         ElsewhereCase{"import", {"--import", kFirst, "game.json"}, 0, "GHSAVE01.SAV: nothing to change", ""},
         ElsewhereCase{"backups", {"--backups", kFirst}, 0, "GHSAVE01.SAV has no backups", ""},
         ElsewhereCase{"restore", {"--restore", kFirst}, 1, "", "GHSAVE01.SAV has no backup 0: "},
+        // The folder as it really is, however the path spells it.
+        ElsewhereCase{"list_through_a_dot_in_saves", {"--list", "../pilgrim/SAVES/./GHSAVE01.SAV"}, 0, " 0  Anna", ""},
+        ElsewhereCase{"sheet_through_a_link_to_saves", {"--sheet", "current/GHSAVE01.SAV", "0"}, 0, "Ashwood Staff",
+                      ""},
         ElsewhereCase{"sheet_by_an_absolute_path_in_saves_of_another_case",
                       {"--sheet", "../other/saves/ghsave01.sav", "0"}, 0, "Birch Staff", ""},
         // Each read with its own catalogue: the same item by two names.

@@ -26,14 +26,21 @@ std::string directory_named(const PrintSession& session, std::string_view save) 
   return platform::has_directory(save) ? platform::directory_of(save) : session.state.paths.saves_dir;
 }
 
+bool is_saves_folder(const std::string& folder) {
+  return platform::dos_upper_case(platform::file_name_of(folder)) == "SAVES";
+}
+
 // The game a save named by a path belongs to: the folder above its folder
-// when that is a SAVES folder, however it is spelt.
+// when that is a SAVES folder, however it is spelt, or reached ("./" from
+// inside it, a link to it by another name).
 std::optional<std::string> own_game_directory(std::string_view save) {
   if (!platform::has_directory(save)) return std::nullopt;
   std::string folder = platform::directory_of(save);
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  if (platform::dos_upper_case(platform::file_name_of(folder)) != "SAVES") return std::nullopt;
-  return platform::directory_of(folder);
+  if (is_saves_folder(folder)) return platform::directory_of(folder);
+  const std::optional<std::string> real = platform::real_path(folder);
+  if (!real || !is_saves_folder(*real)) return std::nullopt;
+  return platform::directory_of(*real);
 }
 
 // Without a game directory named, the game of the save's own SAVES folder
