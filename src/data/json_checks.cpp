@@ -12,6 +12,10 @@ namespace {
 // A saved game's JSON nests four deep (the game, characters, a character,
 // its equipment rows); anything much deeper is no saved game.
 constexpr std::size_t kDeepest = 16;
+// Its objects are keyed by names of fields or by places in a record of 554
+// bytes: far fewer keys. More would cost time by the square of their number,
+// here and in the ordered object that holds them.
+constexpr std::size_t kMostKeys = 1024;
 
 // Why the text is refused, carried out of the parser.
 struct Refused {
@@ -47,6 +51,10 @@ class Checks {
   // holds the values looks through them too.
   bool key(Json::string_t& key) {
     Frame& frame = frames_.back();
+    if (frame.keys.size() == kMostKeys) {
+      const std::string path = path_of(frames_.size() - 1);
+      throw Refused{(path.empty() ? std::string(source_) : path) + ": more keys than any saved game has"};
+    }
     if (std::find(frame.keys.begin(), frame.keys.end(), key) != frame.keys.end()) {
       throw Refused{member(path_of(frames_.size() - 1), key) + ": given twice"};
     }
