@@ -264,5 +264,29 @@ TEST_F(FollowingTheGame, ThePartysFameIsMergedWithTheGamesFlorins) {
   EXPECT_EQ(state.party_values.fame, 60);
 }
 
+// Refused at F10, the party's edit stays in the form, also when the game
+// writes again while the form is up.
+TEST_F(FollowingTheGame, ThePartysRefusedEditStaysWhenTheGameWritesAgain) {
+  load(game_of({character("Anna")}));
+  terminal.type({keys::tab, keys::tab, keys::tab, keys::tab, keys::f6, letter('6'), letter('0')});
+  other_program_then_watch(OtherProgram::changes_in_place, data::save_layout::fame, 70);
+  terminal.type({keys::f10, letter('y')});
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
+    EXPECT_NE(t.dump().find("Fame was changed by another program too - load again to see it."), std::string::npos)
+        << t.dump();
+  });
+  terminal.type(keys::escape);
+  other_program_then_watch(OtherProgram::changes_in_place, data::save_layout::florins, 200);
+  expect_on_screen(24, kEditKept);
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
+    EXPECT_NE(t.row_text(12).find("Fame: 60 "), std::string::npos) << "the user's fame\n" << t.dump();
+    EXPECT_NE(t.row_text(7).find("Florins:    0"), std::string::npos) << "the form's values as read\n" << t.dump();
+  });
+  terminal.type({keys::escape, letter('y')});
+  run(commands::edit_party);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_EQ(fixtures::read_file(game_path), *theirs);
+}
+
 }  // namespace
 }  // namespace editors_test
