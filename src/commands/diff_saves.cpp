@@ -6,6 +6,7 @@
 #include "commands/steps/decoded_game.h"
 #include "commands/steps/named_game.h"
 #include "data/backups.h"
+#include "data/game_paths.h"
 #include "data/program_state.h"
 #include "data/save_diff.h"
 #include "platform/file_identity.h"
@@ -15,8 +16,12 @@
 namespace commands {
 
 platform::Outcome<bool> diff_saves(PrintSession& session, std::string_view before, std::string_view after) {
+  // Each is found as if named alone: a path into another game's SAVES
+  // folder does not move where a plain name beside it is looked for.
+  const data::GamePaths started = session.state.paths;
   auto from = read_decoded_game(session, before);
   if (!from) return from.refusal();
+  session.state.paths = started;
   auto to = read_decoded_game(session, after);
   if (!to) return to.refusal();
   const auto lines = data::save_differences(from.value(), to.value(), session.state.catalogue);

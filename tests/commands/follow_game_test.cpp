@@ -14,6 +14,7 @@
 #include "kit/files_changed.h"
 #include "screen/status_window.h"
 #include "support/case_names.h"
+#include "support/not_writable.h"
 #include "support/other_program.h"
 
 namespace editors_test {
@@ -112,6 +113,24 @@ TEST_P(FollowingTheGameWrite, ThePartyFormWithNothingTypedShowsTheNewValues) {
 
 INSTANTIATE_TEST_SUITE_P(GameWrites, FollowingTheGameWrite, testing::ValuesIn(kGameWrites),
                          test_support::NamedAfter<&WriteCase::name>{});
+
+// A save this user may only read, replaced by the game's new file: the
+// editors go on with the new file, read-only as the old one was, and show
+// what it holds.
+TEST_P(FollowingTheGameWrite, ASaveThatCannotBeWrittenIsFollowedToo) {
+  load(game_of({character("Anna")}));
+  std::optional<test_support::NotWritable> not_writable;
+  terminal.probe([&](const test_support::ScriptedTerminal&) {
+    theirs = test_support::other_program(GetParam().does, game_path, kAge, 77);
+    not_writable.emplace(game_path, std::initializer_list<std::string>{dir.path(), saves});
+  });
+  terminal.type(keys::files_changed);
+  expect_on_screen(4, "Age: 77");
+  terminal.type(letter('M'));
+  run(commands::edit_characters);
+  not_writable.reset();
+  EXPECT_TRUE(terminal.script_done());
+}
 
 // Typed: the edit stays as it is and the user is told at once.
 TEST_F(FollowingTheGame, AnEditOpenIsKeptAndTheUserTold) {

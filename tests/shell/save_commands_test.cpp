@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/json_checks.h"
@@ -420,6 +421,24 @@ TEST_F(SaveCommands, DiffOfASaveAloneComparesItsBackup) {
   const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--diff", "GHSAVE1.SAV"});
   EXPECT_EQ(output.status, shell::kExitDifferent) << output.err;
   EXPECT_EQ(output.out, "slot 0 Anna: Age 20 -> 21\n");
+}
+
+// A save named by a path into another game's SAVES folder is read with that
+// game; the plain name beside it is still this game's save.
+TEST_F(SaveCommands, DiffOfAnotherGamesSaveWithOneOfThisGameReadsEachInItsOwnGame) {
+  dir.make_directory("other");
+  dir.make_directory("other/SAVES");
+  dir.write("other/GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
+  fixtures::SavedGameFixture older = game;
+  older.characters[0].age = 40;
+  dir.write("other/SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(older));
+  const std::string other = dir.path() + "other/SAVES/GHSAVE1.SAV";
+  for (const auto& [before, after, line] : {std::tuple{other, std::string("GHSAVE1.SAV"), "Age 40 -> 20"},
+                                            std::tuple{std::string("GHSAVE1.SAV"), other, "Age 20 -> 40"}}) {
+    const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--diff", before, after});
+    EXPECT_EQ(output.status, shell::kExitDifferent) << before << " " << after << ": " << output.err;
+    EXPECT_EQ(output.out, std::string("slot 0 Anna: ") + line + "\n") << before << " " << after;
+  }
 }
 
 }  // namespace
