@@ -42,7 +42,8 @@ platform::Done edit_party(Session& session) {
     const platform::Outcome<data::PartyValues> now =
         data::read_party_values(game_file, data::game_file_name(state.current_game));
     if (!now) return news;
-    if (form->any_field_changed()) {
+    // Typed, or taken from the form by an F10 that was refused: kept.
+    if (form->any_field_changed() || state.party_values != as_read) {
       if (*now != as_read) show_notice(session.kit, edit_kept_text(data::game_file_name(state.current_game)));
       return true;
     }

@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <utility>
 
+#include "data/current_game.h"
 #include "data/followed_game.h"
 #include "data/game_list.h"
 #include "data/game_lock.h"
-#include "data/game_write.h"
 #include "data/program_state.h"
 #include "kit/colour_roles.h"
 #include "kit/kit.h"
@@ -59,7 +59,8 @@ Followed follow_loaded_game(data::ProgramState& state) {
 void follow_file(const data::CurrentGame& game, platform::BinaryFile& file) {
   const platform::Outcome<platform::FileIdentity> open = file.identity();
   if (!game.on_disk || (open && open.value() == game.on_disk->identity)) return;
-  if (auto reopened = data::open_saved_game(game.game_path)) file = std::move(reopened).value();
+  // Opened as the old one was: for writing, or only to be read.
+  if (auto reopened = data::open_current_game(game)) file = std::move(reopened).value();
 }
 
 void show_notice(kit::Kit& kit, std::string_view text) {

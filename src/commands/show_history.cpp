@@ -124,14 +124,20 @@ platform::Done show_history(Session& session) {
   // The game as it is stays kept: in the backup that holds it already, or
   // in a new one, also when this run has backed it up before its changes.
   const bool held = std::ranges::any_of(rows, &screen::HistoryRow::same_as_now);
-  const bool again = !held && state.backups.back_up_again(game_path);
+  const bool again = state.backups.back_up_again(game_path);
   if (held) state.backups.kept_already(game_path);
   // The batch holds its expectation already: the game as the window read it.
   if (platform::Done written = write_edit(session.kit, state, game_file, game_path, "put back the backup", batch,
                                           [](platform::WriteBatch&) {});
       !written) {
-    // A refused put back costs no backup at the next save.
-    if (again) state.backups.kept_already(game_path);
+    // A refused put back leaves the run's backups as they were: it costs no
+    // backup at the next save, nor spares one the game, which may have been
+    // changed meanwhile, still needs.
+    if (again) {
+      state.backups.kept_already(game_path);
+    } else if (held) {
+      state.backups.back_up_again(game_path);
+    }
     return written;
   }
   load_again(state);

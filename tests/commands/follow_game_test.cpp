@@ -14,6 +14,7 @@
 #include "kit/files_changed.h"
 #include "screen/status_window.h"
 #include "support/case_names.h"
+#include "support/not_writable.h"
 #include "support/other_program.h"
 
 namespace editors_test {
@@ -112,6 +113,24 @@ TEST_P(FollowingTheGameWrite, ThePartyFormWithNothingTypedShowsTheNewValues) {
 
 INSTANTIATE_TEST_SUITE_P(GameWrites, FollowingTheGameWrite, testing::ValuesIn(kGameWrites),
                          test_support::NamedAfter<&WriteCase::name>{});
+
+// A save this user may only read, replaced by the game's new file: the
+// editors go on with the new file, read-only as the old one was, and show
+// what it holds.
+TEST_P(FollowingTheGameWrite, ASaveThatCannotBeWrittenIsFollowedToo) {
+  load(game_of({character("Anna")}));
+  std::optional<test_support::NotWritable> not_writable;
+  terminal.probe([&](const test_support::ScriptedTerminal&) {
+    theirs = test_support::other_program(GetParam().does, game_path, kAge, 77);
+    not_writable.emplace(game_path, std::initializer_list<std::string>{dir.path(), saves});
+  });
+  terminal.type(keys::files_changed);
+  expect_on_screen(4, "Age: 77");
+  terminal.type(letter('M'));
+  run(commands::edit_characters);
+  not_writable.reset();
+  EXPECT_TRUE(terminal.script_done());
+}
 
 // Typed: the edit stays as it is and the user is told at once.
 TEST_F(FollowingTheGame, AnEditOpenIsKeptAndTheUserTold) {
@@ -243,6 +262,30 @@ TEST_F(FollowingTheGame, ThePartysFameIsMergedWithTheGamesFlorins) {
   EXPECT_EQ(fixtures::read_file(game_path), expected);
   EXPECT_EQ(state.party_values.florins, 200) << "the merged values, for the form to show";
   EXPECT_EQ(state.party_values.fame, 60);
+}
+
+// Refused at F10, the party's edit stays in the form, also when the game
+// writes again while the form is up.
+TEST_F(FollowingTheGame, ThePartysRefusedEditStaysWhenTheGameWritesAgain) {
+  load(game_of({character("Anna")}));
+  terminal.type({keys::tab, keys::tab, keys::tab, keys::tab, keys::f6, letter('6'), letter('0')});
+  other_program_then_watch(OtherProgram::changes_in_place, data::save_layout::fame, 70);
+  terminal.type({keys::f10, letter('y')});
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
+    EXPECT_NE(t.dump().find("Fame was changed by another program too - load again to see it."), std::string::npos)
+        << t.dump();
+  });
+  terminal.type(keys::escape);
+  other_program_then_watch(OtherProgram::changes_in_place, data::save_layout::florins, 200);
+  expect_on_screen(24, kEditKept);
+  terminal.probe([](const test_support::ScriptedTerminal& t) {
+    EXPECT_NE(t.row_text(12).find("Fame: 60 "), std::string::npos) << "the user's fame\n" << t.dump();
+    EXPECT_NE(t.row_text(7).find("Florins:    0"), std::string::npos) << "the form's values as read\n" << t.dump();
+  });
+  terminal.type({keys::escape, letter('y')});
+  run(commands::edit_party);
+  EXPECT_TRUE(terminal.script_done());
+  EXPECT_EQ(fixtures::read_file(game_path), *theirs);
 }
 
 }  // namespace

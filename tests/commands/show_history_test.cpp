@@ -127,6 +127,26 @@ TEST_F(ShowHistory, ARefusedPutBackCostsNoBackup) {
   EXPECT_EQ(snapshot_of(saves), before);
 }
 
+// A put back refused while a backup held the game as it was, before this
+// run backed it up: the game as another program then left it is backed up
+// at the next save, as after any refused save.
+TEST_F(ShowHistory, ARefusedPutBackOfAHeldGameLeavesTheNextSaveItsBackup) {
+  load(generation(1));  // as GHSAVE01.B01 holds it
+  std::optional<fixtures::Bytes> changed;
+  terminal.probe([&](const test_support::ScriptedTerminal&) {
+    changed = test_support::other_program(test_support::OtherProgram::changes_in_place, game_path,
+                                          data::save_layout::fame, 0x55);
+  });
+  terminal.type({keys::enter, letter('y')});
+  expect_on_screen("GHSAVE01.SAV was changed by another program since it was read - load again.");
+  terminal.type(keys::escape);
+  run();
+  ASSERT_TRUE(changed);
+  ASSERT_TRUE(state.backups.before_write(game_path).done());
+  EXPECT_EQ(backup(0), *changed);
+  EXPECT_EQ(backup(1), bytes_of(2));
+}
+
 // Going back to a version the history holds, from another it holds, moves
 // no backup on: the game as it was is kept already.
 TEST_F(ShowHistory, AGameABackupHoldsGetsNoNewBackup) {
