@@ -14,7 +14,24 @@
 
 namespace commands {
 
+namespace {
+
+// The files of the game the save brought and, when that is another, of the
+// game the program started with: neither is printed over.
+platform::KeptFiles kept_files(const data::GamePaths& started, const data::GamePaths& own) {
+  platform::KeptFiles kept = data::game_files(own);
+  if (started.saves_dir == own.saves_dir) return kept;
+  const platform::KeptFiles first = data::game_files(started);
+  kept.files.insert(kept.files.end(), first.files.begin(), first.files.end());
+  kept.names.insert(kept.names.end(), first.names.begin(), first.names.end());
+  kept.folders.insert(kept.folders.end(), first.folders.begin(), first.folders.end());
+  return kept;
+}
+
+}  // namespace
+
 platform::Done export_save(PrintSession& session, std::string_view save, std::string_view json_file) {
+  const data::GamePaths started = session.state.paths;
   const auto decoded = read_decoded_game(session, save);
   if (!decoded) return decoded.refusal();
   const std::string text = data::json_text(data::export_to_json(decoded.value(), session.state.catalogue));
@@ -23,8 +40,8 @@ platform::Done export_save(PrintSession& session, std::string_view save, std::st
     return {};
   }
   const std::string path(json_file);
-  auto created = platform::create_text_file(path, platform::file_name_of(path), data::game_files(session.state.paths),
-                                            platform::ExistingFile::replace);
+  auto created = platform::create_text_file(path, platform::file_name_of(path),
+                                            kept_files(started, session.state.paths), platform::ExistingFile::replace);
   if (!created) {
     // The system names the file, though it is its folder that is missing.
     const std::string folder = platform::directory_of(path);

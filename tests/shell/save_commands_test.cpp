@@ -125,6 +125,29 @@ TEST_F(SaveCommands, ExportToAFileLeavesStandardOutputEmptyAndRefusesTheGamesOwn
   EXPECT_EQ(fixtures::read_file(save_path()), before);
 }
 
+// An export of another game's save, by a path into its SAVES folder, is
+// made with that game; the files of the game the program started in are
+// still not printed over, nor those of the other game.
+TEST_F(SaveCommands, AnExportOfAnotherGamesSaveToAFileRefusesTheFilesOfBothGames) {
+  dir.make_directory("other");
+  dir.make_directory("other/SAVES");
+  dir.write("other/GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
+  dir.write("other/SAVES/GHSAVE1.SAV", fixtures::saved_game_bytes(game));
+  const std::string other = dir.path() + "other/SAVES/GHSAVE1.SAV";
+  const fixtures::Bytes catalogue_before = fixtures::read_file(dir.path() + "GRIMHOLT.LST");
+  const fixtures::Bytes save_before = fixtures::read_file(save_path());
+  for (const std::string& kept : {dir.path() + "GRIMHOLT.LST", save_path(), dir.path() + "SAVES/out.json",
+                                  dir.path() + "other/GRIMHOLT.LST", other, dir.path() + "other/SAVES/out.json"}) {
+    const shell::CommandOutput output = shell_tests::run_command_line(dir.path(), {"--export", other, "-o", kept});
+    EXPECT_EQ(output.status, shell::kExitRefused) << kept;
+    EXPECT_NE(output.err.find(" - not printed "), std::string::npos) << kept << ": " << output.err;
+  }
+  EXPECT_EQ(fixtures::read_file(dir.path() + "GRIMHOLT.LST"), catalogue_before);
+  EXPECT_EQ(fixtures::read_file(save_path()), save_before);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "SAVES/out.json"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "other/SAVES/out.json"));
+}
+
 TEST_F(SaveCommands, AnUnchangedExportWritesNothingNotEvenABackup) {
   const shell::CommandOutput output = import(exported());
   EXPECT_EQ(output.status, 0) << output.err;
