@@ -68,12 +68,14 @@ platform::Done restore_backup(PrintSession& session, std::string_view save, int 
   if (auto sound = data::read_party_list(backup.value(), backup_name, data::FileNaming::always); !sound) {
     return sound.refusal();
   }
-  std::vector<std::uint8_t> bytes(backup->size());
-  if (!backup->read_whole_at(0, bytes)) return data::not_read_whole(backup_name);
-
   auto opening = data::open_saved_game(*game_path);
   if (!opening) return opening.refusal();
   platform::BinaryFile& game_file = opening.value();
+  if (platform::Done same = data::same_length(backup_name, backup->size(), game_name, game_file.size()); !same) {
+    return same;
+  }
+  std::vector<std::uint8_t> bytes(backup->size());
+  if (!backup->read_whole_at(0, bytes)) return data::not_read_whole(backup_name);
   std::vector<std::uint8_t> current(game_file.size());
   if (!game_file.read_whole_at(0, current)) return data::not_read_whole(game_name);
   const auto batch = data::restore_batch(backup_name, bytes, game_name, current);

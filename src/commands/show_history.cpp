@@ -37,12 +37,18 @@ platform::Outcome<data::DecodedSave> decode_whole(platform::BinaryFile& file, co
 }
 
 // Most records of a backup hold what they hold in `like`, the game a run
-// later: those are taken from it as it was decoded.
+// later: those are taken from it as it was decoded. A backup that cannot go
+// back into `now` for its length is not read at all.
 platform::Outcome<data::DecodedSave> read_backup(const std::string& path, const data::Catalogue& catalogue,
+                                                 std::string_view game_name, const data::DecodedSave& now,
                                                  const data::DecodedSave& like) {
   auto opening = platform::BinaryFile::open(path, platform::FileMode::read_only);
   if (!opening) return opening.refusal();
-  return decode_whole(opening.value(), platform::file_name_of(path), catalogue, &like);
+  const std::string name = platform::file_name_of(path);
+  if (platform::Done same = data::same_length(name, opening->size(), game_name, now.bytes.size()); !same) {
+    return same.refusal();
+  }
+  return decode_whole(opening.value(), name, catalogue, &like);
 }
 
 struct Backup {
@@ -109,7 +115,7 @@ platform::Done show_history(Session& session) {
   // game: a run changes few records.
   const data::DecodedSave* later = &now.value();
   for (const data::KeptBackup& backup : kept) {
-    backups.push_back({backup.path, read_backup(backup.path, state.catalogue, *later)});
+    backups.push_back({backup.path, read_backup(backup.path, state.catalogue, game_name, now.value(), *later)});
     if (backups.back().save) later = &backups.back().save.value();
     rows.push_back(history_row(backup, backups.back().save, now.value(), state.catalogue));
   }

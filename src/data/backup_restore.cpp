@@ -7,13 +7,19 @@
 
 namespace data {
 
+platform::Done same_length(std::string_view backup_name, std::uint64_t backup_size, std::string_view game_name,
+                           std::uint64_t game_size) {
+  if (backup_size == game_size) return {};
+  return platform::Refusal{std::string(backup_name) + " holds " + std::to_string(backup_size) + " bytes, " +
+                           std::string(game_name) + " " + std::to_string(game_size) +
+                           "; the editor never changes a file's length: copy the backup over it by hand."};
+}
+
 platform::Outcome<platform::WriteBatch> restore_batch(std::string_view backup_name, std::span<const std::uint8_t> backup,
                                                       std::string_view game_name,
                                                       std::span<const std::uint8_t> current) {
-  if (backup.size() != current.size()) {
-    return platform::Refusal{std::string(backup_name) + " holds " + std::to_string(backup.size()) + " bytes, " +
-                             std::string(game_name) + " " + std::to_string(current.size()) +
-                             "; the editor never changes a file's length: copy the backup over it by hand."};
+  if (platform::Done same = same_length(backup_name, backup.size(), game_name, current.size()); !same) {
+    return same.refusal();
   }
   // The editor writes a saved game's header and records only (what a
   // journal may name): whatever else differs is left for a copy by hand.

@@ -188,6 +188,19 @@ TEST_F(ShowHistory, AGameWithoutBackupsSaysSo) {
   run();
 }
 
+// A backup whose length is not the game's cannot go back, and is not read:
+// one stretched to 100 GiB is shown as refused, not held whole.
+TEST_F(ShowHistory, ABackupOfAnotherLengthIsRefusedUnread) {
+  std::filesystem::resize_file(data::numbered_backup_path(game_path, 1), std::uintmax_t{100} << 30);
+  const fixtures::Bytes game = fixtures::read_file(game_path);
+  expect_on_screen("cannot be put back: GHSAVE01.B01 holds 107374182400 byte");
+  terminal.type({keys::down, keys::enter, letter('y')});
+  expect_on_screen("GHSAVE01.B01 holds 107374182400 bytes, GHSAVE01.SAV " + std::to_string(game.size()));
+  terminal.type(keys::escape);
+  run();
+  EXPECT_EQ(fixtures::read_file(game_path), game);
+}
+
 // The game is put back only over what it held when the window opened.
 class ShowHistoryOtherProgram : public ShowHistory,
                                 public testing::WithParamInterface<test_support::OtherProgramCase> {};

@@ -116,6 +116,10 @@ TEST_F(BackupCommands, RestoreRefusesWhatItCannotPutBackWhole) {
   refused(1, "GHSAVE1.B01 holds 1501 bytes, GHSAVE1.SAV 947; the editor never changes a file's length");
   dir.write("SAVES/GHSAVE1.B02", {1, 2, 3});
   refused(2, "GHSAVE1.B02 is damaged - ");
+  // Refused before it is read: a backup of any size is never held whole.
+  dir.write("SAVES/GHSAVE1.B04", generation(1));
+  std::filesystem::resize_file(saves("GHSAVE1.B04"), std::uintmax_t{100} << 30);
+  refused(4, "GHSAVE1.B04 holds 107374182400 bytes, GHSAVE1.SAV 947; the editor never changes a file's length");
 }
 
 // A restore writes the header and the records, as every save does: a
