@@ -1,10 +1,14 @@
 #include "shell/print_commands.h"
 
+#include <cerrno>
+#include <cstring>
+#include <new>
 #include <utility>
 
 #include "commands/print_session.h"
 #include "data/game_paths.h"
 #include "data/program_state.h"
+#include "platform/joined_text.h"
 #include "platform/print_output.h"
 
 namespace shell {
@@ -31,7 +35,14 @@ CommandOutput run_command_row(const CommandRow& row, const CommandArguments& arg
   CommandOutput output;
   commands::PrintSession print{state, text, output.err, game_directory_named};
   CommandLineSession session{print, start_directory};
-  const platform::Outcome<int> status = row.run(session, arguments);
+  platform::Outcome<int> status = platform::Refusal{};
+  try {
+    status = row.run(session, arguments);
+  } catch (const std::bad_alloc&) {
+    // A file far larger than any saved game (a sparse one, say) that a
+    // command reads whole: refused like any read, not the end of the program.
+    return {"", platform::joined_text({"--", row.long_option, ": ", std::strerror(ENOMEM), "\n"}), row.refused_status};
+  }
   if (status) {
     output.out = std::move(text.text());
     output.status = status.value();

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -234,6 +235,25 @@ INSTANTIATE_TEST_SUITE_P(
                       "GHSAVE01.SAV: there is no folder ../nowhere/SAVES/"},
         ElsewhereCase{"damaged_import", {"--import", kFirst, "missing.json"}, 1, "", "missing.json: "}),
     test_support::NamedAfter<&ElsewhereCase::name>{});
+
+// A command that reads a file whole, given one far larger than any saved
+// game (a backup stretched sparse to 4 GiB) with less memory than it
+// takes: refused with the reason, as any read is, not ended by the
+// allocation.
+TEST(CommandLineMemory, AFileTooLargeToHoldIsRefusedWithTheReason) {
+  fixtures::TempDir dir;
+  dir.make_directory("SAVES");
+  const fixtures::Bytes game = fixtures::saved_game_bytes(test_support::saved_game("The Lone Pilgrim", 2));
+  dir.write("SAVES/GHSAVE01.SAV", game);
+  dir.write("SAVES/GHSAVE01.BAK", game);
+  std::filesystem::resize_file(dir.path() + "SAVES/GHSAVE01.BAK", std::uintmax_t{4} << 30);
+  dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(fixtures::CatalogueFixture{}));
+  const Finished finished =
+      run_without_terminal({"/usr/bin/prlimit", "--as=1073741824", "--", kProgram, "--diff", "GHSAVE01.SAV"}, dir.path());
+  EXPECT_EQ(finished.status, 2);
+  EXPECT_EQ(finished.err, kProgram + ": --diff: Cannot allocate memory\n");
+  EXPECT_EQ(fixtures::read_file(dir.path() + "SAVES/GHSAVE01.SAV"), game);
+}
 
 }  // namespace
 }  // namespace e2e
