@@ -24,18 +24,6 @@
 namespace commands {
 namespace {
 
-// The saved game `file`, named `name`, read whole and decoded; refused when
-// it cannot be read or is no sound saved game.
-platform::Outcome<data::DecodedSave> decode_whole(platform::BinaryFile& file, const std::string& name,
-                                                  const data::Catalogue& catalogue,
-                                                  const data::DecodedSave* like = nullptr) {
-  auto party = data::read_party_list(file, name, data::FileNaming::always);
-  if (!party) return party.refusal();
-  std::vector<std::uint8_t> bytes(file.size());
-  if (!file.read_whole_at(0, bytes)) return data::not_read_whole(name);
-  return data::decode_save(std::move(bytes), std::move(party).value(), catalogue, like);
-}
-
 // Most records of a backup hold what they hold in `like`, the game a run
 // later: those are taken from it as it was decoded. A backup that cannot go
 // back into `now` for its length is not read at all.
@@ -48,7 +36,7 @@ platform::Outcome<data::DecodedSave> read_backup(const std::string& path, const 
   if (platform::Done same = data::same_length(name, opening->size(), game_name, now.bytes.size()); !same) {
     return same.refusal();
   }
-  return decode_whole(opening.value(), name, catalogue, &like);
+  return data::read_decoded_save(opening.value(), name, catalogue, &like);
 }
 
 struct Backup {
@@ -100,7 +88,7 @@ platform::Done show_history(Session& session) {
   platform::BinaryFile& game_file = opening.value();
   const std::string game_path = game.game_path;
   const std::string game_name = data::game_file_name(game);
-  auto now = decode_whole(game_file, game_name, state.catalogue);
+  auto now = data::read_decoded_save(game_file, game_name, state.catalogue);
   if (!now) return now.refusal();
 
   const std::vector<data::KeptBackup> kept = data::kept_backups_of(game_path);

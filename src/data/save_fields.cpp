@@ -102,8 +102,13 @@ DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const 
   return save;
 }
 
-DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const Catalogue& catalogue) {
-  return decode_save(std::move(bytes), std::move(party), catalogue, nullptr);
+platform::Outcome<DecodedSave> read_decoded_save(platform::BinaryFile& file, std::string_view file_name,
+                                                 const Catalogue& catalogue, const DecodedSave* like) {
+  auto party = read_party_list(file, file_name, FileNaming::always);
+  if (!party) return party.refusal();
+  std::vector<std::uint8_t> bytes(file.size());
+  if (!file.read_whole_at(0, bytes)) return not_read_whole(file_name);
+  return decode_save(std::move(bytes), std::move(party).value(), catalogue, like);
 }
 
 std::span<const std::uint8_t, save_layout::save_header_size> header_bytes(const DecodedSave& save) {

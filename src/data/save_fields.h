@@ -175,12 +175,16 @@ struct DecodedSave {
   std::vector<DecodedCharacter> characters;
 };
 
-DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const Catalogue& catalogue);
-// The same, but a record that holds what the same slot of `like` holds
-// (and whose slot therefore decodes the same) is taken from `like` instead
-// of decoded again: the History decodes ten backups of one game.
+// The saved game's `bytes` decoded. A record that holds what the same slot
+// of `like` holds (and whose slot therefore decodes the same) is taken from
+// `like` instead of decoded again: the History decodes ten backups of one
+// game.
 DecodedSave decode_save(std::vector<std::uint8_t> bytes, PartyList party, const Catalogue& catalogue,
-                        const DecodedSave* like);
+                        const DecodedSave* like = nullptr);
+// The saved game `file`, named `file_name`, read whole and decoded as
+// decode_save does; refused when it cannot be read or is no sound saved game.
+platform::Outcome<DecodedSave> read_decoded_save(platform::BinaryFile& file, std::string_view file_name,
+                                                 const Catalogue& catalogue, const DecodedSave* like = nullptr);
 
 // The header bytes of a decoded save.
 std::span<const std::uint8_t, save_layout::save_header_size> header_bytes(const DecodedSave& save);
