@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "data/save_layout.h"
 #include "fixtures/fixtures.h"
 #include "platform/file_lock.h"
+#include "support/directory_snapshot.h"
 #include "support/keys.h"
 #include "support/not_writable.h"
 #include "support/other_program.h"
@@ -26,15 +26,8 @@ namespace {
 namespace keys = term::keys;
 using test_support::letter;
 
-// Every file in a directory by its name, with its bytes.
-using Snapshot = std::map<std::string, fixtures::Bytes>;
-Snapshot snapshot_of(const std::string& directory) {
-  Snapshot files;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    files[entry.path().filename().string()] = fixtures::read_file(entry.path().string());
-  }
-  return files;
-}
+using test_support::DirectorySnapshot;
+using test_support::snapshot_of;
 
 fixtures::SavedGameFixture generation(int florins) {
   fixtures::SavedGameFixture game;
@@ -116,7 +109,7 @@ TEST_F(ShowHistory, TheGameAsThisRunChangedItIsKeptToo) {
 TEST_F(ShowHistory, ARefusedPutBackCostsNoBackup) {
   ASSERT_TRUE(state.backups.before_write(game_path).done());
   fixtures::write_file(game_path, bytes_of(4));
-  const Snapshot before = snapshot_of(saves);
+  const DirectorySnapshot before = snapshot_of(saves);
   {
     const platform::Outcome<platform::FileLock> other_copy = platform::FileLock::take(game_path);
     ASSERT_TRUE(other_copy);
@@ -154,12 +147,12 @@ TEST_F(ShowHistory, AGameABackupHoldsGetsNoNewBackup) {
   run();
   ASSERT_EQ(fixtures::read_file(game_path), bytes_of(1));
   state.backups = data::Backups{};  // the next run
-  const Snapshot backups_before = snapshot_of(saves);
+  const DirectorySnapshot backups_before = snapshot_of(saves);
   terminal.type({keys::enter, letter('y'), keys::enter});
   run();
   EXPECT_EQ(fixtures::read_file(game_path), bytes_of(3));
-  Snapshot after = snapshot_of(saves);
-  Snapshot expected = backups_before;
+  DirectorySnapshot after = snapshot_of(saves);
+  DirectorySnapshot expected = backups_before;
   expected["GHSAVE01.SAV"] = bytes_of(3);
   EXPECT_EQ(after, expected) << "every backup as it was, none added";
 }
@@ -167,7 +160,7 @@ TEST_F(ShowHistory, AGameABackupHoldsGetsNoNewBackup) {
 // N, Escape on the question and Escape on the window: not a byte, not a
 // name in SAVES/ changes.
 TEST_F(ShowHistory, OpeningAnsweringNoAndClosingWriteNothing) {
-  const Snapshot before = snapshot_of(saves);
+  const DirectorySnapshot before = snapshot_of(saves);
   terminal.type({keys::enter, letter('n'), keys::down, keys::enter, keys::escape, keys::pg_dn,
                  term::Key::mouse(keys::wheel_up, 10, 10), keys::escape});
   run();
@@ -207,7 +200,7 @@ class ShowHistoryOtherProgram : public ShowHistory,
 
 TEST_P(ShowHistoryOtherProgram, AGameChangedSinceTheWindowOpenedIsRefused) {
   std::optional<fixtures::Bytes> changed;
-  std::optional<Snapshot> before;
+  std::optional<DirectorySnapshot> before;
   terminal.probe([&](const test_support::ScriptedTerminal&) {
     changed = test_support::other_program(GetParam().does, game_path, data::save_layout::fame, 0x55);
     before = snapshot_of(saves);
@@ -225,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShowHistoryOtherProgram, testing::ValuesIn(test_
 // A game that can only be read shows its history; putting one back is
 // refused as every save into it is.
 TEST_F(ShowHistory, AReadOnlyGameShowsItsHistoryAndIsNotWritten) {
-  const Snapshot before = snapshot_of(saves);
+  const DirectorySnapshot before = snapshot_of(saves);
   {
     const test_support::NotWritable not_writable(game_path, {dir.path(), saves});
     expect_on_screen("History of GHSAVE01.SAV");
@@ -240,7 +233,7 @@ TEST_F(ShowHistory, AReadOnlyGameShowsItsHistoryAndIsNotWritten) {
 TEST_F(ShowHistory, AGameAnotherCopyHoldsIsRefused) {
   const platform::Outcome<platform::FileLock> other_copy = platform::FileLock::take(game_path);
   ASSERT_TRUE(other_copy);
-  const Snapshot before = snapshot_of(saves);
+  const DirectorySnapshot before = snapshot_of(saves);
   terminal.type({keys::enter, letter('y')});
   expect_on_screen("GHSAVE01.SAV is open in another copy of the editor - it cannot be saved.");
   terminal.type(keys::escape);

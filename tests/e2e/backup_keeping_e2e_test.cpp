@@ -11,13 +11,13 @@
 
 #include "data/backup_history.h"
 #include "data/save_layout.h"
-#include "e2e/directory_snapshot.h"
 #include "e2e/editor_steps.h"
 #include "e2e/run_without_terminal.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
 #include "platform/intent_journal.h"
 #include "support/case_names.h"
+#include "support/directory_snapshot.h"
 #include "support/kept_runs.h"
 #include "support/saved_games.h"
 
@@ -111,14 +111,14 @@ class RefusedImports : public KeptBackups, public testing::WithParamInterface<Re
 
 TEST_P(RefusedImports, FiveTriesKeepEveryBackup) {
   GetParam().prepare(dir_);
-  const DirectorySnapshot before = snapshot_of(dir_.path());
+  const test_support::DirectorySnapshot before = test_support::snapshot_of(dir_.path());
   for (int attempt = 0; attempt < 5; ++attempt) {
     SCOPED_TRACE(attempt);
     const Finished finished = import(GetParam().wrapper);
     EXPECT_EQ(finished.status, 1);
     const char* message = GetParam().command_line_message ? GetParam().command_line_message : GetParam().message;
     EXPECT_NE(finished.err.find(message), std::string::npos) << finished.err;
-    EXPECT_EQ(snapshot_of(dir_.path()), before);
+    EXPECT_EQ(test_support::snapshot_of(dir_.path()), before);
   }
 }
 
@@ -130,7 +130,7 @@ class RefusedSaves : public KeptBackups, public testing::WithParamInterface<Refu
 // Four F10 in one run of the editor, each refused: nothing changes.
 TEST_P(RefusedSaves, FourTriesInOneRunKeepEveryBackup) {
   GetParam().prepare(dir_);
-  const DirectorySnapshot before = snapshot_of(dir_.path());
+  const test_support::DirectorySnapshot before = test_support::snapshot_of(dir_.path());
   TmuxOptions options;
   options.working_directory = dir_.path();
   options.command = {"sh", "-c", "\"$@\"; echo \"exit=$?\"; exec sleep 60", "sh"};
@@ -154,7 +154,7 @@ TEST_P(RefusedSaves, FourTriesInOneRunKeepEveryBackup) {
   }
   ASSERT_TRUE(press(session, {"Escape", "y", "m", "Escape"}, "Edit Characters or Party"));
   ASSERT_TRUE(press(session, {"q"}, "exit=0"));
-  EXPECT_EQ(snapshot_of(dir_.path()), before);
+  EXPECT_EQ(test_support::snapshot_of(dir_.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(E2e, RefusedSaves, testing::ValuesIn(kRefusedCases),

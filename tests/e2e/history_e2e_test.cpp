@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "data/backup_history.h"
-#include "e2e/directory_snapshot.h"
 #include "e2e/editor_steps.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
+#include "support/directory_snapshot.h"
 #include "support/saved_games.h"
 
 namespace e2e {
@@ -99,7 +99,7 @@ TEST_F(History, ShowsTheRunsAndPutsTheSecondBack) {
   EXPECT_NE(rows[2].find("  party florins 5 -> 33 "), std::string::npos) << session.dump();
   EXPECT_NE(rows[3].find("└"), std::string::npos) << "three rows\n" << session.dump();
 
-  const DirectorySnapshot before = snapshot_of(dir.path());
+  const test_support::DirectorySnapshot before = test_support::snapshot_of(dir.path());
   ASSERT_TRUE(press(session, {"Enter"}, " Put back GHSAVE01.SAV as it was at "));
   session.send_keys({"n"});
   ASSERT_TRUE(session.wait_until([&] { return session.dump().find("(Y/N)?") == std::string::npos; }))
@@ -107,7 +107,7 @@ TEST_F(History, ShowsTheRunsAndPutsTheSecondBack) {
   session.send_keys({"Escape"});
   ASSERT_TRUE(session.wait_until([&] { return session.dump().find("History of") == std::string::npos; }))
       << session.dump();
-  EXPECT_EQ(snapshot_of(dir.path()), before) << "nothing written by opening, answering N or closing";
+  EXPECT_EQ(test_support::snapshot_of(dir.path()), before) << "nothing written by opening, answering N or closing";
 
   ASSERT_TRUE(press(session, {"F9"}, "History of GHSAVE01.SAV"));
   ASSERT_TRUE(press(session, {"Down", "Enter"}, " Put back GHSAVE01.SAV as it was at "));
@@ -137,7 +137,7 @@ TEST_F(History, AClickOnARowAndTheWheel) {
   const auto now = std::filesystem::file_time_type::clock::now();
   std::filesystem::last_write_time(data::numbered_backup_path(game_path, 0), now - std::chrono::hours(1));
   std::filesystem::last_write_time(data::numbered_backup_path(game_path, 1), now - std::chrono::hours(2));
-  const DirectorySnapshot before = snapshot_of(dir.path());
+  const test_support::DirectorySnapshot before = test_support::snapshot_of(dir.path());
 
   TmuxSession session(editor("tmux-256color"));
   ASSERT_TRUE(load_proposed_game(session, kStatus));
@@ -156,7 +156,7 @@ TEST_F(History, AClickOnARowAndTheWheel) {
   EXPECT_NE(first_row.find(" " + question(session) + "  party florins 11 -> 22"), std::string::npos) << first_row;
   ASSERT_TRUE(press(session, {"Escape"}, "What changed since each backup."));
   ASSERT_TRUE(press(session, {"Escape", "q"}, "exit=0"));
-  EXPECT_EQ(snapshot_of(dir.path()), before);
+  EXPECT_EQ(test_support::snapshot_of(dir.path()), before);
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "e2e/directory_snapshot.h"
 #include "e2e/editor_steps.h"
 #include "e2e/run_without_terminal.h"
 #include "e2e/split_terminal.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
 #include "support/case_names.h"
+#include "support/directory_snapshot.h"
 #include "support/saved_games.h"
 
 namespace e2e {
@@ -47,7 +47,7 @@ TEST_P(NoTerminal, RefusesTheEditorAndStillAnswersTheCommandsThatNeedNone) {
   const NoTerminalCase& c = GetParam();
   fixtures::TempDir dir;
   make_game_directory(dir);
-  const DirectorySnapshot before = snapshot_of(dir.path());
+  const test_support::DirectorySnapshot before = test_support::snapshot_of(dir.path());
   std::vector<std::string> command = {GRIMHOLT_EDITOR_BINARY};
   command.insert(command.end(), c.arguments.begin(), c.arguments.end());
   const Finished finished = run_without_terminal(command, dir.path(), "", c.standard_input);
@@ -55,7 +55,7 @@ TEST_P(NoTerminal, RefusesTheEditorAndStillAnswersTheCommandsThatNeedNone) {
   EXPECT_EQ(finished.out.substr(0, c.out_start.size()), c.out_start);
   EXPECT_EQ(finished.err, c.err.empty() ? "" : GRIMHOLT_EDITOR_BINARY + c.err);
   EXPECT_LT(finished.cpu_seconds, kFractionOfASecond);
-  EXPECT_EQ(snapshot_of(dir.path()), before);
+  EXPECT_EQ(test_support::snapshot_of(dir.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +84,7 @@ class HalfTerminal : public testing::TestWithParam<HalfTerminalCase> {};
 TEST_P(HalfTerminal, RefusesBeforeTheScreenIsTouched) {
   fixtures::TempDir dir;
   make_game_directory(dir);
-  const DirectorySnapshot before = snapshot_of(dir.path());
+  const test_support::DirectorySnapshot before = test_support::snapshot_of(dir.path());
   TmuxOptions options;
   options.working_directory = dir.path();
   options.command = {"sh", "-c", std::string(GetParam().script) + "; echo \"exit=$?\"; exec sleep 60",
@@ -97,7 +97,7 @@ TEST_P(HalfTerminal, RefusesBeforeTheScreenIsTouched) {
   EXPECT_FALSE(session.alternate_screen());
   EXPECT_TRUE(session.cursor_visible());
   EXPECT_EQ(session.dump().find("Grimholt"), std::string::npos) << session.dump();
-  DirectorySnapshot after = snapshot_of(dir.path());
+  test_support::DirectorySnapshot after = test_support::snapshot_of(dir.path());
   after.erase("out");
   EXPECT_EQ(after, before);
 }
@@ -122,7 +122,7 @@ class KeysEnd : public testing::TestWithParam<KeysEndCase> {};
 TEST_P(KeysEnd, EndsAsAHangUpDoesAndGivesTheTerminalBack) {
   fixtures::TempDir dir;
   make_game_directory(dir);
-  const DirectorySnapshot before = snapshot_of(dir.path());
+  const test_support::DirectorySnapshot before = test_support::snapshot_of(dir.path());
   SplitTerminal run({GRIMHOLT_EDITOR_BINARY}, dir.path(), "xterm-256color");
   ASSERT_TRUE(run.wait_for_output("Load a saved game file.")) << run.output();
   for (const auto& [keys, answer] : GetParam().steps) {
@@ -142,7 +142,7 @@ TEST_P(KeysEnd, EndsAsAHangUpDoesAndGivesTheTerminalBack) {
   EXPECT_EQ(modes.c_lflag, run.modes_before().c_lflag);
   EXPECT_EQ(modes.c_iflag, run.modes_before().c_iflag);
   EXPECT_EQ(modes.c_oflag, run.modes_before().c_oflag);
-  EXPECT_EQ(snapshot_of(dir.path()), before);
+  EXPECT_EQ(test_support::snapshot_of(dir.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "e2e/directory_snapshot.h"
 #include "e2e/editor_steps.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
 #include "platform/intent_journal.h"
 #include "support/case_names.h"
+#include "support/directory_snapshot.h"
 #include "support/saved_games.h"
 
 namespace e2e {
@@ -126,9 +126,9 @@ TEST_P(PlantedJournals, IsNamedOnceAndNeverApplied) {
     GTEST_SKIP() << "giving a file to another user takes root";
   }
   GetParam().plant(*this);
-  const DirectorySnapshot before = snapshot_of(dir_.path());
+  const test_support::DirectorySnapshot before = test_support::snapshot_of(dir_.path());
   start_and_quit(GetParam().message);
-  EXPECT_EQ(snapshot_of(dir_.path()), before);
+  EXPECT_EQ(test_support::snapshot_of(dir_.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

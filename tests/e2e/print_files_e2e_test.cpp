@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "e2e/directory_snapshot.h"
 #include "e2e/editor_steps.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
 #include "support/case_names.h"
+#include "support/directory_snapshot.h"
 #include "support/saved_games.h"
 
 namespace e2e {
@@ -47,7 +47,7 @@ TEST_P(PrintFile, AsksOrRefusesAndChangesNothingElse) {
   dir.write("GRIMHOLT.LST", fixtures::catalogue_bytes(catalogue));
   dir.write("NOTES.TXT", bytes_of("my own notes\n"));
   c.prepare(dir);
-  DirectorySnapshot before = snapshot_of(dir.path());
+  test_support::DirectorySnapshot before = test_support::snapshot_of(dir.path());
 
   TmuxOptions options;
   options.working_directory = dir.path();
@@ -73,7 +73,7 @@ TEST_P(PrintFile, AsksOrRefusesAndChangesNothingElse) {
   EXPECT_FALSE(session.alternate_screen());
   EXPECT_TRUE(session.cursor_visible());
 
-  DirectorySnapshot after = snapshot_of(dir.path());
+  test_support::DirectorySnapshot after = test_support::snapshot_of(dir.path());
   if (!c.made.empty()) {
     ASSERT_TRUE(after.contains(c.made)) << c.made;
     const fixtures::Bytes& sheet = after[c.made];

@@ -6,11 +6,11 @@
 
 #include "data/save_json.h"
 #include "data/save_layout.h"
-#include "e2e/directory_snapshot.h"
 #include "e2e/editor_steps.h"
 #include "e2e/run_without_terminal.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
+#include "support/directory_snapshot.h"
 
 namespace e2e {
 namespace {
@@ -174,7 +174,7 @@ TEST(JsonEndToEnd, InputThatCannotBeASavedGameIsRefusedWithinAGibibyte) {
       {dir.path() + "followed.json", dir.path() + "followed.json: a NUL byte at byte " +
                                          std::to_string(json.size() + 1) + ": nothing may follow the document\n"},
   };
-  const DirectorySnapshot before = snapshot_of(dir.path());
+  const test_support::DirectorySnapshot before = test_support::snapshot_of(dir.path());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const Finished finished = run_without_terminal(
@@ -182,7 +182,7 @@ TEST(JsonEndToEnd, InputThatCannotBeASavedGameIsRefusedWithinAGibibyte) {
         dir.path());
     EXPECT_EQ(finished.status, 1);
     EXPECT_EQ(finished.err, std::string(GRIMHOLT_EDITOR_BINARY) + ": " + c.message);
-    EXPECT_EQ(snapshot_of(dir.path()), before);
+    EXPECT_EQ(test_support::snapshot_of(dir.path()), before);
   }
 }
 

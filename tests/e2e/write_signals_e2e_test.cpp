@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "data/save_layout.h"
-#include "e2e/directory_snapshot.h"
 #include "e2e/editor_steps.h"
 #include "e2e/tmux_session.h"
 #include "fixtures/fixtures.h"
 #include "support/case_names.h"
+#include "support/directory_snapshot.h"
 #include "support/saved_games.h"
 
 namespace e2e {
@@ -98,7 +98,7 @@ TEST(WriteSignals, APipeWhoseReaderWentAwayIsAMessage) {
   fixtures::TempDir dir;
   make_game_directory(dir);
   FullPipe pipe(dir.path() + "PIPE");
-  DirectorySnapshot before = snapshot_of(dir.path());
+  test_support::DirectorySnapshot before = test_support::snapshot_of(dir.path());
   TmuxSession session(editor_in(dir));
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
   ASSERT_TRUE(open_character_editor(session));
@@ -110,13 +110,13 @@ TEST(WriteSignals, APipeWhoseReaderWentAwayIsAMessage) {
   ASSERT_TRUE(session.wait_until([&] { return pipe.opened_by(*editor); })) << session.dump();
   pipe.close_reader();
   expect_message_then_a_clean_quit(session, "Could not write PIPE: Broken pipe", {"m", "Escape"});
-  EXPECT_EQ(snapshot_of(dir.path()), before);
+  EXPECT_EQ(test_support::snapshot_of(dir.path()), before);
 }
 
 TEST(WriteSignals, ABackupPastTheFileSizeLimitIsAMessage) {
   fixtures::TempDir dir;
   make_game_directory(dir);
-  const DirectorySnapshot before = snapshot_of(dir.path());
+  const test_support::DirectorySnapshot before = test_support::snapshot_of(dir.path());
   // A saved game of two characters is some 1,500 bytes long.
   TmuxSession session(editor_in(dir, {"prlimit", "--fsize=1024", "--"}));
   ASSERT_TRUE(load_proposed_game(session, "GHSAVE01.SAV The Lone Pilgrim"));
@@ -127,7 +127,7 @@ TEST(WriteSignals, ABackupPastTheFileSizeLimitIsAMessage) {
   expect_message_then_a_clean_quit(session, "Could not back up GHSAVE01.SAV to GHSAVE01.BAK: File too large",
                                    {"Escape", "y", "m", "Escape"});
   // No half-made backup and no change to the game.
-  EXPECT_EQ(snapshot_of(dir.path()), before);
+  EXPECT_EQ(test_support::snapshot_of(dir.path()), before);
 }
 
 // A signal that ends the editor, sent (by strace) as the save writes the

@@ -1,10 +1,19 @@
-#include "e2e/directory_snapshot.h"
+#pragma once
 
 #include <filesystem>
+#include <map>
+#include <string>
 
-namespace e2e {
+#include "fixtures/temp_dir.h"
 
-DirectorySnapshot snapshot_of(const std::string& directory) {
+namespace test_support {
+
+// Every file under a directory, by its path there, with its bytes (a link
+// by where it points): to show that a run changed, added or left behind
+// nothing at all.
+using DirectorySnapshot = std::map<std::string, fixtures::Bytes>;
+
+inline DirectorySnapshot snapshot_of(const std::string& directory) {
   namespace fs = std::filesystem;
   DirectorySnapshot files;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory)) {
@@ -21,4 +30,4 @@ DirectorySnapshot snapshot_of(const std::string& directory) {
   return files;
 }
 
-}  // namespace e2e
+}  // namespace test_support
