@@ -1,6 +1,7 @@
 #include "data/save_fields.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "data/character_codec.h"
@@ -24,8 +25,10 @@ std::int16_t word_at(std::span<const std::uint8_t> bytes, std::uint64_t offset) 
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8)));
 }
 
+using HeaderMask = std::array<bool, save_layout::save_header_size>;
+
 // Marks [offset, offset + size) of `mask`.
-void mark(std::vector<bool>& mask, std::uint64_t offset, std::size_t size) {
+void mark(HeaderMask& mask, std::uint64_t offset, std::size_t size) {
   std::fill_n(mask.begin() + static_cast<std::ptrdiff_t>(offset), size, true);
 }
 
@@ -45,7 +48,7 @@ std::span<const ByteRange> record_other_ranges() { return record_others; }
 
 std::vector<ByteRange> header_other_ranges(std::span<const std::uint8_t, save_layout::save_header_size> header,
                                            int party_size) {
-  std::vector<bool> named(save_layout::save_header_size, false);
+  HeaderMask named{};
   for (const HeaderText& text : header_texts) {
     const auto field = header.subspan(text.offset, text.size);
     const auto nul = std::find(field.begin(), field.end(), 0);
