@@ -213,6 +213,9 @@ std::string option_lines(std::string_view option, std::string_view help) {
 }  // namespace
 
 CommandLine parse_command_line(std::span<const std::string_view> arguments) {
+  // Most runs name nothing; they need neither the option table nor
+  // getopt_long, whose code would be one more block of the C library to map.
+  if (arguments.empty()) return {};
   // getopt_long may reorder the arguments it is given, so it gets copies.
   std::vector<std::string> copies = {"grimholt-editor"};
   copies.insert(copies.end(), arguments.begin(), arguments.end());
