@@ -48,9 +48,10 @@ count_tests() {
   runs+=("$label $((total - failures))/$total")
 }
 
-# The plain build is built as it is installed and packaged (Release: -O2
-# with link-time optimisation, under which GCC warns of more than without;
-# those warnings come at the link, hence -Werror there too).
+# The plain build is built as it is installed and packaged (Release: most
+# of the program for size, what runs all the time -O2, with link-time
+# optimisation, under which GCC warns of more than without; those warnings
+# come at the link, hence -Werror there too).
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
   -DCMAKE_EXE_LINKER_FLAGS=-Werror
 cmake --build build -j "$jobs"
