@@ -97,8 +97,11 @@ struct Candidate {
   NameBytes upper{};
   NameBytes real{};
   std::uint8_t length = 0;
+  // It differs only in case from another name kept, and is listed as spelt.
+  bool twin = false;
 
   std::string_view real_name() const { return {real.data(), length}; }
+  std::string_view listed_name() const { return {twin ? real.data() : upper.data(), length}; }
 };
 
 int upper_order(const NameBytes& a, const NameBytes& b) { return std::memcmp(a.data(), b.data(), a.size()); }
@@ -117,6 +120,12 @@ bool same_upper_name(const Candidate& a, const Candidate& b) { return upper_orde
 
 bool before_by_upper_name(const Candidate& a, const Candidate& b) {
   const int order = upper_order(a.upper, b.upper);
+  return order != 0 ? order < 0 : a.real_name() < b.real_name();
+}
+
+// Of the same type as before_by_upper_name, so that both sorts are one.
+bool before_by_listed_name(const Candidate& a, const Candidate& b) {
+  const int order = a.listed_name().compare(b.listed_name());
   return order != 0 ? order < 0 : a.real_name() < b.real_name();
 }
 
@@ -203,22 +212,18 @@ LowestNames read_names(const std::string& directory, const NamePattern& pattern,
 // spelt, which moves them behind the capitals.
 std::vector<FoundFile> in_listed_order(std::vector<Candidate>& kept) {
   std::sort(kept.begin(), kept.end(), before_by_upper_name);
-  std::vector<FoundFile> found;
-  found.reserve(kept.size());
   bool relisted = false;
   for (std::size_t i = 0; i < kept.size(); ++i) {
-    const bool twin = (i > 0 && same_upper_name(kept[i - 1], kept[i])) ||
-                      (i + 1 < kept.size() && same_upper_name(kept[i], kept[i + 1]));
-    const std::string_view real = kept[i].real_name();
-    found.push_back({twin ? std::string(real) : std::string(kept[i].upper.data(), real.size()), std::string(real)});
-    relisted = relisted || twin;
+    kept[i].twin = (i > 0 && same_upper_name(kept[i - 1], kept[i])) ||
+                   (i + 1 < kept.size() && same_upper_name(kept[i], kept[i + 1]));
+    relisted = relisted || kept[i].twin;
   }
   // Without twins the order of the capitals is the listed order already.
-  if (relisted) {
-    std::sort(found.begin(), found.end(), [](const FoundFile& a, const FoundFile& b) {
-      const int order = a.listed_name.compare(b.listed_name);
-      return order != 0 ? order < 0 : a.real_name < b.real_name;
-    });
+  if (relisted) std::sort(kept.begin(), kept.end(), before_by_listed_name);
+  std::vector<FoundFile> found;
+  found.reserve(kept.size());
+  for (const Candidate& candidate : kept) {
+    found.push_back({std::string(candidate.listed_name()), std::string(candidate.real_name())});
   }
   return found;
 }
